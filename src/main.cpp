@@ -1,0 +1,9 @@
+#include "shell/main_module.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    tintory::Main();
+    return QApplication::exec();
+}

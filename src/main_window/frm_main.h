@@ -1,0 +1,100 @@
+#pragma once
+
+// frmMain, the one editing window.
+//
+// It owns the colour model (model/colour_targets.h). Every edit runs the same road: a control's
+// handler changes the model, recolours the swatches (PaintSwatches) or sets the status line
+// (ShowStatus), then regenerates the texts (BuildBodyTag), which writes the body tag into txtBody.
+// Handlers set other controls in code, and Qt runs those controls' handlers at once, nested, so
+// that choosing a target moves the sliders, which in turn store the channels and regenerate.
+//
+//   frm_main.cpp         creation, load and unload, the shared routines
+//   frm_main_layout.cpp  the controls at their designed places, the menus, the tab order
+//   colour_editing.cpp   the target buttons, sliders and number boxes
+//   status_bar.cpp       the three panels of the status line
+//   placement.cpp        the window's position and size written to the settings store
+
+#include "model/colour_targets.h"
+
+#include <QMainWindow>
+
+#include <array>
+#include <optional>
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QRadioButton;
+class QScrollBar;
+class QTimer;
+
+namespace tintory {
+
+class StatusBar;
+class TextArea;
+
+class FrmMain : public QMainWindow {
+    Q_OBJECT
+public:
+    // Creates the window and runs its load handler: after this the window holds the default
+    // colours and the generated texts, ready to be shown.
+    explicit FrmMain(QWidget* parent = nullptr);
+    ~FrmMain() override;
+
+    // The routines that the editing and command handlers share.
+    void ResetDefaults();
+    void PaintSwatches();
+    void BuildBodyTag();
+    void ShowStatus(const QString& text);
+
+    const ColourModel& colourModel() const { return model_; }
+
+    // Size of the client area below the menu bar, in twips.
+    static constexpr int kClientWidthTwips = 6885;
+    static constexpr int kClientHeightTwips = 5925;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    // frm_main_layout.cpp
+    void createMenus();
+    void createColourFrame(QWidget* client);
+    void createStyleFrame(QWidget* client);
+    void createTextAreas(QWidget* client);
+    void createStatusBar();
+    void setTabOrderOfControls();
+    void holdFixedSize();
+    void fillWeights();
+
+    // colour_editing.cpp
+    void wireColourControls();
+    void onTargetSelected(Target target);
+    void onSliderChanged(Channel channel);
+
+    void onLoad();
+    void unloadOtherWindows();
+
+    ColourModel model_;
+    bool weightsFilled_ = false;
+
+    QGroupBox* frame1_ = nullptr;
+    QGroupBox* frame2_ = nullptr;
+    std::array<QRadioButton*, 6> targetButtons_{}; // indexed by Target
+    QFrame* lbbc_ = nullptr;
+    std::array<QLabel*, 6> swatchLabels_{}; // indexed by Target; none for Background
+    std::array<QScrollBar*, 3> sliders_{};  // indexed by Channel
+    std::array<QLineEdit*, 3> numberBoxes_{};
+    QComboBox* cbweight_ = nullptr;
+    std::array<QCheckBox*, 5> decorationBoxes_{};
+    TextArea* txtBody_ = nullptr;
+    TextArea* txtCSS_ = nullptr;
+    StatusBar* sbStatusBar_ = nullptr;
+    QTimer* tmrPreview_ = nullptr;
+};
+
+} // namespace tintory

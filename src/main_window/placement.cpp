@@ -1,0 +1,43 @@
+#include "main_window/placement.h"
+
+#include "model/app_identity.h"
+#include "platform/settings_store.h"
+#include "platform/twips.h"
+
+#include <QLocale>
+#include <QWidget>
+
+#include <charconv>
+#include <string>
+
+namespace tintory {
+
+QString SingleText(float value, QChar decimalSeparator) {
+    // The shortest digits that read back as the same single-precision number.
+    std::array<char, 64> buffer{};
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                      std::chars_format::fixed);
+    QString text = QString::fromLatin1(buffer.data(), result.ptr - buffer.data());
+    if (text == QLatin1String("-0")) {
+        text = QStringLiteral("0");
+    }
+    text.replace(QLatin1Char('.'), decimalSeparator);
+    return text;
+}
+
+void SavePlacement(const QWidget& window) {
+    const QRect outer = window.frameGeometry();
+    const QString application = QString::fromLatin1(kAppTitle.data(), kAppTitle.size());
+    const QString section = QStringLiteral("Settings");
+    const QChar separator = QLocale::system().decimalPoint().front();
+    const auto save = [&](const char* key, int pixels) {
+        SaveSetting(application, section, QString::fromLatin1(key),
+                    SingleText(static_cast<float>(pixels * kTwipsPerPixel), separator));
+    };
+    save("MainLeft", outer.left());
+    save("MainTop", outer.top());
+    save("MainWidth", outer.width());
+    save("MainHeight", outer.height());
+}
+
+} // namespace tintory

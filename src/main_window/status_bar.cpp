@@ -1,0 +1,79 @@
+#include "main_window/status_bar.h"
+
+#include "platform/twips.h"
+
+#include <QDateTime>
+#include <QLabel>
+#include <QLocale>
+#include <QRegularExpression>
+#include <QTimer>
+
+namespace tintory {
+namespace {
+
+constexpr int kPanelMinimumTwips = 1440;
+
+QLabel* MakePanel(const QString& name, QWidget* parent) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setMinimumWidth(TwipsToPixels(kPanelMinimumTwips));
+    label->setFrameShape(QFrame::Panel);
+    label->setFrameShadow(QFrame::Sunken);
+    label->setIndent(2);
+    return label;
+}
+
+} // namespace
+
+QString HoursAndMinutesFormat(const QLocale& locale) {
+    QString format = locale.timeFormat(QLocale::ShortFormat);
+    // A separator before the seconds goes with them; so do the fractions of a second.
+    static const QRegularExpression seconds(QStringLiteral("[^hHmaApPt ]?[sz]+"));
+    format.remove(seconds);
+    return format.trimmed();
+}
+
+StatusBar::StatusBar(QWidget* parent) : QStatusBar(parent) {
+    setSizeGripEnabled(false);
+    panelText_ = MakePanel(QStringLiteral("sbStatusBarPanel1"), this);
+    panelDate_ = MakePanel(QStringLiteral("sbStatusBarPanel2"), this);
+    panelTime_ = MakePanel(QStringLiteral("sbStatusBarPanel3"), this);
+    panelText_->setText(QStringLiteral("Status"));
+    addWidget(panelText_, 1);
+    addPermanentWidget(panelDate_);
+    addPermanentWidget(panelTime_);
+
+    minuteTimer_ = new QTimer(this);
+    minuteTimer_->setSingleShot(true);
+    minuteTimer_->setTimerType(Qt::PreciseTimer);
+    connect(minuteTimer_, &QTimer::timeout, this, [this] {
+        refreshClock();
+        armMinuteTimer();
+    });
+    refreshClock();
+    armMinuteTimer();
+}
+
+void StatusBar::setPanelText(const QString& text) {
+    panelText_->setText(text);
+}
+
+QString StatusBar::panelText() const {
+    return panelText_->text();
+}
+
+void StatusBar::refreshClock() {
+    const QDateTime now = QDateTime::currentDateTime();
+    const QLocale locale = QLocale::system();
+    panelDate_->setText(locale.toString(now.date(), QLocale::ShortFormat));
+    panelTime_->setText(locale.toString(now.time(), HoursAndMinutesFormat(locale)));
+}
+
+void StatusBar::armMinuteTimer() {
+    // Just past the turn of the minute, so the new minute is always the one shown.
+    const QTime now = QTime::currentTime();
+    const int msIntoMinute = now.second() * 1000 + now.msec();
+    minuteTimer_->start(60000 - msIntoMinute + 50);
+}
+
+} // namespace tintory

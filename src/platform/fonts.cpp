@@ -1,0 +1,22 @@
+#include "platform/fonts.h"
+
+#include <QStringList>
+
+namespace tintory {
+
+QFont DesignFont(qreal pointSize) {
+    QFont font;
+    // The first face where it exists, then faces of nearly the same widths.
+    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
+                      QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
+                      QStringLiteral("Helvetica")});
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(pointSize);
+    return font;
+}
+
+QFont DefaultWindowFont() {
+    return DesignFont(7.5);
+}
+
+} // namespace tintory

@@ -1,0 +1,16 @@
+#pragma once
+
+// The fonts of the designed windows. Their face is not on every system: where it is missing, the
+// nearest plain sans-serif face of the same size stands in.
+
+#include <QFont>
+
+namespace tintory {
+
+// The face the windows were drawn with, at the given size.
+QFont DesignFont(qreal pointSize);
+
+// The windows' default font: small enough that every caption fits the box it was drawn in.
+QFont DefaultWindowFont();
+
+} // namespace tintory
