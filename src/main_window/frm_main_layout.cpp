@@ -6,6 +6,7 @@
 #include "main_window/indicator_style.h"
 #include "main_window/status_bar.h"
 #include "main_window/text_area.h"
+#include "platform/etched_frame.h"
 #include "platform/fonts.h"
 #include "platform/twips.h"
 
@@ -133,7 +134,7 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const char* caption, const 
 }
 
 QGroupBox* MakeFrame(QWidget* parent, const char* name, const char* caption, const Place& place) {
-    auto* frame = new QGroupBox(QString::fromLatin1(caption), parent);
+    auto* frame = new EtchedFrame(QString::fromLatin1(caption), parent);
     frame->setObjectName(QString::fromLatin1(name));
     PlaceAt(frame, place);
     return frame;

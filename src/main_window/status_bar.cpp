@@ -35,6 +35,8 @@ QString HoursAndMinutesFormat(const QLocale& locale) {
 
 StatusBar::StatusBar(QWidget* parent) : QStatusBar(parent) {
     setSizeGripEnabled(false);
+    // The same small gap at the right end as at the left, so the last panel's edge shows.
+    setContentsMargins(0, 0, 2, 0);
     panelText_ = MakePanel(QStringLiteral("sbStatusBarPanel1"), this);
     panelDate_ = MakePanel(QStringLiteral("sbStatusBarPanel2"), this);
     panelTime_ = MakePanel(QStringLiteral("sbStatusBarPanel3"), this);
