@@ -4,7 +4,10 @@
 
 #include "main_window/frm_main.h"
 
+#include "model/number_text.h"
+
 #include <QLineEdit>
+#include <QLocale>
 #include <QRadioButton>
 #include <QScrollBar>
 
@@ -40,6 +43,9 @@ void FrmMain::wireColourControls() {
     for (Channel channel : kAllChannels) {
         connect(sliders_[Index(channel)], &QScrollBar::valueChanged, this,
                 [this, channel] { onSliderChanged(channel); });
+        // textChanged, not textEdited: the slider handler's own writes must run it too.
+        connect(numberBoxes_[Index(channel)], &QLineEdit::textChanged, this,
+                [this, channel] { onNumberBoxChanged(channel); });
     }
 }
 
@@ -61,6 +67,26 @@ void FrmMain::onSliderChanged(Channel channel) {
     }
     PaintSwatches();
     BuildBodyTag();
+}
+
+void FrmMain::onNumberBoxChanged(Channel channel) {
+    QLineEdit* box = numberBoxes_[Index(channel)];
+    if (box->text().isEmpty()) {
+        box->setText(QStringLiteral("0"));
+    }
+    const NumberReading reading =
+        ReadChannelNumber(box->text().toStdString(), QLocale().decimalPoint().toStdString());
+    switch (reading.kind) {
+    case NumberReading::Kind::NotANumber:
+        // Perhaps a number on its way ("-", "."): the box keeps what was typed.
+        break;
+    case NumberReading::Kind::Channel:
+        sliders_[Index(channel)]->setValue(reading.value);
+        break;
+    case NumberReading::Kind::OutOfRange:
+        box->setText(QStringLiteral("0"));
+        break;
+    }
 }
 
 } // namespace tintory

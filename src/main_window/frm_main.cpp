@@ -56,6 +56,7 @@ FrmMain::FrmMain(QWidget* parent)
     setTabOrderOfControls();
     holdFixedSize();
     wireColourControls();
+    wireStyleControls();
 
     onLoad();
 

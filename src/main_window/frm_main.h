@@ -2,19 +2,23 @@
 
 // frmMain, the one editing window.
 //
-// It owns the colour model (model/colour_targets.h). Every edit runs the same road: a control's
+// It owns the colour model (model/colour_targets.h) and the hover style state
+// (model/hover_style.h). Every edit runs the same road: a control's
 // handler changes the model, recolours the swatches (PaintSwatches) or sets the status line
-// (ShowStatus), then regenerates the texts (BuildBodyTag), which writes the body tag into txtBody.
+// (ShowStatus), then regenerates the texts (BuildBodyTag), which writes the body tag into txtBody
+// and ends with BuildStyleSheet, which writes the a:hover style block into txtCSS.
 // Handlers set other controls in code, and Qt runs those controls' handlers at once, nested, so
 // that choosing a target moves the sliders, which in turn store the channels and regenerate.
 //
 //   frm_main.cpp         creation, load and unload, the shared routines
 //   frm_main_layout.cpp  the controls at their designed places, the menus, the tab order
 //   colour_editing.cpp   the target buttons, sliders and number boxes
+//   style_editing.cpp    the weight list and the decoration boxes
 //   status_bar.cpp       the three panels of the status line
 //   placement.cpp        the window's position and size written to the settings store
 
 #include "model/colour_targets.h"
+#include "model/hover_style.h"
 
 #include <QMainWindow>
 
@@ -50,8 +54,10 @@ public:
     void PaintSwatches();
     void BuildBodyTag();
     void ShowStatus(const QString& text);
+    void BuildStyleSheet();
 
     const ColourModel& colourModel() const { return model_; }
+    const HoverStyle& hoverStyle() const { return style_; }
 
     // Size of the client area below the menu bar, in twips.
     static constexpr int kClientWidthTwips = 6885;
@@ -75,11 +81,21 @@ private:
     void wireColourControls();
     void onTargetSelected(Target target);
     void onSliderChanged(Channel channel);
+    void onNumberBoxChanged(Channel channel);
+
+    // style_editing.cpp
+    void wireStyleControls();
+    void onDecorationToggled(Decoration decoration, bool checked);
+    void onNoneToggled(bool checked);
+    void onWeightChosen(int index);
+    QCheckBox* decorationBox(Decoration decoration) const;
+    QCheckBox* noneBox() const;
 
     void onLoad();
     void unloadOtherWindows();
 
     ColourModel model_;
+    HoverStyle style_;
     bool weightsFilled_ = false;
 
     QGroupBox* frame1_ = nullptr;
@@ -90,7 +106,7 @@ private:
     std::array<QScrollBar*, 3> sliders_{};  // indexed by Channel
     std::array<QLineEdit*, 3> numberBoxes_{};
     QComboBox* cbweight_ = nullptr;
-    std::array<QCheckBox*, 5> decorationBoxes_{};
+    std::array<QCheckBox*, 5> decorationBoxes_{}; // ul, lt, ol, b, then n
     TextArea* txtBody_ = nullptr;
     TextArea* txtCSS_ = nullptr;
     StatusBar* sbStatusBar_ = nullptr;
