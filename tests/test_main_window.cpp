@@ -297,6 +297,7 @@ void TestMainWindow::txtBody_refusesTypedKeys_txtCSS_acceptsThem() {
 
     auto* css = Child<TextArea>(window, "txtCSS");
     css->setFocus();
+    css->moveCursor(QTextCursor::End);
     QTest::keyClicks(css, QStringLiteral("xyz"));
     QVERIFY(css->text().endsWith(QLatin1String("xyz")));
 }

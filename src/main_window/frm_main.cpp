@@ -106,6 +106,11 @@ void FrmMain::PaintSwatches() {
 
 void FrmMain::BuildBodyTag() {
     txtBody_->setText(QString::fromStdString(BodyTagText(model_)));
+    BuildStyleSheet();
+}
+
+void FrmMain::BuildStyleSheet() {
+    txtCSS_->setText(QString::fromStdString(StyleSheetText(style_, model_)));
 }
 
 void FrmMain::ShowStatus(const QString& text) {
