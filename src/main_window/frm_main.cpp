@@ -35,10 +35,11 @@ void SetPaletteColour(QWidget* widget, QPalette::ColorRole role, const QColor& c
 
 } // namespace
 
-FrmMain::FrmMain(QWidget* parent)
+FrmMain::FrmMain(const Services& services, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                               Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                              Qt::WindowCloseButtonHint) {
+                              Qt::WindowCloseButtonHint),
+      services_(services) {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QString::fromLatin1(kAppTitle.data(), kAppTitle.size()));
     setWindowIcon(QIcon(QStringLiteral(":/icons/tintory.svg")));
@@ -57,6 +58,7 @@ FrmMain::FrmMain(QWidget* parent)
     holdFixedSize();
     wireColourControls();
     wireStyleControls();
+    wireCommands();
 
     onLoad();
 

@@ -14,11 +14,13 @@
 //   frm_main_layout.cpp  the controls at their designed places, the menus, the tab order
 //   colour_editing.cpp   the target buttons, sliders and number boxes
 //   style_editing.cpp    the weight list and the decoration boxes
+//   commands.cpp         File and Edit, and the preview timer
 //   status_bar.cpp       the three panels of the status line
 //   placement.cpp        the window's position and size written to the settings store
 
 #include "model/colour_targets.h"
 #include "model/hover_style.h"
+#include "platform/services.h"
 
 #include <QMainWindow>
 
@@ -46,7 +48,7 @@ class FrmMain : public QMainWindow {
 public:
     // Creates the window and runs its load handler: after this the window holds the default
     // colours and the generated texts, ready to be shown.
-    explicit FrmMain(QWidget* parent = nullptr);
+    explicit FrmMain(const Services& services = SystemServices(), QWidget* parent = nullptr);
     ~FrmMain() override;
 
     // The routines that the editing and command handlers share.
@@ -91,9 +93,21 @@ private:
     QCheckBox* decorationBox(Decoration decoration) const;
     QCheckBox* noneBox() const;
 
+    // commands.cpp
+    void wireCommands();
+    void onSave();
+    void onPreview();
+    void onPreviewTimer();
+    void onExit();
+    void onCopyBodyTag();
+    void onCopyCss();
+    QString previewPagePath() const;
+
     void onLoad();
     void unloadOtherWindows();
 
+    Services services_;
+    QString lastSavePath_; // the save dialog's file name, kept for the life of the window
     ColourModel model_;
     HoverStyle style_;
     bool weightsFilled_ = false;

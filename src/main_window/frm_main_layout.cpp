@@ -255,6 +255,8 @@ void FrmMain::createTextAreas(QWidget* client) {
 
     tmrPreview_ = new QTimer(this);
     tmrPreview_->setObjectName(QStringLiteral("tmrPreview"));
+    // Never early: the page must stay for the whole time the browser is given to read it.
+    tmrPreview_->setTimerType(Qt::PreciseTimer);
 }
 
 void FrmMain::createStatusBar() {

@@ -1,0 +1,58 @@
+#pragma once
+
+// The dialogs and the clipboard, each behind a small interface so that tests can answer them.
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+class QWidget;
+
+namespace tintory {
+
+struct SaveRequest {
+    QString title;
+    QStringList filters;    // "Caption (*.pattern)"
+    int selectedFilter = 0; // index into filters
+    QString path;           // filled in when the dialog opens; empty the first time
+};
+
+class SaveDialog {
+public:
+    virtual ~SaveDialog() = default;
+    // The chosen path, or nothing when the user cancelled. An existing file is confirmed with
+    // the user before it is chosen.
+    virtual std::optional<QString> ask(QWidget* parent, const SaveRequest& request) = 0;
+};
+
+class Clipboard {
+public:
+    virtual ~Clipboard() = default;
+    // Clears every format, then puts the text on as plain text, line breaks as they are.
+    virtual void setPlainText(const QString& text) = 0;
+};
+
+class MessageBox {
+public:
+    virtual ~MessageBox() = default;
+    // A message titled with the program's title, with an OK button only; returns when closed.
+    virtual void show(QWidget* parent, const QString& text) = 0;
+};
+
+class QtSaveDialog : public SaveDialog {
+public:
+    std::optional<QString> ask(QWidget* parent, const SaveRequest& request) override;
+};
+
+class SystemClipboard : public Clipboard {
+public:
+    void setPlainText(const QString& text) override;
+};
+
+class QtMessageBox : public MessageBox {
+public:
+    void show(QWidget* parent, const QString& text) override;
+};
+
+} // namespace tintory

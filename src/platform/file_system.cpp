@@ -1,0 +1,95 @@
+#include "platform/file_system.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStringEncoder>
+
+namespace tintory {
+namespace {
+
+constexpr qint64 kChunkSize = 1024;
+
+} // namespace
+
+Failure SystemFileSystem::writeWhole(const QString& path, const QByteArray& bytes) {
+    if (path.isEmpty()) {
+        return QStringLiteral("No file name was given.");
+    }
+    const QFileInfo target(path);
+    if (target.isDir()) {
+        return QStringLiteral("It is a folder.");
+    }
+    // The temporary file would replace a read-only file too; the user said not to write it.
+    if (target.exists() && !target.isWritable()) {
+        return QStringLiteral("The file may not be written.");
+    }
+
+    // Written beside the target and renamed over it once complete, so a failure at any point
+    // leaves the old file exactly as it was.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        return file.errorString();
+    }
+    qint64 written = 0;
+    while (written < bytes.size()) {
+        const qint64 size = std::min(kChunkSize, bytes.size() - written);
+        const qint64 done = writeChunk(file, bytes.constData() + written, size);
+        if (done <= 0) {
+            QString reason = file.errorString();
+            file.cancelWriting();
+            return reason.isEmpty() ? QStringLiteral("The file could not be written.") : reason;
+        }
+        written += done;
+    }
+    if (!file.commit()) {
+        return file.errorString();
+    }
+    return std::nullopt;
+}
+
+qint64 SystemFileSystem::writeChunk(QIODevice& file, const char* data, qint64 size) {
+    return file.write(data, size);
+}
+
+Failure SystemFileSystem::removeForced(const QString& path) {
+    QFile file(path);
+    if (!file.exists()) {
+        return std::nullopt;
+    }
+    file.setPermissions(file.permissions() | QFileDevice::WriteOwner);
+    if (!file.remove()) {
+        return file.errorString();
+    }
+    return std::nullopt;
+}
+
+Failure SystemFileSystem::ensurePrivateFolder(const QString& path) {
+    QFileInfo info(path);
+    if (!info.exists()) {
+        if (!QDir().mkpath(path)) {
+            return QStringLiteral("The folder could not be created.");
+        }
+        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                        QFileDevice::ExeOwner | QFileDevice::ReadUser |
+                                        QFileDevice::WriteUser | QFileDevice::ExeUser);
+        info.refresh();
+    }
+    if (info.isSymLink() || !info.isDir()) {
+        return QStringLiteral("It is not a plain folder.");
+    }
+    if (info.ownerId() != QFileInfo(QDir::homePath()).ownerId()) {
+        return QStringLiteral("The folder belongs to another user.");
+    }
+    if (info.permissions() & (QFileDevice::WriteGroup | QFileDevice::WriteOther)) {
+        return QStringLiteral("Other users may write in the folder.");
+    }
+    return std::nullopt;
+}
+
+QByteArray EncodeForSystem(const std::string& utf8) {
+    QStringEncoder encoder(QStringConverter::System);
+    return encoder.encode(QString::fromStdString(utf8));
+}
+
+} // namespace tintory

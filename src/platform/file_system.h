@@ -1,0 +1,45 @@
+#pragma once
+
+// Files as the commands need them: a whole file written all or nothing, a file removed even when
+// read-only, and a folder that only the user can write. Failures come back as a reason in plain
+// words; nothing here shows a message.
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+#include <string>
+
+class QIODevice;
+
+namespace tintory {
+
+using Failure = std::optional<QString>; // empty on success, else the reason
+
+class FileSystem {
+public:
+    virtual ~FileSystem() = default;
+    // Replaces the file's whole content, or leaves an existing file exactly as it was.
+    virtual Failure writeWhole(const QString& path, const QByteArray& bytes) = 0;
+    // Removes the file, read-only or not; a file that is gone already is no failure.
+    virtual Failure removeForced(const QString& path) = 0;
+    // Creates the folder for the user alone when it is missing, and refuses one that others
+    // may write or that is not a plain folder of the user's.
+    virtual Failure ensurePrivateFolder(const QString& path) = 0;
+};
+
+class SystemFileSystem : public FileSystem {
+public:
+    Failure writeWhole(const QString& path, const QByteArray& bytes) override;
+    Failure removeForced(const QString& path) override;
+    Failure ensurePrivateFolder(const QString& path) override;
+
+protected:
+    // One write of the loop that fills the temporary file; a seam for tests of a failing disk.
+    virtual qint64 writeChunk(QIODevice& file, const char* data, qint64 size);
+};
+
+// Text in the system's 8-bit encoding (the locale's, on Linux), without a byte-order mark.
+QByteArray EncodeForSystem(const std::string& utf8);
+
+} // namespace tintory

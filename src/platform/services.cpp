@@ -1,0 +1,41 @@
+#include "platform/services.h"
+
+#include "platform/desktop.h"
+#include "platform/dialogs.h"
+#include "platform/file_system.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QUrl>
+
+namespace tintory {
+
+const Services& SystemServices() {
+    static SystemFileSystem fileSystem;
+    static SystemDesktop desktop;
+    static QtSaveDialog saveDialog;
+    static SystemClipboard clipboard;
+    static QtMessageBox messages;
+    static const Services services{&fileSystem, &desktop,        &saveDialog,       &clipboard,
+                                   &messages,   PreviewFolder(), HomePageAddress(), 5000};
+    return services;
+}
+
+QString HomePageAddress() {
+    const QString configured = QStringLiteral(TINTORY_HOME_PAGE);
+    if (!configured.isEmpty()) {
+        return configured;
+    }
+    const QString guide = QDir::cleanPath(QCoreApplication::applicationDirPath() +
+                                          QStringLiteral("/../share/tintory/guide/index.html"));
+    return QUrl::fromLocalFile(guide).toString(QUrl::FullyEncoded);
+}
+
+QString PreviewFolder() {
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+        .filePath(QStringLiteral("Tintory"));
+}
+
+} // namespace tintory

@@ -1,0 +1,38 @@
+#pragma once
+
+// What the windows need from the system, gathered in one place so that a test can hand a window
+// fakes instead.
+
+#include <QString>
+
+namespace tintory {
+
+class Clipboard;
+class Desktop;
+class FileSystem;
+class MessageBox;
+class SaveDialog;
+
+struct Services {
+    FileSystem* fileSystem = nullptr;
+    Desktop* desktop = nullptr;
+    SaveDialog* saveDialog = nullptr;
+    Clipboard* clipboard = nullptr;
+    MessageBox* messages = nullptr;
+    QString previewFolder;        // where the preview page is written
+    QString homePage;             // the address both preview links and the About box point at
+    int previewLifetimeMs = 5000; // how long the preview page stays after the last Preview
+};
+
+// The real ones, alive for the whole program.
+const Services& SystemServices();
+
+// The home page address of this build: the configured one, or the user guide that comes with
+// the program (found beside the program, installed or in the build tree).
+QString HomePageAddress();
+
+// A folder of the user's own that the user's browser can read, also one confined to the home
+// folder's visible part: "Tintory" in the user's documents folder.
+QString PreviewFolder();
+
+} // namespace tintory
