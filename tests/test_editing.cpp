@@ -5,6 +5,7 @@
 #include <QLocale>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QStandardPaths>
 
 #include <algorithm>
 #include <memory>
@@ -49,6 +50,8 @@ QList<int> SliderValues(const QWidget& window) {
 class TestEditing : public QObject {
     Q_OBJECT
 private slots:
+    // Closing a window writes its placement: to Qt's test location, never the user's settings.
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void numberBox_data();
     void numberBox();
     void target_link_loadsItsChannels();

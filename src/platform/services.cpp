@@ -18,8 +18,8 @@ const Services& SystemServices() {
     static QtSaveDialog saveDialog;
     static SystemClipboard clipboard;
     static QtMessageBox messages;
-    static const Services services{&fileSystem, &desktop,        &saveDialog,       &clipboard,
-                                   &messages,   PreviewFolder(), HomePageAddress(), 5000};
+    static const Services services{&fileSystem, &desktop,        &saveDialog,      &clipboard,
+                                   &messages,   PreviewFolder(), HomePageAddress()};
     return services;
 }
 

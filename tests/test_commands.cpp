@@ -1,0 +1,244 @@
+#include "fakes.h"
+#include "window_fixture.h"
+
+#include "model/body_tag.h"
+#include "model/hover_style.h"
+#include "model/page_files.h"
+
+#include <QAction>
+#include <QElapsedTimer>
+#include <QStandardPaths>
+#include <QTimer>
+
+#include <memory>
+
+using namespace tintory;
+using namespace tintory::testing;
+
+namespace {
+
+const QString kPreviewPath = QStringLiteral("/home/user/Documents/Tintory/preview.htm");
+
+class Fixture {
+public:
+    explicit Fixture(int lifetimeMs = 5000) {
+        fakes.lifetimeMs = lifetimeMs;
+        window = std::make_unique<FrmMain>(fakes.services());
+        window->show();
+        if (!QTest::qWaitForWindowExposed(window.get())) {
+            qFatal("the main window did not show");
+        }
+    }
+    void trigger(const char* item) const {
+        window->findChild<QAction*>(QString::fromLatin1(item))->trigger();
+    }
+    FakeServices fakes;
+    std::unique_ptr<FrmMain> window;
+};
+
+std::string StartBody() {
+    ColourModel colours;
+    ResetToDefaults(colours);
+    return BodyTagText(colours);
+}
+
+std::string StartCss() {
+    ColourModel colours;
+    ResetToDefaults(colours);
+    HoverStyle style;
+    return StyleSheetText(style, colours);
+}
+
+} // namespace
+
+class TestCommands : public QObject {
+    Q_OBJECT
+private slots:
+    // Closing a window writes its placement: to Qt's test location, never the user's settings.
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void save_asksWithTitleFiltersAndEmptyName();
+    void save_cancelled_writesNothingAndSaysNothing();
+    void save_writesTheSavedPageBytes();
+    void save_remembersPath_alsoAfterNew_andCancelKeepsFile();
+    void save_failure_namesPathAndReason();
+    void preview_writesOpensAndArmsTimer();
+    void preview_twiceWithinLifetime_deletesOnceAfterSecond();
+    void preview_pageAlreadyGone_stopsQuietly();
+    void preview_failedWrite_startsNoBrowserNoTimer();
+    void preview_browserFails_isReported();
+    void exit_whileWaiting_leavesPage();
+    void copy_bodyTagAtStart_andTypedCss();
+    void new_keepsDecorationAndWeight();
+};
+
+void TestCommands::save_asksWithTitleFiltersAndEmptyName() {
+    Fixture f;
+    f.trigger("mnuFileSave");
+    QCOMPARE(f.fakes.dialog.requests.size(), 1);
+    const SaveRequest& request = f.fakes.dialog.requests.first();
+    QCOMPARE(request.title, QStringLiteral("Save the file as..."));
+    QCOMPARE(request.filters, (QStringList{QStringLiteral("All Files (*.*)"),
+                                           QStringLiteral("HTML Document (*.htm)")}));
+    QCOMPARE(request.filters.value(request.selectedFilter),
+             QStringLiteral("HTML Document (*.htm)"));
+    QCOMPARE(request.path, QString());
+}
+
+void TestCommands::save_cancelled_writesNothingAndSaysNothing() {
+    Fixture f;
+    const QString status = StatusText(*f.window);
+    f.trigger("mnuFileSave");
+    QCOMPARE(f.fakes.files.writes, QStringList());
+    QCOMPARE(f.fakes.messages.shown, QStringList());
+    QCOMPARE(StatusText(*f.window), status);
+}
+
+void TestCommands::save_writesTheSavedPageBytes() {
+    Fixture f;
+    f.fakes.dialog.answers.push_back(QStringLiteral("/work/pages/colours"));
+    f.trigger("mnuFileSave");
+    // The name is used exactly as typed, without an added extension.
+    QCOMPARE(f.fakes.files.writes, QStringList{QStringLiteral("/work/pages/colours")});
+    const std::string expected =
+        SavedPage(StartBody(), StartCss(), BuildPageIdentity("https://tintory.example/"));
+    QCOMPARE(f.fakes.files.files.value(QStringLiteral("/work/pages/colours")),
+             QByteArray::fromStdString(expected));
+    QCOMPARE(f.fakes.messages.shown, QStringList());
+}
+
+void TestCommands::save_remembersPath_alsoAfterNew_andCancelKeepsFile() {
+    Fixture f;
+    f.trigger("mnuFileSave"); // cancelled the first time
+    f.fakes.dialog.answers.push_back(QStringLiteral("/work/a.htm"));
+    f.trigger("mnuFileSave");
+    const QByteArray first = f.fakes.files.files.value(QStringLiteral("/work/a.htm"));
+    Click(*f.window, "hc");
+    Child<QScrollBar>(*f.window, "hsRed")->setValue(1);
+    f.trigger("mnuFileNew");
+    f.trigger("mnuFileSave"); // cancelled
+    QCOMPARE(f.fakes.dialog.requests.size(), 3);
+    QCOMPARE(f.fakes.dialog.requests[0].path, QString());
+    QCOMPARE(f.fakes.dialog.requests[1].path, QString());
+    QCOMPARE(f.fakes.dialog.requests[2].path, QStringLiteral("/work/a.htm"));
+    QCOMPARE(f.fakes.files.writes.size(), 1);
+    QCOMPARE(f.fakes.files.files.value(QStringLiteral("/work/a.htm")), first);
+}
+
+void TestCommands::save_failure_namesPathAndReason() {
+    Fixture f;
+    f.fakes.files.failWrites = true;
+    f.fakes.dialog.answers.push_back(QStringLiteral("/media/stick/page.htm"));
+    const QString body = BodyText(*f.window);
+    f.trigger("mnuFileSave");
+    QCOMPARE(f.fakes.messages.shown.size(), 1);
+    QVERIFY(f.fakes.messages.shown[0].contains(QLatin1String("/media/stick/page.htm")));
+    QVERIFY(f.fakes.messages.shown[0].contains(QLatin1String("The disk is full.")));
+    QCOMPARE(BodyText(*f.window), body);
+}
+
+void TestCommands::preview_writesOpensAndArmsTimer() {
+    Fixture f;
+    f.trigger("mnuFilePreview");
+    QCOMPARE(f.fakes.files.folders, QStringList{QStringLiteral("/home/user/Documents/Tintory")});
+    QCOMPARE(f.fakes.files.writes, QStringList{kPreviewPath});
+    const std::string expected =
+        PreviewPage(StartBody(), StartCss(), BuildPageIdentity("https://tintory.example/"));
+    QCOMPARE(f.fakes.files.files.value(kPreviewPath), QByteArray::fromStdString(expected));
+    QCOMPARE(f.fakes.desktop.opened, QList<QUrl>{QUrl::fromLocalFile(kPreviewPath)});
+    auto* timer = f.window->findChild<QTimer*>(QStringLiteral("tmrPreview"));
+    QVERIFY(timer->isActive());
+    QCOMPARE(timer->interval(), 5000);
+    QCOMPARE(f.fakes.messages.shown, QStringList());
+}
+
+void TestCommands::preview_twiceWithinLifetime_deletesOnceAfterSecond() {
+    constexpr int lifetime = 400;
+    Fixture f(lifetime);
+    auto* timer = f.window->findChild<QTimer*>(QStringLiteral("tmrPreview"));
+    f.trigger("mnuFilePreview");
+    QTest::qWait(250);
+    QElapsedTimer sinceSecond;
+    f.trigger("mnuFilePreview");
+    sinceSecond.start();
+    QTest::qWait(250); // past the first preview's lifetime, within the second's
+    QCOMPARE(f.fakes.files.removals, QStringList());
+    QTRY_COMPARE(f.fakes.files.removals, QStringList{kPreviewPath});
+    QVERIFY(sinceSecond.elapsed() >= lifetime);
+    QVERIFY(!timer->isActive());
+    QCOMPARE(f.fakes.files.writes.size(), 2);
+    QCOMPARE(f.fakes.desktop.opened.size(), 2);
+    QTest::qWait(lifetime);
+    QCOMPARE(f.fakes.files.removals.size(), 1);
+}
+
+void TestCommands::preview_pageAlreadyGone_stopsQuietly() {
+    Fixture f(50);
+    f.trigger("mnuFilePreview");
+    f.fakes.files.files.clear(); // someone else removed it
+    auto* timer = f.window->findChild<QTimer*>(QStringLiteral("tmrPreview"));
+    QTRY_VERIFY(!timer->isActive());
+    QCOMPARE(f.fakes.files.removals, QStringList{kPreviewPath});
+    QCOMPARE(f.fakes.messages.shown, QStringList());
+}
+
+void TestCommands::preview_failedWrite_startsNoBrowserNoTimer() {
+    Fixture f;
+    f.fakes.files.failWrites = true;
+    f.trigger("mnuFilePreview");
+    QCOMPARE(f.fakes.desktop.opened, QList<QUrl>());
+    QVERIFY(!f.window->findChild<QTimer*>(QStringLiteral("tmrPreview"))->isActive());
+    QCOMPARE(f.fakes.messages.shown.size(), 1);
+    QVERIFY(f.fakes.messages.shown[0].contains(kPreviewPath));
+}
+
+void TestCommands::preview_browserFails_isReported() {
+    Fixture f;
+    f.fakes.desktop.browserWorks = false;
+    f.trigger("mnuFilePreview");
+    QCOMPARE(f.fakes.messages.shown.size(), 1);
+    QVERIFY(f.fakes.messages.shown[0].contains(QLatin1String("browser")));
+    QVERIFY(f.window->isVisible());
+}
+
+void TestCommands::exit_whileWaiting_leavesPage() {
+    Fixture f(100);
+    f.trigger("mnuFilePreview");
+    f.trigger("mnuFileExit");
+    QVERIFY(!f.window->isVisible());
+    f.window.reset();
+    QTest::qWait(200);
+    QCOMPARE(f.fakes.files.removals, QStringList());
+    QVERIFY(f.fakes.files.files.contains(kPreviewPath));
+}
+
+void TestCommands::copy_bodyTagAtStart_andTypedCss() {
+    Fixture f;
+    f.trigger("mnuEditCopyBodyTag");
+    QCOMPARE(f.fakes.clipboard.texts, QStringList{QString::fromStdString(StartBody())});
+
+    auto* css = Child<TextArea>(*f.window, "txtCSS");
+    css->setFocus();
+    css->moveCursor(QTextCursor::End);
+    QTest::keyClick(css, Qt::Key_Return);
+    QTest::keyClicks(css, QStringLiteral("mine"));
+    f.trigger("menuEditCopyCSS");
+    QCOMPARE(f.fakes.clipboard.texts.value(1),
+             QString::fromStdString(StartCss()) + QStringLiteral("\r\nmine"));
+}
+
+void TestCommands::new_keepsDecorationAndWeight() {
+    Fixture f;
+    Click(*f.window, "ul");
+    QVERIFY(ChooseWeight(*f.window, QStringLiteral("bold")));
+    Click(*f.window, "bgc");
+    Child<QScrollBar>(*f.window, "hsRed")->setValue(9);
+    f.trigger("mnuFileNew");
+    QCOMPARE(BodyText(*f.window), QString::fromStdString(StartBody()));
+    QCOMPARE(RuleLine(*f.window),
+             QStringLiteral("a:hover { color: #FFFF00; text-decoration: underline ; "
+                            "font-weight: bold}"));
+    QVERIFY(Child<QCheckBox>(*f.window, "ul")->isChecked());
+}
+
+QTEST_MAIN(TestCommands)
+#include "test_commands.moc"

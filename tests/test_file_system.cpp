@@ -1,0 +1,211 @@
+#include "platform/file_system.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <unistd.h>
+
+using namespace tintory;
+
+namespace {
+
+QByteArray Read(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+bool WriteRaw(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// The real writer, but the disk "fills up" after a given number of bytes.
+class FailingAfter : public SystemFileSystem {
+public:
+    explicit FailingAfter(qint64 limit) : limit_(limit) {}
+
+protected:
+    qint64 writeChunk(QIODevice& file, const char* data, qint64 size) override {
+        const qint64 room = limit_ - written_;
+        if (room <= 0) {
+            return -1;
+        }
+        const qint64 done = SystemFileSystem::writeChunk(file, data, std::min(size, room));
+        written_ += done;
+        return done;
+    }
+
+private:
+    qint64 limit_;
+    qint64 written_ = 0;
+};
+
+QStringList Entries(const QString& folder) {
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+}
+
+} // namespace
+
+class TestFileSystem : public QObject {
+    Q_OBJECT
+private slots:
+    void write_newFile();
+    void write_replacesExistingFileWhole();
+    void write_failures_data();
+    void write_failures();
+    void write_readOnlyFile_isNotReplaced();
+    void write_failingDisk_keepsOldFile();
+    void write_fullTmpfs_keepsOldFile();
+    void remove_readOnlyAndMissing();
+    void privateFolder_createdForUserAlone();
+    void privateFolder_refusesSharedOrLinked();
+    void encode_hasNoByteOrderMark();
+
+private:
+    QTemporaryDir dir_;
+};
+
+void TestFileSystem::write_newFile() {
+    SystemFileSystem files;
+    const QString path = dir_.filePath(QStringLiteral("new.htm"));
+    QCOMPARE(files.writeWhole(path, "abc\r\n"), Failure());
+    QCOMPARE(Read(path), QByteArray("abc\r\n"));
+}
+
+void TestFileSystem::write_replacesExistingFileWhole() {
+    SystemFileSystem files;
+    const QString path = dir_.filePath(QStringLiteral("old.htm"));
+    QVERIFY(WriteRaw(path, QByteArray(5000, 'x')));
+    QCOMPARE(files.writeWhole(path, "short"), Failure());
+    QCOMPARE(Read(path), QByteArray("short"));
+    QCOMPARE(Entries(dir_.path()).filter(QStringLiteral("old")),
+             QStringList{QStringLiteral("old.htm")});
+}
+
+void TestFileSystem::write_failures_data() {
+    QTest::addColumn<QString>("relative");
+    QTest::newRow("empty path") << "";
+    QTest::newRow("folder that does not exist") << "missing/page.htm";
+    QTest::newRow("path under a regular file") << "plain.txt/page.htm";
+    QTest::newRow("a folder itself") << "folder";
+}
+
+void TestFileSystem::write_failures() {
+    QFETCH(QString, relative);
+    QVERIFY(WriteRaw(dir_.filePath(QStringLiteral("plain.txt")), "keep"));
+    QVERIFY(QDir(dir_.path()).mkpath(QStringLiteral("folder")));
+    SystemFileSystem files;
+    const QString path = relative.isEmpty() ? QString() : dir_.filePath(relative);
+    const Failure failure = files.writeWhole(path, "page");
+    QVERIFY(failure.has_value());
+    QVERIFY(!failure->isEmpty());
+    QCOMPARE(Read(dir_.filePath(QStringLiteral("plain.txt"))), QByteArray("keep"));
+    QVERIFY(!QFile::exists(dir_.filePath(QStringLiteral("missing"))));
+}
+
+void TestFileSystem::write_readOnlyFile_isNotReplaced() {
+    if (geteuid() == 0) {
+        QSKIP("root may write every file, so a read-only file is writable here");
+    }
+    SystemFileSystem files;
+    const QString path = dir_.filePath(QStringLiteral("locked.htm"));
+    QVERIFY(WriteRaw(path, "old"));
+    QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner));
+    QVERIFY(files.writeWhole(path, "new").has_value());
+    QCOMPARE(Read(path), QByteArray("old"));
+}
+
+void TestFileSystem::write_failingDisk_keepsOldFile() {
+    const QString path = dir_.filePath(QStringLiteral("fails.htm"));
+    const QByteArray old(3000, 'o');
+    QVERIFY(WriteRaw(path, old));
+    for (qint64 limit : {qint64(0), qint64(10), qint64(1024), qint64(2500)}) {
+        FailingAfter files(limit);
+        QVERIFY(files.writeWhole(path, QByteArray(4000, 'n')).has_value());
+        QCOMPARE(Read(path), old);
+    }
+    // No temporary file is left beside it.
+    QCOMPARE(Entries(dir_.path()).filter(QStringLiteral("fails")),
+             QStringList{QStringLiteral("fails.htm")});
+}
+
+void TestFileSystem::write_fullTmpfs_keepsOldFile() {
+    QTemporaryDir mountPoint;
+    QProcess mount;
+    mount.start(QStringLiteral("mount"),
+                {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                 QStringLiteral("size=64k"), QStringLiteral("tmpfs"), mountPoint.path()});
+    if (!mount.waitForFinished(5000) || mount.exitStatus() != QProcess::NormalExit ||
+        mount.exitCode() != 0) {
+        QSKIP("cannot mount a small tmpfs here (needs root and mount rights); the failing-disk "
+              "case is covered by write_failingDisk_keepsOldFile");
+    }
+    const auto unmount =
+        qScopeGuard([&] { QProcess::execute(QStringLiteral("umount"), {mountPoint.path()}); });
+    const QString path = mountPoint.filePath(QStringLiteral("page.htm"));
+    QVERIFY(WriteRaw(path, "old page"));
+    // Fill what is left of the disk.
+    QFile filler(mountPoint.filePath(QStringLiteral("filler")));
+    QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+    const QByteArray block(4096, 'f');
+    while (filler.write(block) == block.size()) {
+    }
+    filler.close();
+
+    SystemFileSystem files;
+    const Failure failure = files.writeWhole(path, QByteArray(20000, 'n'));
+    QVERIFY(failure.has_value());
+    QCOMPARE(Read(path), QByteArray("old page"));
+    QCOMPARE(Entries(mountPoint.path()),
+             (QStringList{QStringLiteral("filler"), QStringLiteral("page.htm")}));
+}
+
+void TestFileSystem::remove_readOnlyAndMissing() {
+    SystemFileSystem files;
+    const QString path = dir_.filePath(QStringLiteral("preview.htm"));
+    QVERIFY(WriteRaw(path, "page"));
+    QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner));
+    QCOMPARE(files.removeForced(path), Failure());
+    QVERIFY(!QFile::exists(path));
+    QCOMPARE(files.removeForced(path), Failure());
+}
+
+void TestFileSystem::privateFolder_createdForUserAlone() {
+    SystemFileSystem files;
+    const QString folder = dir_.filePath(QStringLiteral("a/b/Tintory"));
+    QCOMPARE(files.ensurePrivateFolder(folder), Failure());
+    const QFileDevice::Permissions permissions = QFileInfo(folder).permissions();
+    QVERIFY(permissions & QFileDevice::WriteOwner);
+    QVERIFY(!(permissions &
+              (QFileDevice::WriteGroup | QFileDevice::WriteOther | QFileDevice::ReadOther)));
+    QCOMPARE(files.ensurePrivateFolder(folder), Failure());
+}
+
+void TestFileSystem::privateFolder_refusesSharedOrLinked() {
+    SystemFileSystem files;
+    const QString shared = dir_.filePath(QStringLiteral("shared"));
+    QVERIFY(QDir().mkpath(shared));
+    QVERIFY(QFile::setPermissions(shared, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                              QFileDevice::ExeOwner | QFileDevice::WriteOther |
+                                              QFileDevice::ExeOther));
+    QVERIFY(files.ensurePrivateFolder(shared).has_value());
+
+    const QString link = dir_.filePath(QStringLiteral("link"));
+    QVERIFY(QFile::link(dir_.filePath(QStringLiteral("a")), link));
+    QVERIFY(files.ensurePrivateFolder(link).has_value());
+
+    const QString plain = dir_.filePath(QStringLiteral("plain"));
+    QVERIFY(WriteRaw(plain, "x"));
+    QVERIFY(files.ensurePrivateFolder(plain).has_value());
+}
+
+void TestFileSystem::encode_hasNoByteOrderMark() {
+    const QByteArray bytes = EncodeForSystem("<html>\r\n");
+    QCOMPARE(bytes, QByteArray("<html>\r\n"));
+}
+
+QTEST_APPLESS_MAIN(TestFileSystem)
+#include "test_file_system.moc"
