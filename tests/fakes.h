@@ -5,11 +5,17 @@
 #include "platform/desktop.h"
 #include "platform/dialogs.h"
 #include "platform/file_system.h"
+#include "platform/registry.h"
 #include "platform/services.h"
 
 #include <QMap>
 
+#include <cstring>
 #include <deque>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
 
 namespace tintory::testing {
 
@@ -85,18 +91,68 @@ public:
     QStringList shown;
 };
 
+// Keys by name, each with values of a type and raw bytes; counts what is opened and closed.
+class FakeRegistry : public Registry {
+public:
+    struct Value {
+        unsigned long type;
+        std::string bytes; // as stored, terminating NUL included where there is one
+    };
+    long openKey(RegistryKey root, const std::string& subKey, unsigned long, unsigned long access,
+                 RegistryKey* opened) override {
+        accessMasks.push_back(access);
+        if (root != kHkeyLocalMachine || !keys.count(subKey)) {
+            return kRegistryNotFound;
+        }
+        *opened = nextHandle++;
+        openKeys[*opened] = subKey;
+        return kRegistrySuccess;
+    }
+    long queryValue(RegistryKey key, const std::string& valueName, unsigned long* type, char* data,
+                    unsigned long* size) override {
+        queried.push_back(openKeys.at(key) + "|" + valueName);
+        const auto& values = keys.at(openKeys.at(key));
+        const auto found = values.find(valueName);
+        if (found == values.end()) {
+            return kRegistryNotFound;
+        }
+        const Value& value = found->second;
+        *type = value.type;
+        if (value.bytes.size() > *size) {
+            *size = static_cast<unsigned long>(value.bytes.size());
+            return kRegistryMoreData;
+        }
+        std::memcpy(data, value.bytes.data(), value.bytes.size());
+        *size = static_cast<unsigned long>(value.bytes.size());
+        return kRegistrySuccess;
+    }
+    long closeKey(RegistryKey key) override {
+        closed.insert(key);
+        openKeys.erase(key);
+        return kRegistrySuccess;
+    }
+    std::map<std::string, std::map<std::string, Value>> keys;
+    std::map<RegistryKey, std::string> openKeys; // opened and not yet closed
+    std::set<RegistryKey> closed;
+    std::vector<std::string> queried;
+    std::vector<unsigned long> accessMasks;
+    RegistryKey nextHandle = 100;
+};
+
 struct FakeServices {
     FakeFileSystem files;
     FakeDesktop desktop;
     FakeSaveDialog dialog;
     FakeClipboard clipboard;
     FakeMessageBox messages;
+    FakeRegistry registry;
     Services services() {
         return {&files,
                 &desktop,
                 &dialog,
                 &clipboard,
                 &messages,
+                &registry,
                 QStringLiteral("/home/user/Documents/Tintory"),
                 QStringLiteral("https://tintory.example/"),
                 lifetimeMs};

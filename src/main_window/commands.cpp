@@ -41,6 +41,8 @@ void FrmMain::wireCommands() {
     on("mnuFileExit", &FrmMain::onExit);
     on("mnuEditCopyBodyTag", &FrmMain::onCopyBodyTag);
     on("menuEditCopyCSS", &FrmMain::onCopyCss);
+    connect(findChild<QAction*>(QStringLiteral("mnuHelpAbout")), &QAction::triggered, this,
+            &FrmMain::helpAboutRequested);
     connect(tmrPreview_, &QTimer::timeout, this, &FrmMain::onPreviewTimer);
 }
 

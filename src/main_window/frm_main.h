@@ -65,6 +65,10 @@ public:
     static constexpr int kClientWidthTwips = 6885;
     static constexpr int kClientHeightTwips = 5925;
 
+signals:
+    // Help > About: the shell answers it with the About box.
+    void helpAboutRequested();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 

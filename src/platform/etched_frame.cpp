@@ -15,7 +15,8 @@ EtchedFrame::EtchedFrame(const QString& caption, QWidget* parent) : QGroupBox(ca
 void EtchedFrame::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
     const QFontMetrics metrics = fontMetrics();
-    const int lineTop = metrics.height() / 2;
+    // A frame without a caption has its line at the very top.
+    const int lineTop = title().isEmpty() ? 0 : metrics.height() / 2;
     const QRect outer = rect().adjusted(0, lineTop, -2, -2);
 
     painter.setPen(palette().color(QPalette::Dark));

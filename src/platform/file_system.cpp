@@ -87,6 +87,11 @@ Failure SystemFileSystem::ensurePrivateFolder(const QString& path) {
     return std::nullopt;
 }
 
+bool IsOrdinaryFile(const std::string& path) {
+    const QFileInfo info(QString::fromStdString(path));
+    return info.isFile() && !info.isHidden();
+}
+
 QByteArray EncodeForSystem(const std::string& utf8) {
     QStringEncoder encoder(QStringConverter::System);
     return encoder.encode(QString::fromStdString(utf8));

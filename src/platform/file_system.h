@@ -39,6 +39,9 @@ protected:
     virtual qint64 writeChunk(QIODevice& file, const char* data, qint64 size);
 };
 
+// Whether the path names an ordinary file: not a folder, not hidden.
+bool IsOrdinaryFile(const std::string& path);
+
 // Text in the system's 8-bit encoding (the locale's, on Linux), without a byte-order mark.
 QByteArray EncodeForSystem(const std::string& utf8);
 

@@ -15,6 +15,15 @@ QFont DesignFont(qreal pointSize) {
     return font;
 }
 
+QFont ArialFont(qreal pointSize) {
+    QFont font;
+    font.setFamilies(
+        {QStringLiteral("Arial"), QStringLiteral("Liberation Sans"), QStringLiteral("Helvetica")});
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(pointSize);
+    return font;
+}
+
 QFont DefaultWindowFont() {
     return DesignFont(7.5);
 }

@@ -10,6 +10,9 @@ namespace tintory {
 // The face the windows were drawn with, at the given size.
 QFont DesignFont(qreal pointSize);
 
+// "Arial" at the given size, or a face of the same widths.
+QFont ArialFont(qreal pointSize);
+
 // The windows' default font: small enough that every caption fits the box it was drawn in.
 QFont DefaultWindowFont();
 

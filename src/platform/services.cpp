@@ -3,6 +3,7 @@
 #include "platform/desktop.h"
 #include "platform/dialogs.h"
 #include "platform/file_system.h"
+#include "platform/registry.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -18,8 +19,9 @@ const Services& SystemServices() {
     static QtSaveDialog saveDialog;
     static SystemClipboard clipboard;
     static QtMessageBox messages;
-    static const Services services{&fileSystem, &desktop,        &saveDialog,      &clipboard,
-                                   &messages,   PreviewFolder(), HomePageAddress()};
+    static const Services services{&fileSystem,     &desktop,         &saveDialog,
+                                   &clipboard,      &messages,        &SystemRegistry(),
+                                   PreviewFolder(), HomePageAddress()};
     return services;
 }
 

@@ -11,6 +11,7 @@ class Clipboard;
 class Desktop;
 class FileSystem;
 class MessageBox;
+class Registry;
 class SaveDialog;
 
 struct Services {
@@ -19,6 +20,7 @@ struct Services {
     SaveDialog* saveDialog = nullptr;
     Clipboard* clipboard = nullptr;
     MessageBox* messages = nullptr;
+    Registry* registry = nullptr;
     QString previewFolder;        // where the preview page is written
     QString homePage;             // the address both preview links and the About box point at
     int previewLifetimeMs = 5000; // how long the preview page stays after the last Preview

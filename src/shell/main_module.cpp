@@ -1,13 +1,13 @@
 #include "shell/main_module.h"
 
-#include "main_window/frm_main.h"
+#include "shell/frm_splash.h"
 
 namespace tintory {
 
 void Main() {
-    auto* main = new FrmMain;
-    main->setAttribute(Qt::WA_DeleteOnClose);
-    main->show();
+    // Not modal and without an owner; it unloads itself once the main window is up.
+    auto* splash = new FrmSplash;
+    splash->show();
 }
 
 } // namespace tintory
