@@ -51,16 +51,17 @@ public:
         opened.push_back(address);
         return browserWorks;
     }
+    // Only the programs named in startable start.
     bool startProgram(const QString& path, const QStringList& arguments) override {
         started.push_back(path);
         startedArguments.push_back(arguments);
-        return programsStart;
+        return startable.contains(path);
     }
     QList<QUrl> opened;
     QStringList started;
     QList<QStringList> startedArguments;
     bool browserWorks = true;
-    bool programsStart = true;
+    QStringList startable;
 };
 
 // Answers the next dialogs from a queue: a path, or nothing for Cancel.
