@@ -10,8 +10,19 @@
 namespace tintory {
 
 std::optional<QString> QtSaveDialog::ask(QWidget* parent, const SaveRequest& request) {
-    QFileDialog dialog(parent, request.title);
+    QFileDialog dialog(parent);
+    configure(dialog, request);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return std::nullopt;
+    }
+    return dialog.selectedFiles().constFirst();
+}
+
+void QtSaveDialog::configure(QFileDialog& dialog, const SaveRequest& request) {
+    dialog.setWindowTitle(request.title);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
+    // Replacing an existing file is confirmed with the user, as the platform does it.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilters(request.filters);
     dialog.selectNameFilter(request.filters.value(request.selectedFilter));
@@ -19,10 +30,7 @@ std::optional<QString> QtSaveDialog::ask(QWidget* parent, const SaveRequest& req
         dialog.selectFile(request.path);
     }
     // No default suffix: a name typed without an extension is used exactly as typed.
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
-        return std::nullopt;
-    }
-    return dialog.selectedFiles().constFirst();
+    dialog.setDefaultSuffix(QString());
 }
 
 void SystemClipboard::setPlainText(const QString& text) {

@@ -7,6 +7,7 @@
 
 #include <optional>
 
+class QFileDialog;
 class QWidget;
 
 namespace tintory {
@@ -43,6 +44,8 @@ public:
 class QtSaveDialog : public SaveDialog {
 public:
     std::optional<QString> ask(QWidget* parent, const SaveRequest& request) override;
+    // Sets up a dialog for the request, as ask() shows it.
+    static void configure(QFileDialog& dialog, const SaveRequest& request);
 };
 
 class SystemClipboard : public Clipboard {
