@@ -236,22 +236,21 @@ void FrmMain::createStyleFrame(QWidget* client) {
 }
 
 void FrmMain::createTextAreas(QWidget* client) {
-    const QFont textFont = DesignFont(9.75);
-
-    QLabel* bodyLabel = MakeLabel(client, "Label3", "Body Tag:", {465, 3240, 1695, 255});
-    txtBody_ = new TextArea(client);
-    txtBody_->setObjectName(QStringLiteral("txtBody"));
-    txtBody_->setFont(textFont);
-    PlaceAt(txtBody_, {434, 3480, 6017, 735});
-    bodyLabel->setBuddy(txtBody_);
-
-    QLabel* cssLabel =
-        MakeLabel(client, "lblCSS", "Cascading Style Sheet:", {465, 4320, 1815, 255});
-    txtCSS_ = new TextArea(client);
-    txtCSS_->setObjectName(QStringLiteral("txtCSS"));
-    txtCSS_->setFont(textFont);
-    PlaceAt(txtCSS_, {434, 4560, 6017, 975});
-    cssLabel->setBuddy(txtCSS_);
+    // Each text area under its caption, which names it for a screen reader.
+    const auto makeArea = [client](const char* label, const char* caption, const Place& labelPlace,
+                                   const char* name, const Place& place) {
+        QLabel* captionLabel = MakeLabel(client, label, caption, labelPlace);
+        auto* area = new TextArea(client);
+        area->setObjectName(QString::fromLatin1(name));
+        area->setFont(DesignFont(9.75));
+        PlaceAt(area, place);
+        captionLabel->setBuddy(area);
+        return area;
+    };
+    txtBody_ =
+        makeArea("Label3", "Body Tag:", {465, 3240, 1695, 255}, "txtBody", {434, 3480, 6017, 735});
+    txtCSS_ = makeArea("lblCSS", "Cascading Style Sheet:", {465, 4320, 1815, 255}, "txtCSS",
+                       {434, 4560, 6017, 975});
 
     tmrPreview_ = new QTimer(this);
     tmrPreview_->setObjectName(QStringLiteral("tmrPreview"));

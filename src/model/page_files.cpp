@@ -4,6 +4,7 @@
 #include "model/version_text.h"
 
 #include <initializer_list>
+#include <vector>
 
 namespace tintory {
 namespace {
@@ -15,7 +16,17 @@ struct Write {
     bool ownLineBreak; // the piece carries a CR LF of its own
 };
 
-std::string Compose(std::initializer_list<Write> writes) {
+// The writes both pages begin with: the head, then the body tag as the body's start tag.
+std::vector<Write> HeadAndBodyStart(std::string_view bodyTag, std::string_view styleSheet,
+                                    const PageIdentity& identity) {
+    return {
+        {"<html><head>", true}, {TitleLine(identity), true},  {std::string(styleSheet), false},
+        {"</head>", true},      {std::string(bodyTag), true},
+    };
+}
+
+std::string Compose(std::vector<Write> writes, std::initializer_list<Write> more) {
+    writes.insert(writes.end(), more);
     std::string page;
     for (const Write& write : writes) {
         page += write.piece;
@@ -43,37 +54,29 @@ std::string TitleLine(const PageIdentity& identity) {
 
 std::string SavedPage(std::string_view bodyTag, std::string_view styleSheet,
                       const PageIdentity& identity) {
-    return Compose({
-        {"<html><head>", true},
-        {TitleLine(identity), true},
-        {std::string(styleSheet), false},
-        {"</head>", true},
-        {std::string(bodyTag), true},
-        {"</body></html>", true},
-        {"", false},
-    });
+    return Compose(HeadAndBodyStart(bodyTag, styleSheet, identity), {
+                                                                        {"</body></html>", true},
+                                                                        {"", false},
+                                                                    });
 }
 
 std::string PreviewPage(std::string_view bodyTag, std::string_view styleSheet,
                         const PageIdentity& identity) {
-    return Compose({
-        {"<html><head>", true},
-        {TitleLine(identity), true},
-        {std::string(styleSheet), false},
-        {"</head>", true},
-        {std::string(bodyTag), true},
-        {"Tintory " + identity.versionText + " generated webpage preview...<br><BR>", true},
-        {Link(identity, "Sample Link") + "<BR>", false},
-        {"If you are running this page from a 4.0 browser, move your mouse over to the Sample "
-         "Link and the color would change as you specified in the Tintory. Visited Link could "
-         "be seen after you",
-         false},
-        {Link(identity, "click here") + " ", false},
-        {"and click on &quot;Back&quot; on your browser. The Sample Link would change it 's "
-         "color.",
-         false},
-        {"</body></html>", true},
-    });
+    return Compose(
+        HeadAndBodyStart(bodyTag, styleSheet, identity),
+        {
+            {"Tintory " + identity.versionText + " generated webpage preview...<br><BR>", true},
+            {Link(identity, "Sample Link") + "<BR>", false},
+            {"If you are running this page from a 4.0 browser, move your mouse over to the Sample "
+             "Link and the color would change as you specified in the Tintory. Visited Link could "
+             "be seen after you",
+             false},
+            {Link(identity, "click here") + " ", false},
+            {"and click on &quot;Back&quot; on your browser. The Sample Link would change it 's "
+             "color.",
+             false},
+            {"</body></html>", true},
+        });
 }
 
 } // namespace tintory
