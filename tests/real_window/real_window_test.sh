@@ -1,0 +1,157 @@
+#!/usr/bin/env bash
+# Starts the program itself on a real X display (Xvfb, the xcb platform) and uses it with real
+# input events: the splash gives way to the main window by its timer and, in a second run, by a
+# click on the title; Link Color is chosen and a number typed into a box, and the body tag shows
+# it; File > Exit ends the process with 0 and leaves the four settings behind.
+#
+#   real_window_test.sh PROGRAM SCREENSHOT_DIR
+set -uo pipefail
+
+program=$1
+shots=$2
+mkdir -p "$shots"
+rm -f "$shots"/*.png
+work=$(mktemp -d)
+passed=0
+failed=0
+pass() { passed=$((passed + 1)); echo "ok   $*"; }
+fail() { failed=$((failed + 1)); echo "FAIL $*"; }
+check() { local what=$1; shift; if "$@"; then pass "$what"; else fail "$what"; fi; }
+
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb=$!
+for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
+export DISPLAY=":$(cat "$work/display")"
+cleanup() { kill "$xvfb" 2>/dev/null; wait "$xvfb" 2>/dev/null; rm -rf "$work"; }
+trap cleanup EXIT
+
+shot() { import -window root "$shots/$1.png"; }
+
+# The first visible window of the program whose size is W x H, as "id x y".
+find_window() {
+    local id geometry
+    for id in $(xdotool search --onlyvisible --pid "$1" 2>/dev/null); do
+        geometry=$(xdotool getwindowgeometry --shell "$id" 2>/dev/null) || continue
+        eval "$geometry"
+        if [ "$WIDTH" = "$2" ] && [ "$HEIGHT" = "$3" ]; then
+            echo "$id $X $Y"
+            return 0
+        fi
+    done
+    return 1
+}
+
+# Waits up to N tenths of a second for a window of the size, printing it.
+wait_window() {
+    local pid=$1 width=$2 height=$3 tenths=$4 found
+    for _ in $(seq "$tenths"); do
+        if found=$(find_window "$pid" "$width" "$height"); then
+            echo "$found"
+            return 0
+        fi
+        sleep 0.1
+    done
+    return 1
+}
+
+# Starts the program as a child of this shell, so its exit code can be read; sets pid.
+start_program() {
+    rm -rf "$work/config"
+    XDG_CONFIG_HOME="$work/config" QT_QPA_PLATFORM=xcb "$program" >"$work/program.log" 2>&1 &
+    pid=$!
+}
+
+# The main window: 459 px wide, the menu bar's height and 395 px more high.
+main_window() {
+    local pid=$1 tenths=$2 id geometry
+    for _ in $(seq "$tenths"); do
+        for id in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null); do
+            geometry=$(xdotool getwindowgeometry --shell "$id" 2>/dev/null) || continue
+            eval "$geometry"
+            if [ "$WIDTH" = 459 ] && [ "$HEIGHT" -gt 395 ]; then
+                echo "$id $X $Y $WIDTH $HEIGHT"
+                return 0
+            fi
+        done
+        sleep 0.1
+    done
+    return 1
+}
+
+click_at() { xdotool mousemove "$1" "$2" click 1; sleep 0.3; }
+
+# --- Run 1: the timer opens the main window; an edit; File > Exit --------------------------
+start_program
+started=$(date +%s.%N)
+if splash=$(wait_window "$pid" 497 314 100); then
+    pass "splash screen shown"
+    shot 01-splash
+else
+    fail "splash screen shown"
+fi
+if main=$(main_window "$pid" 160); then
+    opened=$(date +%s.%N)
+    pass "main window opened by the splash timer"
+    check "timer waited about ten seconds" awk -v a="$started" -v b="$opened" 'BEGIN { exit !((b - a) >= 9 && (b - a) <= 14) }'
+    sleep 0.5
+    if find_window "$pid" 497 314 >/dev/null; then
+        fail "splash gone once the main window is up"
+    else
+        pass "splash gone once the main window is up"
+    fi
+    shot 02-main-after-timer
+    read -r _ mx my mw mh <<<"$main"
+    menu=$((mh - 395))
+    # Link Color: Frame1 at (0, 16), the button at (8, 40) in it. txtGreen at (200, 144).
+    click_at $((mx + 8 + 6)) $((my + menu + 16 + 40 + 6))
+    click_at $((mx + 200 + 12)) $((my + menu + 16 + 144 + 9))
+    xdotool key ctrl+a
+    xdotool type --delay 50 128
+    sleep 0.3
+    shot 03-link-green-128
+    xdotool key alt+e; sleep 0.3; xdotool key b; sleep 0.3
+    body=$(xclip -o -selection clipboard 2>/dev/null)
+    expected='<Body BGColor = "#000000" Link = "#FF80FF" VLink = "#0000FF" ALink = "#FF0000" Text = "#FFFFFF">'
+    check "body tag shows the typed green of Link Color" [ "$body" = "$expected" ]
+    [ "$body" = "$expected" ] || echo "     body tag: $body"
+    xdotool key alt+f; sleep 0.3
+    shot 04-file-menu
+    xdotool key x
+    status=timeout
+    for _ in $(seq 50); do
+        if ! kill -0 "$pid" 2>/dev/null; then wait "$pid"; status=$?; break; fi
+        sleep 0.1
+    done
+    check "File > Exit ends the process with 0 (got $status)" [ "$status" = 0 ]
+    settings="$work/config/Tintory/Tintory.conf"
+    for key in MainLeft MainTop MainWidth MainHeight; do
+        check "setting $key written" grep -Eq "^$key=-?[0-9]+$" "$settings"
+    done
+    check "MainWidth is the outer width in twips" grep -qx "MainWidth=$((mw * 15))" "$settings"
+else
+    fail "main window opened by the splash timer"
+fi
+kill "$pid" 2>/dev/null
+
+# --- Run 2: a click on the title opens the main window at once ----------------------------
+start_program
+if splash=$(wait_window "$pid" 497 314 100); then
+    read -r _ sx sy <<<"$splash"
+    # fraMainFrame at (3, -1), the title at (133, 80) in it.
+    clicked=$(date +%s.%N)
+    click_at $((sx + 3 + 133 + 20)) $((sy - 1 + 80 + 20))
+    if main_window "$pid" 30 >/dev/null; then
+        pass "a click on the title opens the main window at once"
+        shot 05-main-after-click
+    else
+        fail "a click on the title opens the main window at once"
+    fi
+else
+    fail "splash screen shown (second run)"
+fi
+kill "$pid" 2>/dev/null
+wait "$pid" 2>/dev/null
+
+echo "screenshots in $shots"
+echo "$passed passed, $failed failed"
+[ "$failed" -eq 0 ]
