@@ -1,45 +1,79 @@
 #!/usr/bin/env bash
 # Installs what building, running and testing Tintory need, on Debian 12 or Ubuntu, and only what
 # is missing. Sourced by scripts/run and scripts/test; runs apt-get as root, or through sudo.
-set -euo pipefail
 
-TINTORY_PACKAGES=(
+TINTORY_TOP=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+
+# What the program needs to build and run.
+TINTORY_BUILD_PACKAGES=(
     g++ cmake make pkg-config
     qt6-base-dev        # Qt 6 Widgets, Qt Test, the xcb and offscreen platforms
     libqt6svg6          # draws the SVG window icon
     fonts-liberation2   # a sans-serif face with the widths the windows were drawn for
-    xvfb xauth xdotool  # the real-window checks
+)
+# What the full test suite needs besides.
+TINTORY_TEST_PACKAGES=(
+    xvfb xauth xdotool xclip imagemagick # the real-window test
+    chromium                             # the browser test
+    clang                                # the fuzz targets (libFuzzer)
 )
 
-tintory_missing_packages() {
+tintory_missing() {
     local package
-    for package in "${TINTORY_PACKAGES[@]}"; do
+    for package in "$@"; do
         if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
             printf '%s\n' "$package"
         fi
     done
 }
 
-tintory_install_missing() {
-    local missing
-    mapfile -t missing < <(tintory_missing_packages)
-    if [ "${#missing[@]}" -eq 0 ]; then
-        return 0
-    fi
+tintory_updated=false
+tintory_apt_install() {
+    [ "$#" -gt 0 ] || return 0
     local sudo=()
     if [ "$(id -u)" -ne 0 ]; then
         sudo=(sudo)
     fi
-    echo "Installing: ${missing[*]}"
-    "${sudo[@]}" apt-get update
-    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive \
-        apt-get install -y --no-install-recommends "${missing[@]}"
+    echo "Installing: $*"
+    if [ "$tintory_updated" = false ]; then
+        "${sudo[@]}" apt-get update
+        tintory_updated=true
+    fi
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "$@"
 }
 
-# Configures and builds into build/; extra arguments go to the configure step.
+# tintory_install_missing [--tests]: the build packages, and with --tests those of the tests.
+tintory_install_missing() {
+    local wanted=("${TINTORY_BUILD_PACKAGES[@]}")
+    if [ "${1:-}" = --tests ]; then
+        wanted+=("${TINTORY_TEST_PACKAGES[@]}")
+        # Node.js and npm for the browser test, unless a Node.js is there already.
+        command -v node >/dev/null && command -v npm >/dev/null || wanted+=(nodejs npm)
+    fi
+    local missing
+    mapfile -t missing < <(tintory_missing "${wanted[@]}")
+    tintory_apt_install "${missing[@]}"
+
+    if [ "${1:-}" = --tests ]; then
+        # libFuzzer's runtime comes in a package named after clang's major version.
+        local major runtime
+        major=$(clang --version | sed -n 's/.*clang version \([0-9]*\).*/\1/p' | head -n 1)
+        runtime="libclang-rt-$major-dev"
+        if apt-cache show "$runtime" >/dev/null 2>&1; then
+            mapfile -t missing < <(tintory_missing "$runtime")
+            tintory_apt_install "${missing[@]}"
+        fi
+        # playwright-core, exactly as package-lock.json has it.
+        if [ ! -d "$TINTORY_TOP/tests/browser/node_modules/playwright-core" ]; then
+            npm ci --prefix "$TINTORY_TOP/tests/browser" --no-audit --no-fund
+        fi
+    fi
+}
+
+# tintory_build DIR [configure arguments...]: configures and builds into DIR.
 tintory_build() {
-    local top
-    top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-    cmake -S "$top" -B "$top/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
-    cmake --build "$top/build" --parallel "$(nproc)"
+    local dir=$1
+    shift
+    cmake -S "$TINTORY_TOP" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+    cmake --build "$dir" --parallel "$(nproc)"
 }

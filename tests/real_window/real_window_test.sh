@@ -123,6 +123,7 @@ if main=$(main_window "$pid" 160); then
         sleep 0.1
     done
     check "File > Exit ends the process with 0 (got $status)" [ "$status" = 0 ]
+    [ "$status" = 0 ] || sed 's/^/     program: /' "$work/program.log" | tail -n 60
     settings="$work/config/Tintory/Tintory.conf"
     for key in MainLeft MainTop MainWidth MainHeight; do
         check "setting $key written" grep -Eq "^$key=-?[0-9]+$" "$settings"
