@@ -15,6 +15,7 @@ TINTORY_BUILD_PACKAGES=(
 TINTORY_TEST_PACKAGES=(
     xvfb xauth xdotool xclip imagemagick # the real-window test
     chromium                             # the browser test
+    desktop-file-utils appstream dpkg-dev # the install tests
     clang                                # the fuzz targets (libFuzzer)
 )
 

@@ -1,6 +1,9 @@
 #include "platform/dialogs.h"
+#include "platform/services.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QUrl>
 #include <QTest>
 
 using namespace tintory;
@@ -9,6 +12,7 @@ class TestDialogs : public QObject {
     Q_OBJECT
 private slots:
     void saveDialog_isSetUpFromTheRequest();
+    void homePage_isTheGuideBesideTheProgram();
 };
 
 void TestDialogs::saveDialog_isSetUpFromTheRequest() {
@@ -27,6 +31,15 @@ void TestDialogs::saveDialog_isSetUpFromTheRequest() {
     QCOMPARE(dialog.selectedNameFilter(), QStringLiteral("HTML Document (*.htm)"));
     QCOMPARE(dialog.defaultSuffix(), QString());
     QCOMPARE(dialog.selectedFiles().value(0), QStringLiteral("/tmp/earlier.htm"));
+}
+
+void TestDialogs::homePage_isTheGuideBesideTheProgram() {
+    // Tests run from build/tests as the program from build/src: ../share/tintory/guide.
+    const QUrl address(HomePageAddress());
+    QVERIFY(address.isLocalFile());
+    QVERIFY(address.toLocalFile().endsWith(QLatin1String("/share/tintory/guide/index.html")));
+    QVERIFY2(QFileInfo(address.toLocalFile()).isFile(), qPrintable(address.toLocalFile()));
+    QVERIFY(SystemServices().previewFolder.endsWith(QLatin1String("/Tintory")));
 }
 
 QTEST_MAIN(TestDialogs)

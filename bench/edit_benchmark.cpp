@@ -1,0 +1,140 @@
+// CPU time of what a user's edits cost, on the real main window (offscreen), and of the model's
+// text making alone.
+
+#include "main_window/frm_main.h"
+#include "model/body_tag.h"
+#include "model/hover_style.h"
+#include "model/page_files.h"
+#include "platform/file_system.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLineEdit>
+#include <QScrollBar>
+
+#include <benchmark/benchmark.h>
+
+using namespace tintory;
+
+namespace {
+
+FrmMain* window = nullptr;
+
+template <typename T> T* Control(const char* name) {
+    return window->findChild<T*>(QString::fromLatin1(name));
+}
+
+void Check(const char* name, bool on) {
+    auto* box = Control<QAbstractButton>(name);
+    if (box->isChecked() != on) {
+        box->click();
+    }
+}
+
+// One slider change with Hover selected: number box, channel, hex text, swatches, both texts.
+void SliderChange_Hover(benchmark::State& state) {
+    Control<QAbstractButton>("hc")->click();
+    auto* red = Control<QScrollBar>("hsRed");
+    int value = 10;
+    for (auto _ : state) {
+        value = value == 10 ? 11 : 10;
+        red->setValue(value);
+    }
+}
+BENCHMARK(SliderChange_Hover);
+
+// A number box text out of range: the box resets itself, nested, and the slider and channel
+// follow to 0 — the deepest cascade.
+void NumberBox_Rejected(benchmark::State& state) {
+    Control<QAbstractButton>("hc")->click();
+    auto* box = Control<QLineEdit>("txtGreen");
+    auto* green = Control<QScrollBar>("hsGreen");
+    for (auto _ : state) {
+        state.PauseTiming();
+        green->setValue(100);
+        state.ResumeTiming();
+        box->setText(QStringLiteral("256"));
+    }
+}
+BENCHMARK(NumberBox_Rejected);
+
+// Choosing a target whose three channels all differ from the sliders'.
+void Target_MovesAllSliders(benchmark::State& state) {
+    auto* text = Control<QAbstractButton>("tc");
+    auto* background = Control<QAbstractButton>("bgc");
+    Control<QScrollBar>("hsRed")->setValue(0);
+    bool onText = false;
+    for (auto _ : state) {
+        onText = !onText;
+        (onText ? text : background)->click();
+    }
+}
+BENCHMARK(Target_MovesAllSliders);
+
+// "none" checked while the four other decorations are on: four nested handlers, then its own.
+void None_WhileAllFourOn(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (const char* name : {"ul", "lt", "ol", "b"}) {
+            Check(name, true);
+        }
+        state.ResumeTiming();
+        Check("n", true);
+    }
+}
+BENCHMARK(None_WhileAllFourOn);
+
+ColourModel Defaults() {
+    ColourModel colours;
+    ResetToDefaults(colours);
+    return colours;
+}
+
+void Model_BodyTag(benchmark::State& state) {
+    const ColourModel colours = Defaults();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(BodyTagText(colours));
+    }
+}
+BENCHMARK(Model_BodyTag);
+
+void Model_StyleSheet(benchmark::State& state) {
+    const ColourModel colours = Defaults();
+    HoverStyle style;
+    DecorationOn(style, Decoration::Underline);
+    WeightChosen(style, "bold");
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(StyleSheetText(style, colours));
+    }
+}
+BENCHMARK(Model_StyleSheet);
+
+template <bool preview> void Model_PageBytes(benchmark::State& state) {
+    const ColourModel colours = Defaults();
+    HoverStyle style;
+    const std::string body = BodyTagText(colours);
+    const std::string css = StyleSheetText(style, colours);
+    const PageIdentity identity = BuildPageIdentity("https://tintory.example/");
+    for (auto _ : state) {
+        const std::string page =
+            preview ? PreviewPage(body, css, identity) : SavedPage(body, css, identity);
+        benchmark::DoNotOptimize(EncodeForSystem(page));
+    }
+}
+BENCHMARK(Model_PageBytes<false>)->Name("Model_SavedPageBytes");
+BENCHMARK(Model_PageBytes<true>)->Name("Model_PreviewPageBytes");
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    FrmMain main;
+    main.show();
+    QApplication::processEvents();
+    window = &main;
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Shows that Tintory does no work at idle: with the main window up and nothing happening, it
+# counts the context switches of all its threads over SECONDS (60) seconds. The status bar's
+# clock should account for about one wake-up a minute.
+#
+#   bench/idle.sh [SECONDS]      (needs the build in build/)
+set -euo pipefail
+top=$(cd "$(dirname "$0")/.." && pwd)
+seconds=${1:-60}
+work=$(mktemp -d)
+trap 'kill $pid $xvfb 2>/dev/null; rm -rf "$work"' EXIT
+
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+xvfb=$!
+for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
+export DISPLAY=":$(cat "$work/display")" QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME="$work/config"
+
+"$top/build/src/tintory" >/dev/null 2>&1 &
+pid=$!
+sleep 1.5
+id=$(xdotool search --onlyvisible --pid "$pid" | head -n 1)
+eval "$(xdotool getwindowgeometry --shell "$id")"
+xdotool mousemove $((X + 156)) $((Y + 99)) click 1
+xdotool mousemove 1000 760   # the pointer leaves the window alone
+sleep 3
+
+switches() {
+    cat /proc/"$pid"/task/*/status | awk '/ctxt_switches/ { sum += $2 } END { print sum }'
+}
+before=$(switches)
+threads=$(ls /proc/"$pid"/task | wc -l)
+sleep "$seconds"
+after=$(switches)
+echo "threads: $threads"
+echo "context switches in $seconds s at idle: $((after - before))"
