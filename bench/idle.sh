@@ -24,12 +24,20 @@ xdotool mousemove $((X + 156)) $((Y + 99)) click 1
 xdotool mousemove 1000 760   # the pointer leaves the window alone
 sleep 3
 
+# One line a thread: its id, its name, and its voluntary and involuntary switches so far.
 switches() {
-    cat /proc/"$pid"/task/*/status | awk '/ctxt_switches/ { sum += $2 } END { print sum }'
+    local task
+    for task in /proc/"$pid"/task/*; do
+        awk -v tid="${task##*/}" -v name="$(cat "$task/comm")" \
+            '/ctxt_switches/ { sum += $2 } END { gsub(/ /, "_", name); print tid, name, sum }' "$task/status"
+    done | sort
 }
-before=$(switches)
-threads=$(ls /proc/"$pid"/task | wc -l)
+switches >"$work/before"
 sleep "$seconds"
-after=$(switches)
-echo "threads: $threads"
-echo "context switches in $seconds s at idle: $((after - before))"
+switches >"$work/after"
+# Threads there at both readings; one that came or went in between is listed apart.
+join "$work/before" "$work/after" | awk -v seconds="$seconds" '
+    { delta = $5 - $3; total += delta; printf "  thread %-8s %-18s %4d\n", $1, $2, delta }
+    END { printf "context switches in %d s at idle: %d\n", seconds, total }'
+comm -3 <(cut -d" " -f1 "$work/before") <(cut -d" " -f1 "$work/after") |
+    sed 's/^/  thread came or went: /'

@@ -1,0 +1,99 @@
+#include "model/contrast.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace tintory {
+namespace {
+
+constexpr double kNormalTextAA = 4.5;
+constexpr double kNormalTextAAA = 7.0;
+constexpr double kLinkAgainstText = 3.0;
+constexpr double kHoverCue = 3.0;
+
+const char* const kPass = "\u2714";
+const char* const kFail = "\u2718";
+
+double Linear(ChannelValue channel) {
+    const double c = channel / 255.0;
+    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+}
+
+std::string TextVerdict(double ratio) {
+    if (ratio >= kNormalTextAAA) {
+        return std::string(kPass) + " passes AA and AAA";
+    }
+    if (ratio >= kNormalTextAA) {
+        return std::string(kPass) + " passes AA, " + kFail + " fails AAA";
+    }
+    return std::string(kFail) + " fails AA and AAA";
+}
+
+std::string LinkVerdict(double ratio) {
+    return ratio >= kLinkAgainstText ? std::string(kPass) + " passes 3:1"
+                                     : std::string(kFail) + " fails 3:1";
+}
+
+// A weight chosen other than the normal one is a visible change.
+bool ChangesWeight(const HoverStyle& style) {
+    const std::string normal = std::string(kFontWeightPrefix) + "normal";
+    const std::string regular = std::string(kFontWeightPrefix) + "400";
+    return !style.fontweight.empty() && style.fontweight != normal && style.fontweight != regular;
+}
+
+} // namespace
+
+double RelativeLuminance(const Rgb& colour) {
+    return 0.2126 * Linear(colour.red) + 0.7152 * Linear(colour.green) +
+           0.0722 * Linear(colour.blue);
+}
+
+double ContrastRatio(const Rgb& a, const Rgb& b) {
+    const double la = RelativeLuminance(a);
+    const double lb = RelativeLuminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+std::string RatioText(double ratio) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f:1", ratio);
+    return text;
+}
+
+ContrastReport CheckContrast(const ColourModel& colours, const HoverStyle& style) {
+    ContrastReport report;
+    const Rgb background = ColourOf(colours, Target::Background);
+    const Rgb text = ColourOf(colours, Target::Text);
+    const struct {
+        const char* name;
+        Target target;
+    } onBackground[] = {{"Text", Target::Text},
+                        {"Link", Target::Link},
+                        {"Visited Link", Target::VisitedLink},
+                        {"Active Link", Target::ActiveLink},
+                        {"Hover", Target::Hover}};
+    for (const auto& role : onBackground) {
+        const double ratio = ContrastRatio(ColourOf(colours, role.target), background);
+        report.rows.push_back({std::string(role.name) + " on Background", ratio, TextVerdict(ratio),
+                               ratio >= kNormalTextAA});
+    }
+    for (const auto& role : {onBackground[1], onBackground[2]}) {
+        const double ratio = ContrastRatio(ColourOf(colours, role.target), text);
+        report.rows.push_back({std::string(role.name) + " against Text", ratio, LinkVerdict(ratio),
+                               ratio >= kLinkAgainstText});
+    }
+    const bool underlines = !style.sUL.empty();
+    const double hoverToLink =
+        ContrastRatio(ColourOf(colours, Target::Hover), ColourOf(colours, Target::Link));
+    if (!underlines && !ChangesWeight(style) && hoverToLink < kHoverCue) {
+        report.hoverCue = std::string(kFail) +
+                          " A hovered link gives no visible cue: the hover rule neither underlines "
+                          "nor changes the weight, and the Hover color is within 3:1 of the Link "
+                          "color (" +
+                          RatioText(hoverToLink) + ").";
+    }
+    return report;
+}
+
+} // namespace tintory

@@ -1,0 +1,35 @@
+#pragma once
+
+// The contrast check of a page's palette by the roles of its colours, as WCAG 2.2 defines
+// contrast: relative luminance of linearised sRGB channels, and (L1 + 0.05) / (L2 + 0.05).
+
+#include "model/colour_targets.h"
+#include "model/hover_style.h"
+
+#include <string>
+#include <vector>
+
+namespace tintory {
+
+double RelativeLuminance(const Rgb& colour);
+double ContrastRatio(const Rgb& a, const Rgb& b);
+
+// "4.48:1": the ratio to two decimals. Verdicts compare the unrounded ratio.
+std::string RatioText(double ratio);
+
+struct ContrastRow {
+    std::string pair; // "Link on Background"
+    double ratio = 1.0;
+    std::string verdict; // words with a symbol: "✔ passes AA, ✘ fails AAA"
+    bool passes = false; // meets the row's lowest threshold
+};
+
+struct ContrastReport {
+    std::vector<ContrastRow> rows;
+    // Empty, or why a hovered link shows no visible change.
+    std::string hoverCue;
+};
+
+ContrastReport CheckContrast(const ColourModel& colours, const HoverStyle& style);
+
+} // namespace tintory
