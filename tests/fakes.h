@@ -83,6 +83,7 @@ public:
 class FakeClipboard : public Clipboard {
 public:
     void setPlainText(const QString& text) override { texts.push_back(text); }
+    QString plainText() override { return texts.isEmpty() ? QString() : texts.last(); }
     QStringList texts;
 };
 

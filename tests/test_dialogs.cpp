@@ -3,8 +3,8 @@
 
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QUrl>
 #include <QTest>
+#include <QUrl>
 
 using namespace tintory;
 

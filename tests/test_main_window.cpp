@@ -349,6 +349,11 @@ void TestMainWindow::menus_haveCaptionsKeysAndShortcuts() {
                        QStringLiteral("mnuEdit=&Edit"),
                        QStringLiteral("mnuEditCopyBodyTag=Copy &Body Tag|"),
                        QStringLiteral("menuEditCopyCSS=Copy &CSS|"),
+                       QStringLiteral("mnuEditBar1=-|"),
+                       QStringLiteral("mnuEditPasteColor=&Paste Color|"),
+                       QStringLiteral("mnuEditCopyColor=Copy Co&lor|"),
+                       QStringLiteral("mnuTools=&Tools"),
+                       QStringLiteral("mnuToolsContrastCheck=&Contrast Check...|Ctrl+K"),
                        QStringLiteral("mnuHelp=&Help"),
                        QStringLiteral("mnuHelpAbout=&About |"),
                    }));

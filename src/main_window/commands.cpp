@@ -41,6 +41,9 @@ void FrmMain::wireCommands() {
     on("mnuFileExit", &FrmMain::onExit);
     on("mnuEditCopyBodyTag", &FrmMain::onCopyBodyTag);
     on("menuEditCopyCSS", &FrmMain::onCopyCss);
+    on("mnuEditPasteColor", &FrmMain::onPasteColor);
+    on("mnuEditCopyColor", &FrmMain::onCopyColor);
+    on("mnuToolsContrastCheck", &FrmMain::onContrastCheck);
     connect(findChild<QAction*>(QStringLiteral("mnuHelpAbout")), &QAction::triggered, this,
             &FrmMain::helpAboutRequested);
     connect(tmrPreview_, &QTimer::timeout, this, &FrmMain::onPreviewTimer);

@@ -113,6 +113,7 @@ void FrmMain::BuildBodyTag() {
 
 void FrmMain::BuildStyleSheet() {
     txtCSS_->setText(QString::fromStdString(StyleSheetText(style_, model_)));
+    emit regenerated();
 }
 
 void FrmMain::ShowStatus(const QString& text) {

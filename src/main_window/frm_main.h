@@ -15,6 +15,8 @@
 //   colour_editing.cpp   the target buttons, sliders and number boxes
 //   style_editing.cpp    the weight list and the decoration boxes
 //   commands.cpp         File and Edit, and the preview timer
+//   colour_tools.cpp     colours pasted and copied as text, and the contrast check
+//   frm_contrast.cpp     the contrast check's window
 //   status_bar.cpp       the three panels of the status line
 //   placement.cpp        the window's position and size written to the settings store
 
@@ -23,6 +25,7 @@
 #include "platform/services.h"
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include <array>
 #include <optional>
@@ -68,6 +71,8 @@ public:
 signals:
     // Help > About: the shell answers it with the About box.
     void helpAboutRequested();
+    // Both texts were made anew from the model.
+    void regenerated();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -105,6 +110,10 @@ private:
     void onExit();
     void onCopyBodyTag();
     void onCopyCss();
+    void onPasteColor();
+    void onCopyColor();
+    void onContrastCheck();
+    std::optional<Target> selectedTarget() const;
     QString previewPagePath() const;
 
     void onLoad();
@@ -129,6 +138,7 @@ private:
     TextArea* txtCSS_ = nullptr;
     StatusBar* sbStatusBar_ = nullptr;
     QTimer* tmrPreview_ = nullptr;
+    QPointer<QWidget> contrastWindow_;
 };
 
 } // namespace tintory

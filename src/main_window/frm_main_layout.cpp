@@ -111,7 +111,7 @@ struct MenuLayout {
     std::vector<MenuItemLayout> items;
 };
 
-const std::array<MenuLayout, 3> kMenuLayout{{
+const std::array<MenuLayout, 4> kMenuLayout{{
     {"mnuFile",
      "&File",
      {{"mnuFileNew", "&New", QKeySequence(Qt::CTRL | Qt::Key_N)},
@@ -122,7 +122,14 @@ const std::array<MenuLayout, 3> kMenuLayout{{
       {"mnuFileExit", "E&xit", {}}}},
     {"mnuEdit",
      "&Edit",
-     {{"mnuEditCopyBodyTag", "Copy &Body Tag", {}}, {"menuEditCopyCSS", "Copy &CSS", {}}}},
+     {{"mnuEditCopyBodyTag", "Copy &Body Tag", {}},
+      {"menuEditCopyCSS", "Copy &CSS", {}},
+      {"mnuEditBar1", "-", {}},
+      {"mnuEditPasteColor", "&Paste Color", {}},
+      {"mnuEditCopyColor", "Copy Co&lor", {}}}},
+    {"mnuTools",
+     "&Tools",
+     {{"mnuToolsContrastCheck", "&Contrast Check...", QKeySequence(Qt::CTRL | Qt::Key_K)}}},
     {"mnuHelp", "&Help", {{"mnuHelpAbout", "&About ", {}}}},
 }};
 

@@ -39,6 +39,10 @@ void SystemClipboard::setPlainText(const QString& text) {
     clipboard->setText(text);
 }
 
+QString SystemClipboard::plainText() {
+    return QGuiApplication::clipboard()->text();
+}
+
 void QtMessageBox::show(QWidget* parent, const QString& text) {
     QMessageBox box(QMessageBox::Warning, QString::fromLatin1(kAppTitle.data(), kAppTitle.size()),
                     text, QMessageBox::Ok, parent);

@@ -32,6 +32,8 @@ public:
     virtual ~Clipboard() = default;
     // Clears every format, then puts the text on as plain text, line breaks as they are.
     virtual void setPlainText(const QString& text) = 0;
+    // The plain text on the clipboard, empty when there is none.
+    virtual QString plainText() = 0;
 };
 
 class MessageBox {
@@ -51,6 +53,7 @@ public:
 class SystemClipboard : public Clipboard {
 public:
     void setPlainText(const QString& text) override;
+    QString plainText() override;
 };
 
 class QtMessageBox : public MessageBox {

@@ -52,6 +52,7 @@ public:
 class NoClipboard : public Clipboard {
 public:
     void setPlainText(const QString&) override {}
+    QString plainText() override { return {}; }
 };
 
 bool Apply(FrmMain& window, const QString& op) {

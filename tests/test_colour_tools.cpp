@@ -1,0 +1,160 @@
+#include "fakes.h"
+#include "window_fixture.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QStandardPaths>
+
+#include <memory>
+
+using namespace tintory;
+using namespace tintory::testing;
+
+namespace {
+
+class Fixture {
+public:
+    Fixture() {
+        window = std::make_unique<FrmMain>(fakes.services());
+        window->show();
+        if (!QTest::qWaitForWindowExposed(window.get())) {
+            qFatal("the main window did not show");
+        }
+    }
+    void trigger(const char* item) const {
+        window->findChild<QAction*>(QString::fromLatin1(item))->trigger();
+    }
+    void paste(const QString& text) {
+        fakes.clipboard.texts = {text};
+        trigger("mnuEditPasteColor");
+    }
+    QWidget* contrast() const { return window->findChild<QWidget*>(QStringLiteral("frmContrast")); }
+    QString cell(const char* name) const { return Child<QLabel>(*contrast(), name)->text(); }
+    FakeServices fakes;
+    std::unique_ptr<FrmMain> window;
+};
+
+} // namespace
+
+class TestColourTools : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void paste_data();
+    void paste();
+    void paste_junk_changesNothingAndSaysSo_data();
+    void paste_junk_changesNothingAndSaysSo();
+    void copyColor_givesTheSelectedTarget();
+    void contrast_listsDefaultsAndFollowsEdits();
+    void contrast_drawnInSystemColours_nonModalAndOwned();
+};
+
+void TestColourTools::paste_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QList<int>>("sliders");
+    QTest::addColumn<QString>("rule");
+    QTest::newRow("#RRGGBB") << "#0AFF00" << QList<int>{10, 255, 0} << "a:hover { color: #0AFF00}";
+    QTest::newRow("#RGB") << "#f0a" << QList<int>{255, 0, 170} << "a:hover { color: #FF00AA}";
+    QTest::newRow("rgb()") << "rgb(1, 2, 3)" << QList<int>{1, 2, 3} << "a:hover { color: #010203}";
+    QTest::newRow("a name") << " Teal " << QList<int>{0, 128, 128} << "a:hover { color: #008080}";
+}
+
+void TestColourTools::paste() {
+    QFETCH(QString, text);
+    QFETCH(QList<int>, sliders);
+    QFETCH(QString, rule);
+    Fixture f;
+    Click(*f.window, "hc");
+    f.paste(text);
+    QCOMPARE((QList<int>{Child<QScrollBar>(*f.window, "hsRed")->value(),
+                         Child<QScrollBar>(*f.window, "hsGreen")->value(),
+                         Child<QScrollBar>(*f.window, "hsBlue")->value()}),
+             sliders);
+    QCOMPARE(Child<QLineEdit>(*f.window, "txtBlue")->text(), QString::number(sliders[2]));
+    QCOMPARE(RuleLine(*f.window), rule);
+    QCOMPARE(Child<QLabel>(*f.window, "lbhc")->palette().color(QPalette::WindowText),
+             QColor(sliders[0], sliders[1], sliders[2]));
+    QCOMPARE(ColourOf(f.window->colourModel(), Target::Link), DefaultColour(Target::Link));
+}
+
+void TestColourTools::paste_junk_changesNothingAndSaysSo_data() {
+    QTest::addColumn<QString>("text");
+    QTest::newRow("words") << "not a colour";
+    QTest::newRow("empty clipboard") << "";
+    QTest::newRow("out of range") << "rgb(300, 0, 0)";
+}
+
+void TestColourTools::paste_junk_changesNothingAndSaysSo() {
+    QFETCH(QString, text);
+    Fixture f;
+    Click(*f.window, "lc");
+    const QString body = BodyText(*f.window);
+    f.paste(text);
+    QCOMPARE(BodyText(*f.window), body);
+    QCOMPARE(Child<QScrollBar>(*f.window, "hsRed")->value(), 255);
+    QCOMPARE(StatusText(*f.window), QStringLiteral("The clipboard holds no color."));
+}
+
+void TestColourTools::copyColor_givesTheSelectedTarget() {
+    Fixture f;
+    Click(*f.window, "lc");
+    f.trigger("mnuEditCopyColor");
+    Click(*f.window, "hc");
+    Child<QScrollBar>(*f.window, "hsBlue")->setValue(9);
+    f.trigger("mnuEditCopyColor");
+    QCOMPARE(f.fakes.clipboard.texts,
+             (QStringList{QStringLiteral("#FF00FF"), QStringLiteral("#FFFF09")}));
+}
+
+void TestColourTools::contrast_listsDefaultsAndFollowsEdits() {
+    Fixture f;
+    QCOMPARE(f.contrast(), nullptr);
+    f.trigger("mnuToolsContrastCheck");
+    QVERIFY(f.contrast() != nullptr);
+    QVERIFY(f.contrast()->isVisible());
+    QCOMPARE(f.cell("pair2"), QStringLiteral("Visited Link on Background"));
+    QCOMPARE(f.cell("ratio2"), QStringLiteral("2.44:1"));
+    QCOMPARE(f.cell("verdict2"), QStringLiteral("\u2718 fails AA and AAA"));
+    QCOMPARE(f.cell("pair5"), QStringLiteral("Link against Text"));
+    QVERIFY(Child<QLabel>(*f.contrast(), "hoverCue")->isVisibleTo(f.contrast()));
+    QVERIFY(f.cell("activeNote").contains(QLatin1String("hides the Active Link color")));
+
+    // A white background: the white text now fails, live.
+    Click(*f.window, "bgc");
+    for (const char* slider : {"hsRed", "hsGreen", "hsBlue"}) {
+        Child<QScrollBar>(*f.window, slider)->setValue(255);
+    }
+    QCOMPARE(f.cell("pair0"), QStringLiteral("Text on Background"));
+    QCOMPARE(f.cell("ratio0"), QStringLiteral("1.00:1"));
+    QCOMPARE(f.cell("verdict0"), QStringLiteral("\u2718 fails AA and AAA"));
+    // Underlining on hover gives the cue.
+    Click(*f.window, "ul");
+    QVERIFY(!Child<QLabel>(*f.contrast(), "hoverCue")->isVisibleTo(f.contrast()));
+
+    // Ctrl+K again brings back the same window.
+    QWidget* first = f.contrast();
+    f.trigger("mnuToolsContrastCheck");
+    QCOMPARE(f.contrast(), first);
+}
+
+void TestColourTools::contrast_drawnInSystemColours_nonModalAndOwned() {
+    Fixture f;
+    Click(*f.window, "bgc");
+    Child<QScrollBar>(*f.window, "hsGreen")->setValue(200); // a page background of 0, 200, 0
+    f.trigger("mnuToolsContrastCheck");
+    QWidget* report = f.contrast();
+    QCOMPARE(report->parentWidget(), f.window.get());
+    QVERIFY(report->isWindow());
+    QVERIFY(!report->isModal());
+    const QPalette system = QApplication::palette();
+    for (QWidget* widget : report->findChildren<QLabel*>()) {
+        QCOMPARE(widget->palette().color(QPalette::Window), system.color(QPalette::Window));
+        QCOMPARE(widget->palette().color(QPalette::WindowText), system.color(QPalette::WindowText));
+    }
+    // The main window still takes input while the report is open.
+    Click(*f.window, "tc");
+    QCOMPARE(StatusText(*f.window), QStringLiteral("Text Color..."));
+}
+
+QTEST_MAIN(TestColourTools)
+#include "test_colour_tools.moc"

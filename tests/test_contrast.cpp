@@ -1,0 +1,218 @@
+#include "model/colour_text.h"
+#include "model/contrast.h"
+
+#include <QColor>
+#include <QTest>
+
+#include <functional>
+
+using namespace tintory;
+
+using StyleEdit = std::function<void(HoverStyle&)>;
+Q_DECLARE_METATYPE(StyleEdit)
+
+namespace tintory {
+char* toString(const Rgb& colour) {
+    return QTest::toString(
+        QStringLiteral("(%1, %2, %3)").arg(colour.red).arg(colour.green).arg(colour.blue));
+}
+} // namespace tintory
+
+namespace {
+
+Rgb Hex(unsigned value) {
+    return {ChannelValue(value >> 16), ChannelValue(value >> 8), ChannelValue(value)};
+}
+
+void Set(ColourModel& colours, Target target, unsigned hex) {
+    const Rgb rgb = Hex(hex);
+    SetChannel(colours, target, Channel::Red, rgb.red);
+    SetChannel(colours, target, Channel::Green, rgb.green);
+    SetChannel(colours, target, Channel::Blue, rgb.blue);
+}
+
+QString Row(const ContrastReport& report, const char* pair) {
+    for (const ContrastRow& row : report.rows) {
+        if (row.pair == pair) {
+            return QString::fromStdString(RatioText(row.ratio) + " " + row.verdict);
+        }
+    }
+    return QStringLiteral("<no row %1>").arg(QString::fromLatin1(pair));
+}
+
+} // namespace
+
+class TestContrast : public QObject {
+    Q_OBJECT
+private slots:
+    void ratio_data();
+    void ratio();
+    void defaultPalette_report();
+    void thresholds_data();
+    void thresholds();
+    void hoverCue_data();
+    void hoverCue();
+    void parse_data();
+    void parse();
+    void names_matchTheToolkitsList();
+};
+
+void TestContrast::ratio_data() {
+    QTest::addColumn<uint>("foreground");
+    QTest::addColumn<uint>("background");
+    QTest::addColumn<QString>("ratio");
+    // Published examples of the WCAG contrast ratio.
+    QTest::newRow("black on white") << 0x000000u << 0xFFFFFFu << "21.00:1";
+    QTest::newRow("white on black, the same") << 0xFFFFFFu << 0x000000u << "21.00:1";
+    QTest::newRow("#777777 on white") << 0x777777u << 0xFFFFFFu << "4.48:1";
+    QTest::newRow("#767676 on white, the lightest grey for AA")
+        << 0x767676u << 0xFFFFFFu << "4.54:1";
+    QTest::newRow("#595959 on white, AAA") << 0x595959u << 0xFFFFFFu << "7.00:1";
+    QTest::newRow("blue on white") << 0x0000FFu << 0xFFFFFFu << "8.59:1";
+    QTest::newRow("red on white") << 0xFF0000u << 0xFFFFFFu << "4.00:1";
+    QTest::newRow("same colour") << 0x336699u << 0x336699u << "1.00:1";
+    QTest::newRow("a channel below the 0.04045 knee") << 0x0A0A0Au << 0x000000u << "1.06:1";
+}
+
+void TestContrast::ratio() {
+    QFETCH(uint, foreground);
+    QFETCH(uint, background);
+    QFETCH(QString, ratio);
+    QCOMPARE(QString::fromStdString(RatioText(ContrastRatio(Hex(foreground), Hex(background)))),
+             ratio);
+}
+
+void TestContrast::defaultPalette_report() {
+    ColourModel colours;
+    ResetToDefaults(colours);
+    const ContrastReport report = CheckContrast(colours, HoverStyle());
+    QCOMPARE(report.rows.size(), std::size_t(7));
+    QCOMPARE(Row(report, "Text on Background"), QStringLiteral("21.00:1 \u2714 passes AA and AAA"));
+    QCOMPARE(Row(report, "Link on Background"),
+             QStringLiteral("6.70:1 \u2714 passes AA, \u2718 fails AAA"));
+    QCOMPARE(Row(report, "Visited Link on Background"),
+             QStringLiteral("2.44:1 \u2718 fails AA and AAA"));
+    QCOMPARE(Row(report, "Active Link on Background"),
+             QStringLiteral("5.25:1 \u2714 passes AA, \u2718 fails AAA"));
+    QCOMPARE(Row(report, "Hover on Background"),
+             QStringLiteral("19.56:1 \u2714 passes AA and AAA"));
+    QCOMPARE(Row(report, "Link against Text"), QStringLiteral("3.14:1 \u2714 passes 3:1"));
+    QCOMPARE(Row(report, "Visited Link against Text"), QStringLiteral("8.59:1 \u2714 passes 3:1"));
+    // Yellow hover on magenta links is only 2.92:1 apart, and the rule neither underlines nor
+    // changes the weight.
+    QVERIFY(QString::fromStdString(report.hoverCue).contains(QLatin1String("no visible cue")));
+    QVERIFY(QString::fromStdString(report.hoverCue).contains(QLatin1String("2.92:1")));
+}
+
+void TestContrast::thresholds_data() {
+    QTest::addColumn<uint>("grey");
+    QTest::addColumn<QString>("verdict");
+    // Greys on white just either side of 4.5:1 and 7:1: verdicts use the unrounded ratio.
+    QTest::newRow("#777777, 4.48: fails AA") << 0x777777u << "\u2718 fails AA and AAA";
+    QTest::newRow("#767676, 4.54: passes AA") << 0x767676u << "\u2714 passes AA, \u2718 fails AAA";
+    QTest::newRow("#5A5A5A, 6.90: fails AAA") << 0x5A5A5Au << "\u2714 passes AA, \u2718 fails AAA";
+    QTest::newRow("#595959, 7.00: passes AAA") << 0x595959u << "\u2714 passes AA and AAA";
+}
+
+void TestContrast::thresholds() {
+    QFETCH(uint, grey);
+    QFETCH(QString, verdict);
+    ColourModel colours;
+    ResetToDefaults(colours);
+    Set(colours, Target::Background, 0xFFFFFF);
+    Set(colours, Target::Text, grey);
+    const ContrastReport report = CheckContrast(colours, HoverStyle());
+    QCOMPARE(QString::fromStdString(report.rows[0].verdict), verdict);
+}
+
+void TestContrast::hoverCue_data() {
+    QTest::addColumn<uint>("hover");
+    QTest::addColumn<StyleEdit>("style");
+    QTest::addColumn<bool>("warned");
+    const StyleEdit plain = [](HoverStyle&) {};
+    QTest::newRow("hover near the link colour, nothing else") << 0xEE00EEu << plain << true;
+    QTest::newRow("white hover, 3.14:1 from the link colour") << 0xFFFFFFu << plain << false;
+    QTest::newRow("underline gives the cue")
+        << 0xEE00EEu << StyleEdit([](HoverStyle& s) { DecorationOn(s, Decoration::Underline); })
+        << false;
+    QTest::newRow("bold gives the cue")
+        << 0xEE00EEu << StyleEdit([](HoverStyle& s) { WeightChosen(s, "bold"); }) << false;
+    QTest::newRow("normal weight is no change")
+        << 0xEE00EEu << StyleEdit([](HoverStyle& s) { WeightChosen(s, "normal"); }) << true;
+    QTest::newRow("overline alone is not underlining")
+        << 0xEE00EEu << StyleEdit([](HoverStyle& s) { DecorationOn(s, Decoration::Overline); })
+        << true;
+}
+
+void TestContrast::hoverCue() {
+    QFETCH(uint, hover);
+    QFETCH(StyleEdit, style);
+    QFETCH(bool, warned);
+    ColourModel colours;
+    ResetToDefaults(colours);
+    Set(colours, Target::Hover, hover);
+    HoverStyle hoverStyle;
+    style(hoverStyle);
+    const ContrastReport report = CheckContrast(colours, hoverStyle);
+    QCOMPARE(!report.hoverCue.empty(), warned);
+}
+
+void TestContrast::parse_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("valid");
+    QTest::addColumn<uint>("colour");
+    QTest::newRow("#RRGGBB") << "#0AFF00" << true << 0x0AFF00u;
+    QTest::newRow("#rrggbb lower case") << "#c0ffee" << true << 0xC0FFEEu;
+    QTest::newRow("#RGB doubles each digit") << "#F0A" << true << 0xFF00AAu;
+    QTest::newRow("blanks around") << "  #123456\n" << true << 0x123456u;
+    QTest::newRow("rgb()") << "rgb(10, 20, 30)" << true << 0x0A141Eu;
+    QTest::newRow("rgb() without blanks, upper case") << "RGB(255,0,128)" << true << 0xFF0080u;
+    QTest::newRow("a name") << "rebeccapurple" << true << 0x663399u;
+    QTest::newRow("a name in capitals") << "CornflowerBlue" << true << 0x6495EDu;
+    QTest::newRow("grey and gray") << "lightgrey" << true << 0xD3D3D3u;
+    QTest::newRow("#RRGGBBAA is not taken") << "#11223344" << false << 0u;
+    QTest::newRow("five digits") << "#12345" << false << 0u;
+    QTest::newRow("not hexadecimal") << "#GGGGGG" << false << 0u;
+    QTest::newRow("rgb() above 255") << "rgb(256, 0, 0)" << false << 0u;
+    QTest::newRow("rgb() with two channels") << "rgb(1, 2)" << false << 0u;
+    QTest::newRow("rgb() with four channels") << "rgb(1, 2, 3, 4)" << false << 0u;
+    QTest::newRow("rgb() with a fraction") << "rgb(1.5, 2, 3)" << false << 0u;
+    QTest::newRow("rgb() with a sign") << "rgb(-1, 2, 3)" << false << 0u;
+    QTest::newRow("unknown name") << "blurple" << false << 0u;
+    QTest::newRow("empty") << "" << false << 0u;
+    QTest::newRow("a sentence") << "the sky is blue" << false << 0u;
+}
+
+void TestContrast::parse() {
+    QFETCH(QString, text);
+    QFETCH(bool, valid);
+    QFETCH(uint, colour);
+    const std::optional<Rgb> parsed = ParseColourText(text.toStdString());
+    QCOMPARE(parsed.has_value(), valid);
+    if (valid) {
+        QCOMPARE(*parsed, Hex(colour));
+        QCOMPARE(QString::fromStdString(HexColourText(*parsed)),
+                 QStringLiteral("#%1").arg(colour, 6, 16, QLatin1Char('0')).toUpper());
+    }
+}
+
+void TestContrast::names_matchTheToolkitsList() {
+    int checked = 0;
+    std::string_view previous;
+    for (const auto& [name, colour] : CssColourNames()) {
+        QVERIFY(previous < name); // sorted, for the lookup
+        previous = name;
+        const QColor known = QColor::fromString(QString::fromLatin1(name.data(), name.size()));
+        if (!known.isValid()) {
+            continue; // a name newer than the toolkit's list
+        }
+        QCOMPARE(colour, (Rgb{ChannelValue(known.red()), ChannelValue(known.green()),
+                              ChannelValue(known.blue())}));
+        ++checked;
+    }
+    QCOMPARE(int(CssColourNames().size()), 148);
+    QVERIFY(checked >= 147);
+}
+
+QTEST_APPLESS_MAIN(TestContrast)
+#include "test_contrast.moc"
