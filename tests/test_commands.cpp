@@ -95,13 +95,13 @@ void TestCommands::save_cancelled_writesNothingAndSaysNothing() {
 
 void TestCommands::save_writesTheSavedPageBytes() {
     Fixture f;
-    f.fakes.dialog.answers.push_back(QStringLiteral("/work/pages/colours"));
+    f.fakes.dialog.answers.push_back(QStringLiteral("/home/user/pages/colours"));
     f.trigger("mnuFileSave");
     // The name is used exactly as typed, without an added extension.
-    QCOMPARE(f.fakes.files.writes, QStringList{QStringLiteral("/work/pages/colours")});
+    QCOMPARE(f.fakes.files.writes, QStringList{QStringLiteral("/home/user/pages/colours")});
     const std::string expected =
         SavedPage(StartBody(), StartCss(), BuildPageIdentity("https://tintory.example/"));
-    QCOMPARE(f.fakes.files.files.value(QStringLiteral("/work/pages/colours")),
+    QCOMPARE(f.fakes.files.files.value(QStringLiteral("/home/user/pages/colours")),
              QByteArray::fromStdString(expected));
     QCOMPARE(f.fakes.messages.shown, QStringList());
 }
@@ -109,9 +109,9 @@ void TestCommands::save_writesTheSavedPageBytes() {
 void TestCommands::save_remembersPath_alsoAfterNew_andCancelKeepsFile() {
     Fixture f;
     f.trigger("mnuFileSave"); // cancelled the first time
-    f.fakes.dialog.answers.push_back(QStringLiteral("/work/a.htm"));
+    f.fakes.dialog.answers.push_back(QStringLiteral("/home/user/a.htm"));
     f.trigger("mnuFileSave");
-    const QByteArray first = f.fakes.files.files.value(QStringLiteral("/work/a.htm"));
+    const QByteArray first = f.fakes.files.files.value(QStringLiteral("/home/user/a.htm"));
     Click(*f.window, "hc");
     Child<QScrollBar>(*f.window, "hsRed")->setValue(1);
     f.trigger("mnuFileNew");
@@ -119,9 +119,9 @@ void TestCommands::save_remembersPath_alsoAfterNew_andCancelKeepsFile() {
     QCOMPARE(f.fakes.dialog.requests.size(), 3);
     QCOMPARE(f.fakes.dialog.requests[0].path, QString());
     QCOMPARE(f.fakes.dialog.requests[1].path, QString());
-    QCOMPARE(f.fakes.dialog.requests[2].path, QStringLiteral("/work/a.htm"));
+    QCOMPARE(f.fakes.dialog.requests[2].path, QStringLiteral("/home/user/a.htm"));
     QCOMPARE(f.fakes.files.writes.size(), 1);
-    QCOMPARE(f.fakes.files.files.value(QStringLiteral("/work/a.htm")), first);
+    QCOMPARE(f.fakes.files.files.value(QStringLiteral("/home/user/a.htm")), first);
 }
 
 void TestCommands::save_failure_namesPathAndReason() {
