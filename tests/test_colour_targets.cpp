@@ -1,17 +1,12 @@
 #include "model/colour_targets.h"
 
+#include "rgb_text.h"
+
 #include <QTest>
 
 using namespace tintory;
 
 Q_DECLARE_METATYPE(tintory::Target)
-
-namespace tintory {
-char* toString(const Rgb& colour) {
-    return QTest::toString(
-        QStringLiteral("(%1, %2, %3)").arg(colour.red).arg(colour.green).arg(colour.blue));
-}
-} // namespace tintory
 
 namespace {
 

@@ -1,5 +1,4 @@
-#include "fakes.h"
-#include "window_fixture.h"
+#include "fake_window.h"
 
 #include <QAction>
 #include <QApplication>
@@ -12,26 +11,14 @@ using namespace tintory::testing;
 
 namespace {
 
-class Fixture {
+class Fixture : public FakeWindow {
 public:
-    Fixture() {
-        window = std::make_unique<FrmMain>(fakes.services());
-        window->show();
-        if (!QTest::qWaitForWindowExposed(window.get())) {
-            qFatal("the main window did not show");
-        }
-    }
-    void trigger(const char* item) const {
-        window->findChild<QAction*>(QString::fromLatin1(item))->trigger();
-    }
     void paste(const QString& text) {
         fakes.clipboard.texts = {text};
         trigger("mnuEditPasteColor");
     }
     QWidget* contrast() const { return window->findChild<QWidget*>(QStringLiteral("frmContrast")); }
     QString cell(const char* name) const { return Child<QLabel>(*contrast(), name)->text(); }
-    FakeServices fakes;
-    std::unique_ptr<FrmMain> window;
 };
 
 } // namespace

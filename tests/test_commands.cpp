@@ -1,5 +1,4 @@
-#include "fakes.h"
-#include "window_fixture.h"
+#include "fake_window.h"
 
 #include "model/body_tag.h"
 #include "model/hover_style.h"
@@ -19,22 +18,7 @@ namespace {
 
 const QString kPreviewPath = QStringLiteral("/home/user/Documents/Tintory/preview.htm");
 
-class Fixture {
-public:
-    explicit Fixture(int lifetimeMs = 5000) {
-        fakes.lifetimeMs = lifetimeMs;
-        window = std::make_unique<FrmMain>(fakes.services());
-        window->show();
-        if (!QTest::qWaitForWindowExposed(window.get())) {
-            qFatal("the main window did not show");
-        }
-    }
-    void trigger(const char* item) const {
-        window->findChild<QAction*>(QString::fromLatin1(item))->trigger();
-    }
-    FakeServices fakes;
-    std::unique_ptr<FrmMain> window;
-};
+using Fixture = FakeWindow;
 
 std::string StartBody() {
     ColourModel colours;

@@ -1,7 +1,9 @@
 #include "model/colour_text.h"
 #include "model/contrast.h"
 
+#include "rgb_text.h"
 #include <QColor>
+
 #include <QTest>
 
 #include <functional>
@@ -10,13 +12,6 @@ using namespace tintory;
 
 using StyleEdit = std::function<void(HoverStyle&)>;
 Q_DECLARE_METATYPE(StyleEdit)
-
-namespace tintory {
-char* toString(const Rgb& colour) {
-    return QTest::toString(
-        QStringLiteral("(%1, %2, %3)").arg(colour.red).arg(colour.green).arg(colour.blue));
-}
-} // namespace tintory
 
 namespace {
 
