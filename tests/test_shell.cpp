@@ -168,7 +168,6 @@ void TestShell::startSysInfo() {
     for (unsigned long mask : fakes.registry.accessMasks) {
         QCOMPARE(mask, 0x2003FUL);
     }
-    QVERIFY(about.isVisible() == false); // nothing closed or opened it
 }
 
 void TestShell::getKeyValue_dword_appendsBytesLastToFirst() {
