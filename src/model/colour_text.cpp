@@ -188,6 +188,9 @@ int HexDigit(char c) {
 }
 
 std::optional<Rgb> ParseHex(std::string_view digits) {
+    if (digits.size() != 3 && digits.size() != 6) {
+        return std::nullopt;
+    }
     int values[6];
     for (std::size_t i = 0; i < digits.size(); ++i) {
         values[i] = HexDigit(digits[i]);
@@ -200,12 +203,9 @@ std::optional<Rgb> ParseHex(std::string_view digits) {
                    static_cast<ChannelValue>(values[1] * 17),
                    static_cast<ChannelValue>(values[2] * 17)};
     }
-    if (digits.size() == 6) {
-        return Rgb{static_cast<ChannelValue>(values[0] * 16 + values[1]),
-                   static_cast<ChannelValue>(values[2] * 16 + values[3]),
-                   static_cast<ChannelValue>(values[4] * 16 + values[5])};
-    }
-    return std::nullopt;
+    return Rgb{static_cast<ChannelValue>(values[0] * 16 + values[1]),
+               static_cast<ChannelValue>(values[2] * 16 + values[3]),
+               static_cast<ChannelValue>(values[4] * 16 + values[5])};
 }
 
 // "r, g, b" with whole numbers 0 to 255 and blanks around each.
