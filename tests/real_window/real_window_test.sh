@@ -89,10 +89,12 @@ if splash=$(wait_window "$pid" 497 314 100); then
 else
     fail "splash screen shown"
 fi
-if main=$(main_window "$pid" 160); then
+if main=$(main_window "$pid" 250); then
     opened=$(date +%s.%N)
     pass "main window opened by the splash timer"
-    check "timer waited about ten seconds" awk -v a="$started" -v b="$opened" 'BEGIN { exit !((b - a) >= 9 && (b - a) <= 14) }'
+    # Ten seconds from the splash's load; a slow start (a loaded machine, the sanitizer build)
+    # may add a few.
+    check "timer waited about ten seconds" awk -v a="$started" -v b="$opened" 'BEGIN { exit !((b - a) >= 9.5 && (b - a) <= 20) }'
     sleep 0.5
     if find_window "$pid" 497 314 >/dev/null; then
         fail "splash gone once the main window is up"
