@@ -22,7 +22,14 @@ int main(int argc, char** argv) {
         fprintf(stderr, "usage: mapwait PROGRAM [ARGUMENTS...]\n");
         return 2;
     }
-    Display* display = XOpenDisplay(NULL);
+    /* A display that has just been started may take a moment to accept connections. */
+    Display* display = NULL;
+    for (int attempt = 0; attempt < 40 && display == NULL; ++attempt) {
+        display = XOpenDisplay(NULL);
+        if (display == NULL) {
+            usleep(50 * 1000);
+        }
+    }
     if (display == NULL) {
         fprintf(stderr, "mapwait: no display\n");
         return 2;

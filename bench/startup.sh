@@ -72,7 +72,7 @@ function report(name, unit, f, t, r,   i, fmin, fmax, tmin, tmax) {
   ft[n] = $1; frss[n] = $2; fhwm[n] = $3; tt[n] = $4; trss[n] = $5; thwm[n] = $6
   rt[n] = $4 / $1; rrss[n] = $5 / $2; rhwm[n] = $6 / $3 }
 END {
-    printf "%d runs, pair by pair, on %s\n", runs, ENVIRON["HOSTNAME_NOTE"]
+    printf "%d runs, pair by pair\n", runs
     report("exec to first window", "ms", ft, tt, rt)
     report("VmRSS, main window up", "kB", frss, trss, rrss)
     report("VmHWM, main window up", "kB", fhwm, thwm, rhwm)

@@ -5,7 +5,6 @@
 #include <QDateTime>
 #include <QLabel>
 #include <QLocale>
-#include <QRegularExpression>
 #include <QTimer>
 
 namespace tintory {
@@ -26,11 +25,25 @@ QLabel* MakePanel(const QString& name, QWidget* parent) {
 } // namespace
 
 QString HoursAndMinutesFormat(const QLocale& locale) {
-    QString format = locale.timeFormat(QLocale::ShortFormat);
-    // A separator before the seconds goes with them; so do the fractions of a second.
-    static const QRegularExpression seconds(QStringLiteral("[^hHmaApPt ]?[sz]+"));
-    format.remove(seconds);
-    return format.trimmed();
+    const QString format = locale.timeFormat(QLocale::ShortFormat);
+    // Plain string work rather than a regular expression, which would load a library for this
+    // one use. A separator before the seconds goes with them; so do fractions of a second.
+    const auto isSecondsLetter = [](QChar c) { return c == u's' || c == u'z'; };
+    const QString kept = QStringLiteral("hHmaApPt ");
+    QString result;
+    for (qsizetype i = 0; i < format.size(); ++i) {
+        if (!isSecondsLetter(format[i])) {
+            result += format[i];
+            continue;
+        }
+        if (!result.isEmpty() && !kept.contains(result.back())) {
+            result.chop(1);
+        }
+        while (i + 1 < format.size() && isSecondsLetter(format[i + 1])) {
+            ++i;
+        }
+    }
+    return result.trimmed();
 }
 
 StatusBar::StatusBar(QWidget* parent) : QStatusBar(parent) {
