@@ -3,6 +3,7 @@
 #include "model/number_text.h"
 
 #include <QLocale>
+#include <QMap>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -255,13 +256,12 @@ void TestEditing::allFour_anyClickOrder() {
         QStringLiteral(
             "a:hover { color: #FFFF00; text-decoration: underline line-through overline blink }"));
     QCOMPARE(int(window->hoverStyle().nCSS), 4);
-    const QString last = Child<QAbstractButton>(*window, order.last())->text();
-    QCOMPARE(StatusText(*window),
-             QString::fromStdString(std::string(
-                 DecorationKeyword(last == QLatin1String("Underline")      ? Decoration::Underline
-                                   : last == QLatin1String("Line Through") ? Decoration::LineThrough
-                                   : last == QLatin1String("Overline")     ? Decoration::Overline
-                                                                           : Decoration::Blink))));
+    // The status shows the keyword of the box clicked last.
+    const QMap<QString, QString> keyword{{QStringLiteral("ul"), QStringLiteral("underline ")},
+                                         {QStringLiteral("lt"), QStringLiteral("line-through ")},
+                                         {QStringLiteral("ol"), QStringLiteral("overline ")},
+                                         {QStringLiteral("b"), QStringLiteral("blink ")}};
+    QCOMPARE(StatusText(*window), keyword.value(order.last()));
 }
 
 void TestEditing::weight_leavesStatus_andSurvivesDecorationsAndReset() {

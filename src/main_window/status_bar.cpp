@@ -73,10 +73,6 @@ void StatusBar::setPanelText(const QString& text) {
     panelText_->setText(text);
 }
 
-QString StatusBar::panelText() const {
-    return panelText_->text();
-}
-
 void StatusBar::refreshClock() {
     const QDateTime now = QDateTime::currentDateTime();
     const QLocale locale = QLocale::system();

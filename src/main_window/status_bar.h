@@ -22,12 +22,10 @@ public:
     explicit StatusBar(QWidget* parent = nullptr);
 
     void setPanelText(const QString& text);
-    QString panelText() const;
-
-    // Shows the date and time of the clock now; run by the minute timer.
-    void refreshClock();
 
 private:
+    // Shows the date and time of the clock now; run at start and by the minute timer.
+    void refreshClock();
     void armMinuteTimer();
 
     QLabel* panelText_ = nullptr;

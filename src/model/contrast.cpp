@@ -75,13 +75,13 @@ ContrastReport CheckContrast(const ColourModel& colours, const HoverStyle& style
                         {"Hover", Target::Hover}};
     for (const auto& role : onBackground) {
         const double ratio = ContrastRatio(ColourOf(colours, role.target), background);
-        report.rows.push_back({std::string(role.name) + " on Background", ratio, TextVerdict(ratio),
-                               ratio >= kNormalTextAA});
+        report.rows.push_back(
+            {std::string(role.name) + " on Background", ratio, TextVerdict(ratio)});
     }
     for (const auto& role : {onBackground[1], onBackground[2]}) {
         const double ratio = ContrastRatio(ColourOf(colours, role.target), text);
-        report.rows.push_back({std::string(role.name) + " against Text", ratio, LinkVerdict(ratio),
-                               ratio >= kLinkAgainstText});
+        report.rows.push_back(
+            {std::string(role.name) + " against Text", ratio, LinkVerdict(ratio)});
     }
     const bool underlines = !style.sUL.empty();
     const double hoverToLink =

@@ -21,7 +21,6 @@ struct ContrastRow {
     std::string pair; // "Link on Background"
     double ratio = 1.0;
     std::string verdict; // words with a symbol: "✔ passes AA, ✘ fails AAA"
-    bool passes = false; // meets the row's lowest threshold
 };
 
 struct ContrastReport {
