@@ -5,12 +5,21 @@
 //
 //   node browser_test.mjs HELPER OUT_DIR
 
-import { chromium } from 'playwright-core';
 import { spawnSync } from 'node:child_process';
 import { mkdirSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
+
+// playwright-core comes from package-lock.json by `npm ci`, which ./scripts/test runs.
+let chromium;
+try {
+  ({ chromium } = await import('playwright-core'));
+} catch {
+  console.error('playwright-core is not installed in tests/browser: run ./scripts/test '
+                + '(or npm ci --prefix tests/browser)');
+  process.exit(1);
+}
 
 const [helper, outDir] = process.argv.slice(2);
 if (!helper || !outDir) {
