@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CPU time of what a user's edits cost, on the real main window (offscreen), and of the model's
 // text making alone.
 

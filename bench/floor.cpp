@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The floor for the start-up benchmark: a bare Qt 6 Widgets window of the same weight as
 // Tintory's main window (a menu bar, a status bar, three sliders, six option buttons, two text
 // areas), with nothing behind it.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shows that Tintory does no work at idle: with the main window up and nothing happening, it
 # counts the context switches of all its threads over SECONDS (60) seconds. The status bar's
 # clock should account for about one wake-up a minute.

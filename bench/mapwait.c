@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: GPL-3.0-or-later */
 /* Starts a program and prints how long it took, from exec to its first window of a real size
  * being mapped on the X display, in milliseconds, then the program's pid. The program keeps
  * running.

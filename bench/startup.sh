@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up time and memory of Tintory against the floor of its toolkit, pair by pair on one
 # Xvfb display: the time from exec to the first window (Tintory's splash) being mapped, and
 # VmRSS and VmHWM once the main window is up. Prints median and min-max of each, and the median

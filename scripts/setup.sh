@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what building, running and testing Tintory need, on Debian 12 or Ubuntu, and only what
 # is missing. Sourced by scripts/run and scripts/test; runs apt-get as root, or through sudo.
 

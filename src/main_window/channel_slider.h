@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // A horizontal scroll bar used as a channel slider, with the keys of the designed platform:

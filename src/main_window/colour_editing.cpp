@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The colour controls of frmMain: six option buttons choose the target, three sliders and their
 // number boxes edit its red, green and blue channels. Each kind has one handler, parameterised by
 // its target or channel.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Colours as text on the clipboard, for the selected target, and the contrast check of the
 // whole palette.
 

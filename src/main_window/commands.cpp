@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The File and Edit commands of frmMain, and the preview timer that removes the preview page a
 // few seconds after the browser was started on it.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The contrast check: every pair of page colours that matters, with its contrast ratio and a

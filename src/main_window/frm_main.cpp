@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "main_window/frm_main.h"
 
 #include "main_window/placement.h"

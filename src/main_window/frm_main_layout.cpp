@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The controls of frmMain at their designed places (in twips), its menus and its tab order.
 
 #include "main_window/frm_main.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The style controls of frmMain: the weight list and the five decoration boxes. "none" excludes
 // the other four by setting their boxes in code, which runs their own handlers, nested.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // A multi-line text area that stores its text with CR LF line breaks, as every generated text

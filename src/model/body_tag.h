@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The body tag text: an HTML body start tag carrying five of the page colours, in the fixed

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The colour model: six colour targets of three 8-bit channels each, and the hover target's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Colours written as text, as a web author has them on the clipboard: "#RGB", "#RRGGBB",

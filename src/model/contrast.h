@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The contrast check of a page's palette by the roles of its colours, as WCAG 2.2 defines

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The hover style state: the decoration and font weight of the one a:hover rule, and the style

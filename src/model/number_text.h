@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Reading the text of a channel's number box. The notation: optional blanks, an optional minus

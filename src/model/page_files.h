@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The two HTML pages made from the generated texts: the saved page (head with a title line and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The dialogs and the clipboard, each behind a small interface so that tests can answer them.

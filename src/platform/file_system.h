@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Files as the commands need them: a whole file written all or nothing, a file removed even when

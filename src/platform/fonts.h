@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The fonts of the designed windows. Their face is not on every system: where it is missing, the

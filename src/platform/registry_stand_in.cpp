@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A stand-in for the registry on systems without one. It knows the one value the About box
 // looks for first, the path of the System Information tool, and answers it with the first
 // system information program of this desktop that is on the PATH. Every other key is absent.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The registry of Windows, through the ANSI functions.
 
 #include "platform/registry.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // frmAbout: the program's title and version, a credit line, the home page address (a click

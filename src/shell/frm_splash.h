@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // frmSplash: the title, platform line and version of the program, shown at start until the main

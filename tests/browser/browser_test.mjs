@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opens the pages that Tintory writes in headless Chromium and checks what a visitor sees: the
 // title, the page colours, the links at rest, under the pointer and once visited, and where the
 // preview page's links go. The pages come from the program's own window and page writer, through

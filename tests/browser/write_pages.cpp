@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the saved page and the preview page of a state that it reaches by setting the real
 // main window's controls, as a user would, then saving and previewing through the window's own
 // commands. Used by the browser test.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Colour text from the clipboard: whatever it holds, no crash, and an accepted colour written
 // back as #RRGGBB reads as the same colour.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The number box notation: whatever the text, no crash, and the contract holds. An accepted value
 // lies in 0 to 255, and where the text is a plain decimal number short enough for a double to
 // hold it exactly enough, the value is that number rounded half to even.

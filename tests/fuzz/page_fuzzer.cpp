@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page composer with any body tag and style sheet texts (the style text is the user's to
 // type): no crash, and both texts stand in the pages unchanged, in the fixed frame of writes.
 

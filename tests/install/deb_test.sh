@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the .deb with CPack, installs it into a fresh root with dpkg, checks what it put where,
 # starts the installed program on Xvfb to its main window, and purges it again, leaving nothing.
 #

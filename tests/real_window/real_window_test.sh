@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the program itself on a real X display (Xvfb, the xcb platform) and uses it with real
 # input events: the splash gives way to the main window by its timer and, in a second run, by a
 # click on the title; Link Color is chosen and a number typed into a box, and the body tag shows
