@@ -1,4 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "model/body_tag.h"
+#include "model/hover_style.h"
+#include "model/page_files.h"
 #include "platform/file_system.h"
 
 #include <QDir>
@@ -59,6 +62,7 @@ private slots:
     void write_failures();
     void write_readOnlyFile_isNotReplaced();
     void write_failingDisk_keepsOldFile();
+    void write_fullTmpfs_keepsOldFile_data();
     void write_fullTmpfs_keepsOldFile();
     void remove_readOnlyAndMissing();
     void privateFolder_createdForUserAlone();
@@ -133,7 +137,23 @@ void TestFileSystem::write_failingDisk_keepsOldFile() {
              QStringList{QStringLiteral("fails.htm")});
 }
 
+void TestFileSystem::write_fullTmpfs_keepsOldFile_data() {
+    // The pages the commands really write are well under Qt's write buffer, so the disk is
+    // found full only when the buffer is flushed at the end; a large write fails on the way.
+    ColourModel colours;
+    ResetToDefaults(colours);
+    HoverStyle style;
+    const std::string body = BodyTagText(colours);
+    const std::string css = StyleSheetText(style, colours);
+    const PageIdentity identity = BuildPageIdentity("https://tintory.example/");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("saved page") << QByteArray::fromStdString(SavedPage(body, css, identity));
+    QTest::newRow("preview page") << QByteArray::fromStdString(PreviewPage(body, css, identity));
+    QTest::newRow("write larger than the buffer") << QByteArray(20000, 'n');
+}
+
 void TestFileSystem::write_fullTmpfs_keepsOldFile() {
+    QFETCH(QByteArray, bytes);
     QTemporaryDir mountPoint;
     QProcess mount;
     mount.start(QStringLiteral("mount"),
@@ -157,8 +177,9 @@ void TestFileSystem::write_fullTmpfs_keepsOldFile() {
     filler.close();
 
     SystemFileSystem files;
-    const Failure failure = files.writeWhole(path, QByteArray(20000, 'n'));
+    const Failure failure = files.writeWhole(path, bytes);
     QVERIFY(failure.has_value());
+    QVERIFY(!failure->isEmpty());
     QCOMPARE(Read(path), QByteArray("old page"));
     QCOMPARE(Entries(mountPoint.path()),
              (QStringList{QStringLiteral("filler"), QStringLiteral("page.htm")}));

@@ -6,10 +6,28 @@
 #include <QSaveFile>
 #include <QStringEncoder>
 
+#include <cerrno>
+
+#ifdef Q_OS_WIN
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
+
 namespace tintory {
 namespace {
 
 constexpr qint64 kChunkSize = 1024;
+
+// Pushes what the system holds of the file to the disk, so that a disk that is full or failing
+// says so now rather than after the rename.
+bool SyncToDisk(QFileDevice& file) {
+#ifdef Q_OS_WIN
+    return ::_commit(file.handle()) == 0;
+#else
+    return ::fsync(file.handle()) == 0;
+#endif
+}
 
 } // namespace
 
@@ -32,16 +50,27 @@ Failure SystemFileSystem::writeWhole(const QString& path, const QByteArray& byte
     if (!file.open(QIODevice::WriteOnly)) {
         return file.errorString();
     }
+    const auto fail = [&file](const QString& reason) -> Failure {
+        file.cancelWriting();
+        return reason.isEmpty() ? QStringLiteral("The file could not be written.") : reason;
+    };
     qint64 written = 0;
     while (written < bytes.size()) {
         const qint64 size = std::min(kChunkSize, bytes.size() - written);
         const qint64 done = writeChunk(file, bytes.constData() + written, size);
         if (done <= 0) {
-            QString reason = file.errorString();
-            file.cancelWriting();
-            return reason.isEmpty() ? QStringLiteral("The file could not be written.") : reason;
+            return fail(file.errorString());
         }
         written += done;
+    }
+    // Qt's commit() does not check its own final flush: on a full disk it would rename an empty
+    // file over the old one and report success. So the buffer is flushed and the data synced to
+    // the disk first, and any error on the way cancels the whole write.
+    if (!file.flush() || file.error() != QFileDevice::NoError) {
+        return fail(file.errorString());
+    }
+    if (!SyncToDisk(file)) {
+        return fail(qt_error_string(errno));
     }
     if (!file.commit()) {
         return file.errorString();
