@@ -16,7 +16,8 @@ TINTORY_BUILD_PACKAGES=(
 TINTORY_TEST_PACKAGES=(
     xvfb xauth xdotool xclip imagemagick # the real-window test
     chromium                             # the browser test
-    desktop-file-utils appstream dpkg-dev # the install tests
+    desktop-file-utils appstream         # the install tests: desktop entry and metainfo,
+    dpkg-dev file lintian                # the .deb that CPack builds, checked by lintian
     clang                                # the fuzz targets (libFuzzer)
 )
 
@@ -29,19 +30,29 @@ tintory_missing() {
     done
 }
 
-tintory_updated=false
-tintory_apt_install() {
-    [ "$#" -gt 0 ] || return 0
-    local sudo=()
+# Runs a command as root: directly when root, through sudo otherwise.
+tintory_sudo() {
     if [ "$(id -u)" -ne 0 ]; then
-        sudo=(sudo)
+        sudo "$@"
+    else
+        "$@"
     fi
-    echo "Installing: $*"
+}
+
+# Reads the package lists once per run (a fresh system may have none yet).
+tintory_updated=false
+tintory_apt_update() {
     if [ "$tintory_updated" = false ]; then
-        "${sudo[@]}" apt-get update
+        tintory_sudo apt-get update
         tintory_updated=true
     fi
-    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "$@"
+}
+
+tintory_apt_install() {
+    [ "$#" -gt 0 ] || return 0
+    echo "Installing: $*"
+    tintory_apt_update
+    tintory_sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "$@"
 }
 
 # tintory_install_missing [--tests]: the build packages, and with --tests those of the tests.
@@ -61,6 +72,7 @@ tintory_install_missing() {
         local major runtime
         major=$(clang --version | sed -n 's/.*clang version \([0-9]*\).*/\1/p' | head -n 1)
         runtime="libclang-rt-$major-dev"
+        apt-cache show "$runtime" >/dev/null 2>&1 || tintory_apt_update
         if apt-cache show "$runtime" >/dev/null 2>&1; then
             mapfile -t missing < <(tintory_missing "$runtime")
             tintory_apt_install "${missing[@]}"
