@@ -5,6 +5,7 @@
 #include "platform/settings_store.h"
 #include "platform/twips.h"
 
+#include <QDebug>
 #include <QLocale>
 #include <QWidget>
 
@@ -31,14 +32,19 @@ void SavePlacement(const QWidget& window) {
     const QString application = QString::fromLatin1(kAppTitle.data(), kAppTitle.size());
     const QString section = QStringLiteral("Settings");
     const QChar separator = QLocale::system().decimalPoint().front();
-    const auto save = [&](const char* key, int pixels) {
-        SaveSetting(application, section, QString::fromLatin1(key),
-                    SingleText(static_cast<float>(pixels * kTwipsPerPixel), separator));
+    const auto twips = [&](int pixels) {
+        return SingleText(static_cast<float>(pixels * kTwipsPerPixel), separator);
     };
-    save("MainLeft", outer.left());
-    save("MainTop", outer.top());
-    save("MainWidth", outer.width());
-    save("MainHeight", outer.height());
+    const std::optional<QString> failure =
+        SaveSettings(application, section,
+                     {{QStringLiteral("MainLeft"), twips(outer.left())},
+                      {QStringLiteral("MainTop"), twips(outer.top())},
+                      {QStringLiteral("MainWidth"), twips(outer.width())},
+                      {QStringLiteral("MainHeight"), twips(outer.height())}});
+    // The window closes anyway; nothing of the user's work is lost, only its place on screen.
+    if (failure) {
+        qWarning().noquote() << "The window's place was not saved:" << *failure;
+    }
 }
 
 } // namespace tintory

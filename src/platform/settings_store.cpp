@@ -5,12 +5,24 @@
 
 namespace tintory {
 
-void SaveSetting(const QString& application, const QString& section, const QString& key,
-                 const QString& value) {
+std::optional<QString> SaveSettings(const QString& application, const QString& section,
+                                    const std::vector<std::pair<QString, QString>>& values) {
     QSettings settings(QSettings::NativeFormat, QSettings::UserScope, application, application);
     settings.beginGroup(section);
-    settings.setValue(key, value);
+    for (const auto& [key, value] : values) {
+        settings.setValue(key, value);
+    }
     settings.endGroup();
+    settings.sync();
+    switch (settings.status()) {
+    case QSettings::NoError:
+        return std::nullopt;
+    case QSettings::AccessError:
+        return QStringLiteral("%1 could not be written.").arg(settings.fileName());
+    case QSettings::FormatError:
+        return QStringLiteral("%1 is not a settings file.").arg(settings.fileName());
+    }
+    return QStringLiteral("%1 could not be written.").arg(settings.fileName());
 }
 
 QString GetSetting(const QString& application, const QString& section, const QString& key) {

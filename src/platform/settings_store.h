@@ -7,10 +7,16 @@
 
 #include <QString>
 
+#include <optional>
+#include <utility>
+#include <vector>
+
 namespace tintory {
 
-void SaveSetting(const QString& application, const QString& section, const QString& key,
-                 const QString& value);
+// Writes the values under the section and pushes them to the store at once. Returns the reason
+// when the store could not be written (a folder that may not be written, a full disk, ...).
+std::optional<QString> SaveSettings(const QString& application, const QString& section,
+                                    const std::vector<std::pair<QString, QString>>& values);
 
 // Reads a value back; the program itself never does, the tests and tools do.
 QString GetSetting(const QString& application, const QString& section, const QString& key);
