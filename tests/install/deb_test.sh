@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Builds the .deb with CPack, installs it into a fresh root with dpkg, checks what it put where,
-# starts the installed program on Xvfb to its main window, and purges it again, leaving nothing.
+# Builds the .deb with CPack and checks it with lintian; then, as root, installs it into a fresh
+# root with dpkg, checks what it put where, starts the installed program on Xvfb to its main
+# window, and purges it again, leaving nothing.
 #
 #   deb_test.sh BUILD_DIR WORK_DIR
 set -uo pipefail
@@ -13,15 +14,8 @@ pass() { passed=$((passed + 1)); echo "ok   $*"; }
 fail() { failed=$((failed + 1)); echo "FAIL $*"; }
 check() { local what=$1; shift; if "$@"; then pass "$what"; else fail "$what"; fi; }
 
-if [ "$(id -u)" -ne 0 ]; then
-    echo "SKIP: installing with dpkg into a fresh root needs root (CI runs as root)"
-    echo "0 passed, 0 failed"
-    exit 0
-fi
-
 rm -rf "$work"
-mkdir -p "$work/packages" "$work/root/var/lib/dpkg/info" "$work/root/var/lib/dpkg/updates"
-touch "$work/root/var/lib/dpkg/status"
+mkdir -p "$work/packages"
 
 if ! (cd "$build" && cpack -G DEB -B "$work/packages" >"$work/cpack.log" 2>&1); then
     cat "$work/cpack.log"
@@ -35,8 +29,26 @@ depends=$(dpkg-deb -f "$deb" Depends)
 echo "     Depends: $depends"
 check "dependencies computed from the program's libraries" grep -q 'libqt6widgets6' <<<"$depends"
 check "version 1.0.77" [ "$(dpkg-deb -f "$deb" Version)" = 1.0.77 ]
+check "an extended description below the summary" \
+    [ "$(dpkg-deb -f "$deb" Description | wc -l)" -gt 1 ]
+
+# What a distribution's own checker says: no error and no warning (overrides, each with its
+# reason, are shipped in the package).
+lintian --fail-on error,warning "$deb" >"$work/lintian.log" 2>&1
+status=$?
+grep -v '^running with root privileges' "$work/lintian.log" | sed 's/^/     /'
+check "lintian reports no error and no warning" [ "$status" -eq 0 ]
+
+if [ "$(id -u)" -ne 0 ]; then
+    echo "SKIP: installing with dpkg into a fresh root needs root (CI runs as root)"
+    echo "$passed passed, $failed failed"
+    [ "$failed" -eq 0 ]
+    exit
+fi
 
 root="$work/root"
+mkdir -p "$root/var/lib/dpkg/info" "$root/var/lib/dpkg/updates"
+touch "$root/var/lib/dpkg/status"
 # The dependencies live on this system, not in the fresh root.
 dpkg --root="$root" --force-depends --force-not-root -i "$deb" >"$work/dpkg.log" 2>&1
 check "dpkg installs it into the fresh root" grep -q '^Status: install ok installed' \
@@ -46,7 +58,9 @@ for path in usr/bin/tintory \
             usr/share/icons/hicolor/scalable/apps/org.tintory.Tintory.svg \
             usr/share/metainfo/org.tintory.Tintory.metainfo.xml \
             usr/share/tintory/guide/index.html \
-            usr/share/man/man1/tintory.1.gz; do
+            usr/share/man/man1/tintory.1.gz \
+            usr/share/doc/tintory/copyright \
+            usr/share/doc/tintory/changelog.gz; do
     check "installs /$path" test -s "$root/$path"
 done
 
