@@ -1,0 +1,22 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// The contrast tools' colours in Qt Test's failure messages as "#RRGGBB".
+
+#include "model/srgb.h"
+
+#include <QString>
+#include <QTest>
+
+namespace tintory {
+inline char* toString(const Rgb8& colour) {
+    return QTest::toString(
+        QString::asprintf("#%02X%02X%02X", colour.red, colour.green, colour.blue));
+}
+} // namespace tintory
+
+// 0xRRGGBB as a colour, as the test tables write them.
+inline tintory::Rgb8 Colour(uint hex) {
+    return {static_cast<std::uint8_t>(hex >> 16), static_cast<std::uint8_t>(hex >> 8),
+            static_cast<std::uint8_t>(hex)};
+}
