@@ -15,6 +15,7 @@ TINTORY_BUILD_PACKAGES=(
 # What the full test suite needs besides.
 TINTORY_TEST_PACKAGES=(
     xvfb xauth xdotool xclip imagemagick # the real-window test
+    openbox x11-utils                    # windows framed by a real window manager
     chromium                             # the browser test
     desktop-file-utils appstream         # the install tests: desktop entry and metainfo,
     dpkg-dev file lintian                # the .deb that CPack builds, checked by lintian

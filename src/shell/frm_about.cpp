@@ -3,6 +3,7 @@
 
 #include "model/app_identity.h"
 #include "model/version_text.h"
+#include "platform/centring.h"
 #include "platform/clickable_label.h"
 #include "platform/desktop.h"
 #include "platform/dialogs.h"
@@ -59,6 +60,7 @@ FrmAbout::FrmAbout(const Services& services, QWidget* owner)
     setFont(DefaultWindowFont());
     setModal(true);
     setFixedSize(TwipSize(kClientWidthTwips, kClientHeightTwips));
+    KeepCentredOverOwner(*this);
     createControls();
     onLoad();
 }
