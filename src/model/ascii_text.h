@@ -1,0 +1,67 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// Characters as the page reader's parsers see them: HTML and CSS both count the same five
+// characters as blanks and compare names ASCII case-insensitively.
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+
+namespace tintory::ascii {
+
+// HTML's ASCII whitespace, which is also CSS's (after CSS turns CR LF and FF into LF).
+inline bool IsSpace(char32_t c) {
+    return c == '\t' || c == '\n' || c == '\f' || c == '\r' || c == ' ';
+}
+
+inline bool IsAsciiAlpha(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+inline bool IsDigit(char32_t c) {
+    return c >= '0' && c <= '9';
+}
+
+inline int HexValue(char32_t c) {
+    if (IsDigit(c)) {
+        return static_cast<int>(c - '0');
+    }
+    if (c >= 'a' && c <= 'f') {
+        return static_cast<int>(c - 'a') + 10;
+    }
+    if (c >= 'A' && c <= 'F') {
+        return static_cast<int>(c - 'A') + 10;
+    }
+    return -1;
+}
+
+inline bool IsHexDigit(char32_t c) {
+    return HexValue(c) >= 0;
+}
+
+inline char LowerAscii(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+inline std::string Lowered(std::string_view text) {
+    std::string lower(text);
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](char c) { return LowerAscii(c); });
+    return lower;
+}
+
+inline bool EqualsNoCase(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && Lowered(a) == Lowered(b);
+}
+
+inline std::string_view Trimmed(std::string_view text) {
+    while (!text.empty() && IsSpace(static_cast<unsigned char>(text.front()))) {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && IsSpace(static_cast<unsigned char>(text.back()))) {
+        text.remove_suffix(1);
+    }
+    return text;
+}
+
+} // namespace tintory::ascii

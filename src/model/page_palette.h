@@ -1,0 +1,46 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// A page's palette as plain values: the six target colours, and the decoration lines and font
+// weight of a link under the pointer. It is what the modern style sheet is made from and what a
+// page read back gives.
+
+#include "model/colour_targets.h"
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace tintory {
+
+// The decoration lines of the hover rule. "none" is a choice of its own and excludes the four
+// lines; all five off means that no decoration is chosen.
+struct HoverDecorations {
+    bool underline = false;
+    bool lineThrough = false;
+    bool overline = false;
+    bool blink = false;
+    bool none = false;
+    friend bool operator==(const HoverDecorations&, const HoverDecorations&) = default;
+};
+
+// The weights the weight list offers, in its order.
+inline constexpr std::array<std::string_view, 13> kFontWeights{
+    "normal", "bold", "bolder", "lighter", "100", "200", "300",
+    "400",    "500",  "600",    "700",     "800", "900",
+};
+
+// Where a target's colour stands in the arrays below: the order of kAllTargets.
+constexpr std::size_t TargetIndex(Target target) {
+    return static_cast<std::size_t>(target);
+}
+
+struct PagePalette {
+    std::array<Rgb, 6> colours{}; // by TargetIndex
+    HoverDecorations decorations; // all off: no decoration chosen
+    std::string weight;           // empty: no weight chosen; else one of kFontWeights
+    friend bool operator==(const PagePalette&, const PagePalette&) = default;
+};
+
+} // namespace tintory
