@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "fake_window.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QStandardPaths>
@@ -35,6 +36,7 @@ private slots:
     void copyColor_givesTheSelectedTarget();
     void contrast_listsDefaultsAndFollowsEdits();
     void contrast_drawnInSystemColours_nonModalAndOwned();
+    void contrast_reachesScreenReadersAsANamedWindow();
 };
 
 void TestColourTools::paste_data() {
@@ -142,6 +144,17 @@ void TestColourTools::contrast_drawnInSystemColours_nonModalAndOwned() {
     // The main window still takes input while the report is open.
     Click(*f.window, "tc");
     QCOMPARE(StatusText(*f.window), QStringLiteral("Text Color..."));
+}
+
+void TestColourTools::contrast_reachesScreenReadersAsANamedWindow() {
+    Fixture f;
+    f.trigger("mnuToolsContrastCheck");
+    QAccessibleInterface* report = QAccessible::queryAccessibleInterface(f.contrast());
+    QVERIFY(report != nullptr);
+    QCOMPARE(report->role(), QAccessible::Window);
+    QCOMPARE(report->text(QAccessible::Name), QStringLiteral("Contrast Check"));
+    // Its report is still read out: the rows are the window's children.
+    QVERIFY(report->childCount() > 0);
 }
 
 QTEST_MAIN(TestColourTools)

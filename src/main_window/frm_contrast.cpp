@@ -4,14 +4,32 @@
 #include "main_window/frm_main.h"
 #include "model/contrast.h"
 
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QGridLayout>
 #include <QLabel>
 #include <QVBoxLayout>
 
 namespace tintory {
+namespace {
+
+// A plain widget that is a window reaches screen readers as a bare filler, so one opening would
+// not be announced; the contrast window is presented to them as the window it is.
+QAccessibleInterface* ContrastWindowAccessible(const QString&, QObject* object) {
+    if (object != nullptr && object->metaObject() == &FrmContrast::staticMetaObject) {
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+    }
+    return nullptr;
+}
+
+} // namespace
 
 FrmContrast::FrmContrast(FrmMain* owner) : QWidget(owner, Qt::Window), owner_(owner) {
+    static const bool accessibleInstalled = [] {
+        QAccessible::installFactory(&ContrastWindowAccessible);
+        return true;
+    }();
+    Q_UNUSED(accessibleInstalled);
     setObjectName(QStringLiteral("frmContrast"));
     setWindowTitle(QStringLiteral("Contrast Check"));
     // The system's colours and font, not the main window's.
