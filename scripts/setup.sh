@@ -85,10 +85,12 @@ tintory_install_missing() {
     fi
 }
 
-# tintory_build DIR [configure arguments...]: configures and builds into DIR.
+# tintory_build DIR [configure arguments...]: configures and builds into DIR; only the target
+# TINTORY_BUILD_TARGET when that is set.
 tintory_build() {
     local dir=$1
     shift
     cmake -S "$TINTORY_TOP" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
-    cmake --build "$dir" --parallel "$(nproc)"
+    cmake --build "$dir" --parallel "$(nproc)" \
+        ${TINTORY_BUILD_TARGET:+--target "$TINTORY_BUILD_TARGET"}
 }
