@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/sys_info.h"
 
-#include <QDir>
-
 #include <array>
 #include <cstring>
+#include <filesystem>
 
 namespace tintory {
 namespace {
@@ -72,7 +71,8 @@ std::string FindSysInfo(Registry& registry, bool (*fileExists)(const std::string
         return {};
     }
     // The system's own separator: "\\" where the registry is real.
-    const std::string program = path + QDir::separator().toLatin1() + "MSINFO32.EXE";
+    constexpr char kSeparator = static_cast<char>(std::filesystem::path::preferred_separator);
+    const std::string program = path + kSeparator + "MSINFO32.EXE";
     return fileExists(program) ? program : std::string();
 }
 

@@ -2,7 +2,8 @@
 #pragma once
 
 // Finding and starting the System Information tool of the operating system, as the About box's
-// button does: the tool's path from the registry, else its folder, else a message.
+// button does: the tool's path from the registry, else its folder, else a message. Standard C++
+// only, with the registry and the file test handed in, so that it builds for Windows without Qt.
 
 #include "platform/registry.h"
 
