@@ -20,6 +20,7 @@ TINTORY_TEST_PACKAGES=(
     desktop-file-utils appstream         # the install tests: desktop entry and metainfo,
     dpkg-dev file lintian                # the .deb that CPack builds, checked by lintian
     clang                                # the fuzz targets (libFuzzer)
+    g++-mingw-w64-x86-64-posix wine64    # the Windows parts, cross-built and run under Wine
 )
 
 tintory_missing() {
