@@ -209,7 +209,8 @@ void RunRegistryCases(Runner& runner) {
 
     runner.run("a value with no terminating NUL fails, its key closed", [](Case& c) {
         RemoveBothKeys();
-        // 1024 bytes, none of them NUL: the buffer comes back full without a terminator.
+        // 1024 bytes, none of them NUL: the buffer comes back full without a terminator. A
+        // binary value, since "reg add" always stores a string with its NUL.
         AddValue(kSysInfoKey, "PATH", "REG_BINARY", std::string(2048, '7'));
         AddValue(kLocationKey, "MSINFO", "REG_SZ", ToolFolder(true));
         WatchedRegistry registry;
