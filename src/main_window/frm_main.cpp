@@ -1,40 +1,29 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "main_window/frm_main.h"
 
+#include "main_window/colour_frame.h"
+#include "main_window/design.h"
 #include "main_window/placement.h"
 #include "main_window/status_bar.h"
+#include "main_window/style_frame.h"
 #include "main_window/text_area.h"
 #include "model/app_identity.h"
 #include "model/body_tag.h"
 #include "platform/fonts.h"
+#include "platform/twips.h"
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QComboBox>
-#include <QFrame>
 #include <QIcon>
 #include <QLabel>
-#include <QRadioButton>
+#include <QMenuBar>
 #include <QScreen>
 #include <QStyle>
+#include <QTimer>
+
+#include <vector>
 
 namespace tintory {
-namespace {
-
-QColor ToQColor(const Rgb& colour) {
-    return {colour.red, colour.green, colour.blue};
-}
-
-void SetPaletteColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour) {
-    QPalette palette = widget->palette();
-    if (palette.color(role) == colour) {
-        return;
-    }
-    palette.setColor(role, colour);
-    widget->setPalette(palette);
-}
-
-} // namespace
 
 FrmMain::FrmMain(const Services& services, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -51,14 +40,12 @@ FrmMain::FrmMain(const Services& services, QWidget* parent)
     setCentralWidget(client);
 
     createMenus();
-    createColourFrame(client);
-    createStyleFrame(client);
+    createFrames(client);
     createTextAreas(client);
     createStatusBar();
     setTabOrderOfControls();
     holdFixedSize();
-    wireColourControls();
-    wireStyleControls();
+    wireFrames();
     wireCommands();
 
     onLoad();
@@ -72,6 +59,78 @@ FrmMain::FrmMain(const Services& services, QWidget* parent)
 
 FrmMain::~FrmMain() = default;
 
+void FrmMain::createFrames(QWidget* client) {
+    colourFrame_ = new ColourFrame(model_, client);
+    PlaceAt(colourFrame_, {0, 240, 3495, 2895});
+    styleFrame_ = new StyleFrame(style_, client);
+    PlaceAt(styleFrame_, {3480, 240, 3255, 2535});
+}
+
+void FrmMain::createTextAreas(QWidget* client) {
+    // Each text area under its caption, which names it for a screen reader.
+    const auto makeArea = [client](std::string_view label, std::string_view caption,
+                                   const Place& labelPlace, std::string_view name,
+                                   const Place& place) {
+        QLabel* captionLabel = MakeLabel(client, label, caption, labelPlace);
+        auto* area = new TextArea(client);
+        area->setObjectName(Latin1(name));
+        area->setFont(DesignFont(9.75));
+        PlaceAt(area, place);
+        captionLabel->setBuddy(area);
+        return area;
+    };
+    txtBody_ =
+        makeArea("Label3", "Body Tag:", {465, 3240, 1695, 255}, "txtBody", {434, 3480, 6017, 735});
+    txtCSS_ = makeArea("lblCSS", "Cascading Style Sheet:", {465, 4320, 1815, 255}, "txtCSS",
+                       {434, 4560, 6017, 975});
+
+    tmrPreview_ = new QTimer(this);
+    tmrPreview_->setObjectName(QStringLiteral("tmrPreview"));
+    // Never early: the page must stay for the whole time the browser is given to read it.
+    tmrPreview_->setTimerType(Qt::PreciseTimer);
+}
+
+void FrmMain::createStatusBar() {
+    sbStatusBar_ = new StatusBar(this);
+    sbStatusBar_->setObjectName(QStringLiteral("sbStatusBar"));
+    sbStatusBar_->setFixedHeight(TwipsToPixels(270));
+    setStatusBar(sbStatusBar_);
+}
+
+void FrmMain::setTabOrderOfControls() {
+    // The target buttons, the style frame's controls, then the sliders and number boxes: the
+    // order crosses the two frames.
+    std::vector<QWidget*> order;
+    for (const QList<QWidget*>& group : {colourFrame_->targetControls(), styleFrame_->focusOrder(),
+                                         colourFrame_->channelControls()}) {
+        order.insert(order.end(), group.begin(), group.end());
+    }
+    order.push_back(txtBody_);
+    order.push_back(txtCSS_);
+    for (std::size_t i = 1; i < order.size(); ++i) {
+        setTabOrder(order[i - 1], order[i]);
+    }
+}
+
+void FrmMain::holdFixedSize() {
+    // The client area keeps its designed size whatever the menu bar measures on this platform;
+    // the status bar is the bottom strip of that area.
+    const QSize client = TwipSize(kClientWidthTwips, kClientHeightTwips);
+    centralWidget()->setFixedSize(client.width(), client.height() - sbStatusBar_->height());
+    setFixedSize(client.width(), menuBar()->sizeHint().height() + client.height());
+}
+
+void FrmMain::wireFrames() {
+    // Direct connections: each runs inside the handler that emitted it, in the nested order.
+    connect(colourFrame_, &ColourFrame::statusText, this, &FrmMain::ShowStatus);
+    connect(colourFrame_, &ColourFrame::edited, this, [this] {
+        PaintSwatches();
+        BuildBodyTag();
+    });
+    connect(styleFrame_, &StyleFrame::statusText, this, &FrmMain::ShowStatus);
+    connect(styleFrame_, &StyleFrame::edited, this, &FrmMain::BuildBodyTag);
+}
+
 void FrmMain::onLoad() {
     ResetDefaults();
 }
@@ -81,14 +140,11 @@ void FrmMain::ResetDefaults() {
     // Read-only still lets the user select and copy, also from the keyboard.
     txtBody_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
 
-    if (!weightsFilled_) {
-        fillWeights();
-        weightsFilled_ = true;
-    }
+    styleFrame_->fillWeights();
 
     // Runs the Text target's handler when another target was selected, which moves the sliders
     // to the Text target's channels as they are before the reset below.
-    targetButtons_[static_cast<std::size_t>(Target::Text)]->setChecked(true);
+    colourFrame_->selectTarget(Target::Text);
 
     ResetToDefaults(model_);
     PaintSwatches();
@@ -96,15 +152,7 @@ void FrmMain::ResetDefaults() {
 }
 
 void FrmMain::PaintSwatches() {
-    for (Target target : kAllTargets) {
-        const QColor colour = ToQColor(ColourOf(model_, target));
-        if (target == Target::Background) {
-            SetPaletteColour(lbbc_, QPalette::Window, colour);
-        } else {
-            SetPaletteColour(swatchLabels_[static_cast<std::size_t>(target)], QPalette::WindowText,
-                             colour);
-        }
-    }
+    colourFrame_->paintSwatches();
 }
 
 void FrmMain::BuildBodyTag() {

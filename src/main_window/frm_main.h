@@ -4,19 +4,19 @@
 // frmMain, the one editing window.
 //
 // It owns the colour model (model/colour_targets.h) and the hover style state
-// (model/hover_style.h). Every edit runs the same road: a control's
-// handler changes the model, recolours the swatches (PaintSwatches) or sets the status line
-// (ShowStatus), then regenerates the texts (BuildBodyTag), which writes the body tag into txtBody
-// and ends with BuildStyleSheet, which writes the a:hover style block into txtCSS.
-// Handlers set other controls in code, and Qt runs those controls' handlers at once, nested, so
-// that choosing a target moves the sliders, which in turn store the channels and regenerate.
+// (model/hover_style.h), and is composed of two frames that edit them: the ColourFrame (target,
+// sliders, number boxes, swatches) and the StyleFrame (weight and decorations). Every edit runs
+// the same road: a frame's handler changes the model and tells the window with edited(); the
+// window recolours the swatches (PaintSwatches) after a colour edit, then regenerates the texts
+// (BuildBodyTag), which writes the body tag into txtBody and ends with BuildStyleSheet, which
+// writes the a:hover style block into txtCSS. Status texts reach the status line through
+// ShowStatus. All of it runs nested inside the handler that started it: a handler sets other
+// controls in code, Qt runs their handlers at once, and the connections here are direct.
 //
-//   frm_main.cpp         creation, load and unload, the shared routines
-//   frm_main_layout.cpp  the controls at their designed places, the menus, the tab order
-//   colour_editing.cpp   the target buttons, sliders and number boxes
-//   style_editing.cpp    the weight list and the decoration boxes
-//   commands.cpp         File and Edit, and the preview timer
-//   colour_tools.cpp     colours pasted and copied as text, and the contrast check
+//   frm_main.cpp         creation, its own controls, load and unload, the shared routines
+//   commands.cpp         the menus, the File, Edit and Tools commands, and the preview timer
+//   colour_frame.cpp     the Color Change frame
+//   style_frame.cpp      the Cascading Style Sheet frame
 //   frm_contrast.cpp     the contrast check's window
 //   status_bar.cpp       the three panels of the status line
 //   placement.cpp        the window's position and size written to the settings store
@@ -28,23 +28,13 @@
 #include <QMainWindow>
 #include <QPointer>
 
-#include <array>
-#include <optional>
-
-class QAction;
-class QCheckBox;
-class QComboBox;
-class QFrame;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QRadioButton;
-class QScrollBar;
 class QTimer;
 
 namespace tintory {
 
+class ColourFrame;
 class StatusBar;
+class StyleFrame;
 class TextArea;
 
 class FrmMain : public QMainWindow {
@@ -79,31 +69,17 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    // frm_main_layout.cpp
-    void createMenus();
-    void createColourFrame(QWidget* client);
-    void createStyleFrame(QWidget* client);
+    void createFrames(QWidget* client);
     void createTextAreas(QWidget* client);
     void createStatusBar();
     void setTabOrderOfControls();
     void holdFixedSize();
-    void fillWeights();
-
-    // colour_editing.cpp
-    void wireColourControls();
-    void onTargetSelected(Target target);
-    void onSliderChanged(Channel channel);
-    void onNumberBoxChanged(Channel channel);
-
-    // style_editing.cpp
-    void wireStyleControls();
-    void onDecorationToggled(Decoration decoration, bool checked);
-    void onNoneToggled(bool checked);
-    void onWeightChosen(int index);
-    QCheckBox* decorationBox(Decoration decoration) const;
-    QCheckBox* noneBox() const;
+    void wireFrames();
+    void onLoad();
+    void unloadOtherWindows();
 
     // commands.cpp
+    void createMenus();
     void wireCommands();
     void onSave();
     void onPreview();
@@ -114,27 +90,15 @@ private:
     void onPasteColor();
     void onCopyColor();
     void onContrastCheck();
-    std::optional<Target> selectedTarget() const;
     QString previewPagePath() const;
-
-    void onLoad();
-    void unloadOtherWindows();
 
     Services services_;
     QString lastSavePath_; // the save dialog's file name, kept for the life of the window
     ColourModel model_;
     HoverStyle style_;
-    bool weightsFilled_ = false;
 
-    QGroupBox* frame1_ = nullptr;
-    QGroupBox* frame2_ = nullptr;
-    std::array<QRadioButton*, 6> targetButtons_{}; // indexed by Target
-    QFrame* lbbc_ = nullptr;
-    std::array<QLabel*, 6> swatchLabels_{}; // indexed by Target; none for Background
-    std::array<QScrollBar*, 3> sliders_{};  // indexed by Channel
-    std::array<QLineEdit*, 3> numberBoxes_{};
-    QComboBox* cbweight_ = nullptr;
-    std::array<QCheckBox*, 5> decorationBoxes_{}; // ul, lt, ol, b, then n
+    ColourFrame* colourFrame_ = nullptr;
+    StyleFrame* styleFrame_ = nullptr;
     TextArea* txtBody_ = nullptr;
     TextArea* txtCSS_ = nullptr;
     StatusBar* sbStatusBar_ = nullptr;

@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "main_window/design.h"
+
+#include "platform/twips.h"
+
+#include <QLabel>
+
+namespace tintory {
+
+void PlaceAt(QWidget* widget, const Place& place) {
+    widget->setGeometry(TwipRect(place.left, place.top, place.width, place.height));
+}
+
+QString Latin1(std::string_view text) {
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QLabel* MakeLabel(QWidget* parent, std::string_view name, std::string_view caption,
+                  const Place& place) {
+    auto* label = new QLabel(Latin1(caption), parent);
+    label->setObjectName(Latin1(name));
+    PlaceAt(label, place);
+    return label;
+}
+
+} // namespace tintory

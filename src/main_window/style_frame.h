@@ -1,0 +1,54 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// The Cascading Style Sheet frame of the main window: the weight list and the five decoration
+// boxes of the a:hover rule. "none" excludes the other four: checking it unchecks them, and
+// checking any of them unchecks it, by setting their boxes in code, which runs their own handlers
+// at once, nested. Each handler changes the hover style, shows its status text where it has one,
+// and then says so with edited(); the window regenerates.
+
+#include "model/hover_style.h"
+#include "platform/etched_frame.h"
+
+#include <array>
+
+class QCheckBox;
+class QComboBox;
+
+namespace tintory {
+
+class StyleFrame : public EtchedFrame {
+    Q_OBJECT
+public:
+    // Edits the style, which must outlive the frame.
+    explicit StyleFrame(HoverStyle& style, QWidget* parent = nullptr);
+
+    // Fills the weight list, with no entry chosen. Once: a later call leaves the list and its
+    // choice as they are.
+    void fillWeights();
+
+    // The controls in their focus order: the weight list, then the decoration boxes.
+    QList<QWidget*> focusOrder() const;
+
+signals:
+    // A text for the status line.
+    void statusText(const QString& text);
+    // The hover style changed.
+    void edited();
+
+private:
+    void createControls();
+    void wireControls();
+    void onDecorationToggled(Decoration decoration, bool checked);
+    void onNoneToggled(bool checked);
+    void onWeightChosen(int index);
+    QCheckBox* decorationBox(Decoration decoration) const;
+    QCheckBox* noneBox() const;
+
+    HoverStyle& style_;
+    bool weightsFilled_ = false;
+    QComboBox* cbweight_ = nullptr;
+    std::array<QCheckBox*, 5> decorationBoxes_{}; // ul, lt, ol, b, then n
+};
+
+} // namespace tintory
