@@ -30,6 +30,16 @@ public:
         files[path] = bytes;
         return std::nullopt;
     }
+    Reading readWhole(const QString& path, qint64 maxBytes) override {
+        reads.push_back(path);
+        if (!files.contains(path)) {
+            return {{}, QStringLiteral("No such file.")};
+        }
+        if (files[path].size() > maxBytes) {
+            return {{}, QStringLiteral("It is too large.")};
+        }
+        return {files[path], std::nullopt};
+    }
     Failure removeForced(const QString& path) override {
         removals.push_back(path);
         files.remove(path);
@@ -41,6 +51,7 @@ public:
     }
     QMap<QString, QByteArray> files;
     QStringList writes;
+    QStringList reads;
     QStringList removals;
     QStringList folders;
     bool failWrites = false;
@@ -79,6 +90,32 @@ public:
     }
     std::deque<std::optional<QString>> answers;
     QList<SaveRequest> requests;
+};
+
+class FakeOpenDialog : public OpenDialog {
+public:
+    std::optional<QString> ask(QWidget*, const OpenRequest& request) override {
+        requests.push_back(request);
+        if (answers.empty()) {
+            return std::nullopt;
+        }
+        std::optional<QString> answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+    std::deque<std::optional<QString>> answers;
+    QList<OpenRequest> requests;
+};
+
+// Answers the colour dialog with a colour, or nothing for Cancel; records where it started.
+class FakeColourDialog : public ColourDialog {
+public:
+    std::optional<QColor> ask(QWidget*, const QColor& initial) override {
+        initials.push_back(initial);
+        return answer;
+    }
+    std::optional<QColor> answer;
+    QList<QColor> initials;
 };
 
 class FakeClipboard : public Clipboard {
@@ -146,6 +183,8 @@ struct FakeServices {
     FakeFileSystem files;
     FakeDesktop desktop;
     FakeSaveDialog dialog;
+    FakeOpenDialog openDialog;
+    FakeColourDialog colourDialog;
     FakeClipboard clipboard;
     FakeMessageBox messages;
     FakeRegistry registry;
@@ -153,6 +192,8 @@ struct FakeServices {
         return {&files,
                 &desktop,
                 &dialog,
+                &openDialog,
+                &colourDialog,
                 &clipboard,
                 &messages,
                 &registry,

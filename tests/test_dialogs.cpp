@@ -19,6 +19,7 @@ private slots:
     void saveDialog_isSetUpFromTheRequest();
     void saveDialog_allFiles_showsFilesWithoutDot_data();
     void saveDialog_allFiles_showsFilesWithoutDot();
+    void openDialog_htmlFilesShowsBothExtensions();
     void homePage_isTheGuideBesideTheProgram();
 };
 
@@ -97,6 +98,34 @@ void TestDialogs::saveDialog_allFiles_showsFilesWithoutDot() {
     }
     QCOMPARE(dialog.nameFilters().value(0), QStringLiteral("All Files (*.*)"));
     QTRY_COMPARE(ListedFiles(dialog, folder.path()), listed);
+}
+
+void TestDialogs::openDialog_htmlFilesShowsBothExtensions() {
+    QTemporaryDir folder;
+    for (const QString& name : {QStringLiteral("a.htm"), QStringLiteral("b.html"),
+                                QStringLiteral("c.txt"), QStringLiteral("page")}) {
+        QFile file(folder.filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    QFileDialog dialog;
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    const OpenRequest request{
+        QStringLiteral("Open"),
+        {QStringLiteral("HTML Files (*.htm;*.html)"), QStringLiteral("All Files (*.*)")},
+        0,
+        folder.path()};
+    QtOpenDialog::configure(dialog, request);
+    QCOMPARE(dialog.acceptMode(), QFileDialog::AcceptOpen);
+    QCOMPARE(dialog.fileMode(), QFileDialog::ExistingFile);
+    QCOMPARE(dialog.nameFilters(), request.filters);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QTRY_COMPARE(ListedFiles(dialog, folder.path()),
+                 (QStringList{QStringLiteral("a.htm"), QStringLiteral("b.html")}));
+    auto* types = dialog.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+    types->setFocus();
+    QTest::keyClick(types, Qt::Key_Down);
+    QTRY_COMPARE(ListedFiles(dialog, folder.path()).size(), 4);
 }
 
 void TestDialogs::homePage_isTheGuideBesideTheProgram() {

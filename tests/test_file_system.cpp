@@ -64,6 +64,8 @@ private slots:
     void write_failingDisk_keepsOldFile();
     void write_fullTmpfs_keepsOldFile_data();
     void write_fullTmpfs_keepsOldFile();
+    void read_wholeFileUpToTheLimit_data();
+    void read_wholeFileUpToTheLimit();
     void remove_readOnlyAndMissing();
     void privateFolder_createdForUserAlone();
     void privateFolder_refusesSharedOrLinked();
@@ -183,6 +185,35 @@ void TestFileSystem::write_fullTmpfs_keepsOldFile() {
     QCOMPARE(Read(path), QByteArray("old page"));
     QCOMPARE(Entries(mountPoint.path()),
              (QStringList{QStringLiteral("filler"), QStringLiteral("page.htm")}));
+}
+
+void TestFileSystem::read_wholeFileUpToTheLimit_data() {
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("refused");
+    constexpr int kLimit = 1024 * 1024;
+    QTest::newRow("small page") << QByteArray("<body>\r\n") << false;
+    QTest::newRow("empty file") << QByteArray() << false;
+    QTest::newRow("exactly the limit") << QByteArray(kLimit, 'x') << false;
+    QTest::newRow("one byte over the limit") << QByteArray(kLimit + 1, 'x') << true;
+}
+
+void TestFileSystem::read_wholeFileUpToTheLimit() {
+    QFETCH(QByteArray, content);
+    QFETCH(bool, refused);
+    SystemFileSystem files;
+    const QString path = dir_.filePath(QStringLiteral("read.htm"));
+    QVERIFY(WriteRaw(path, content));
+    const Reading reading = files.readWhole(path, 1024 * 1024);
+    if (refused) {
+        QCOMPARE(reading.failure, Failure(QStringLiteral("It is larger than 1 MiB.")));
+        QVERIFY(reading.bytes.isEmpty());
+    } else {
+        QCOMPARE(reading.failure, Failure());
+        QCOMPARE(reading.bytes, content);
+    }
+    // What cannot be read at all says why.
+    QVERIFY(files.readWhole(dir_.filePath(QStringLiteral("missing.htm")), 100).failure);
+    QCOMPARE(files.readWhole(dir_.path(), 100).failure, Failure(QStringLiteral("It is a folder.")));
 }
 
 void TestFileSystem::remove_readOnlyAndMissing() {

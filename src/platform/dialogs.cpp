@@ -4,8 +4,10 @@
 #include "model/app_identity.h"
 
 #include <QClipboard>
+#include <QColorDialog>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFileSystemModel>
 #include <QGuiApplication>
 #include <QMessageBox>
@@ -13,19 +15,19 @@
 namespace tintory {
 namespace {
 
-// The filter captions come from Windows, where "*.*" names every file. Qt's own dialog reads the
-// pattern literally and would hide every file without a dot in its name, so its list is told to
-// show them all; the caption stays as it is. A native dialog has no such list and is left alone.
-void ShowEveryFileForStarDotStar(QFileDialog& dialog) {
+// The filter captions come from Windows, where "*.*" names every file and ";" separates the
+// patterns of one filter. Qt's own dialog reads "*.*" literally, hiding every file without a dot
+// in its name, and takes "*.htm;*.html" for one pattern, so its list is given the patterns as
+// Windows reads them; the caption stays as it is. A native dialog has no such list.
+void ReadPatternsAsWindowsDoes(QFileDialog& dialog) {
     auto* model = dialog.findChild<QFileSystemModel*>();
     if (model == nullptr) {
         return;
     }
-    QStringList patterns = model->nameFilters();
-    const QString everyFile = QStringLiteral("*");
-    for (QString& pattern : patterns) {
-        if (pattern == QLatin1String("*.*")) {
-            pattern = everyFile;
+    QStringList patterns;
+    for (const QString& given : model->nameFilters()) {
+        for (const QString& pattern : given.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+            patterns << (pattern == QLatin1String("*.*") ? QStringLiteral("*") : pattern);
         }
     }
     if (patterns != model->nameFilters()) {
@@ -33,15 +35,31 @@ void ShowEveryFileForStarDotStar(QFileDialog& dialog) {
     }
 }
 
+void SetFilters(QFileDialog& dialog, const QStringList& filters, int selected) {
+    dialog.setNameFilters(filters);
+    dialog.selectNameFilter(filters.value(selected));
+    ReadPatternsAsWindowsDoes(dialog);
+    // Connected after the dialog's own handler of the list, so this runs once it has set the
+    // patterns of the filter the user chose.
+    if (auto* types = dialog.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"))) {
+        QObject::connect(types, &QComboBox::activated, &dialog,
+                         [&dialog] { ReadPatternsAsWindowsDoes(dialog); });
+    }
+}
+
+std::optional<QString> ChosenFile(QFileDialog& dialog) {
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return std::nullopt;
+    }
+    return dialog.selectedFiles().constFirst();
+}
+
 } // namespace
 
 std::optional<QString> QtSaveDialog::ask(QWidget* parent, const SaveRequest& request) {
     QFileDialog dialog(parent);
     configure(dialog, request);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
-        return std::nullopt;
-    }
-    return dialog.selectedFiles().constFirst();
+    return ChosenFile(dialog);
 }
 
 void QtSaveDialog::configure(QFileDialog& dialog, const SaveRequest& request) {
@@ -50,20 +68,38 @@ void QtSaveDialog::configure(QFileDialog& dialog, const SaveRequest& request) {
     // Replacing an existing file is confirmed with the user, as the platform does it.
     dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilters(request.filters);
-    dialog.selectNameFilter(request.filters.value(request.selectedFilter));
-    ShowEveryFileForStarDotStar(dialog);
-    // Connected after the dialog's own handler of the list, so this runs once it has set the
-    // patterns of the filter the user chose.
-    if (auto* types = dialog.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"))) {
-        QObject::connect(types, &QComboBox::activated, &dialog,
-                         [&dialog] { ShowEveryFileForStarDotStar(dialog); });
-    }
+    SetFilters(dialog, request.filters, request.selectedFilter);
     if (!request.path.isEmpty()) {
         dialog.selectFile(request.path);
     }
     // No default suffix: a name typed without an extension is used exactly as typed.
     dialog.setDefaultSuffix(QString());
+}
+
+std::optional<QString> QtOpenDialog::ask(QWidget* parent, const OpenRequest& request) {
+    QFileDialog dialog(parent);
+    configure(dialog, request);
+    return ChosenFile(dialog);
+}
+
+void QtOpenDialog::configure(QFileDialog& dialog, const OpenRequest& request) {
+    dialog.setWindowTitle(request.title);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    SetFilters(dialog, request.filters, request.selectedFilter);
+    if (QFileInfo(request.path).isDir()) {
+        dialog.setDirectory(request.path);
+    } else if (!request.path.isEmpty()) {
+        dialog.selectFile(request.path);
+    }
+}
+
+std::optional<QColor> QtColourDialog::ask(QWidget* parent, const QColor& initial) {
+    QColorDialog dialog(initial, parent);
+    if (dialog.exec() != QDialog::Accepted) {
+        return std::nullopt;
+    }
+    return dialog.selectedColor();
 }
 
 void SystemClipboard::setPlainText(const QString& text) {

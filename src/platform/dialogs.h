@@ -3,6 +3,7 @@
 
 // The dialogs and the clipboard, each behind a small interface so that tests can answer them.
 
+#include <QColor>
 #include <QString>
 #include <QStringList>
 
@@ -28,6 +29,27 @@ public:
     virtual std::optional<QString> ask(QWidget* parent, const SaveRequest& request) = 0;
 };
 
+struct OpenRequest {
+    QString title;
+    QStringList filters;    // "Caption (*.pattern;*.pattern)"
+    int selectedFilter = 0; // index into filters
+    QString path;           // a file or folder to start in; empty for the usual place
+};
+
+class OpenDialog {
+public:
+    virtual ~OpenDialog() = default;
+    // The chosen existing file, or nothing when the user cancelled.
+    virtual std::optional<QString> ask(QWidget* parent, const OpenRequest& request) = 0;
+};
+
+class ColourDialog {
+public:
+    virtual ~ColourDialog() = default;
+    // The colour the user chose, starting from the given one, or nothing when cancelled.
+    virtual std::optional<QColor> ask(QWidget* parent, const QColor& initial) = 0;
+};
+
 class Clipboard {
 public:
     virtual ~Clipboard() = default;
@@ -49,6 +71,19 @@ public:
     std::optional<QString> ask(QWidget* parent, const SaveRequest& request) override;
     // Sets up a dialog for the request, as ask() shows it.
     static void configure(QFileDialog& dialog, const SaveRequest& request);
+};
+
+class QtOpenDialog : public OpenDialog {
+public:
+    std::optional<QString> ask(QWidget* parent, const OpenRequest& request) override;
+    static void configure(QFileDialog& dialog, const OpenRequest& request);
+};
+
+// The system's colour dialog: hue, saturation and value, an HTML entry, and picking a colour
+// from the screen where the platform allows it.
+class QtColourDialog : public ColourDialog {
+public:
+    std::optional<QColor> ask(QWidget* parent, const QColor& initial) override;
 };
 
 class SystemClipboard : public Clipboard {

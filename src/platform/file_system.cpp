@@ -82,6 +82,30 @@ qint64 SystemFileSystem::writeChunk(QIODevice& file, const char* data, qint64 si
     return file.write(data, size);
 }
 
+Reading SystemFileSystem::readWhole(const QString& path, qint64 maxBytes) {
+    const QFileInfo info(path);
+    if (info.isDir()) {
+        return {{}, QStringLiteral("It is a folder.")};
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return {{}, file.errorString()};
+    }
+    // Read one byte past the limit, so that a file that grows meanwhile is refused all the same.
+    QByteArray bytes = file.read(maxBytes + 1);
+    if (file.error() != QFileDevice::NoError) {
+        return {{}, file.errorString()};
+    }
+    if (bytes.size() > maxBytes) {
+        constexpr qint64 kMiB = 1024 * 1024;
+        return {{},
+                maxBytes % kMiB == 0
+                    ? QStringLiteral("It is larger than %1 MiB.").arg(maxBytes / kMiB)
+                    : QStringLiteral("It is larger than %1 bytes.").arg(maxBytes)};
+    }
+    return {std::move(bytes), std::nullopt};
+}
+
 Failure SystemFileSystem::removeForced(const QString& path) {
     QFile file(path);
     if (!file.exists()) {

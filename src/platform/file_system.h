@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// Files as the commands need them: a whole file written all or nothing, a file removed even when
-// read-only, and a folder that only the user can write. Failures come back as a reason in plain
-// words; nothing here shows a message.
+// Files as the commands need them: a whole file written all or nothing, a small file read whole, a
+// file removed even when read-only, and a folder that only the user can write. Failures come back
+// as a reason in plain words; nothing here shows a message.
 
 #include <QByteArray>
 #include <QString>
@@ -17,11 +17,19 @@ namespace tintory {
 
 using Failure = std::optional<QString>; // empty on success, else the reason
 
+struct Reading {
+    QByteArray bytes;
+    Failure failure;
+};
+
 class FileSystem {
 public:
     virtual ~FileSystem() = default;
     // Replaces the file's whole content, or leaves an existing file exactly as it was.
     virtual Failure writeWhole(const QString& path, const QByteArray& bytes) = 0;
+    // The file's whole content, or the reason it cannot be had; a file of more than maxBytes is
+    // refused without being read.
+    virtual Reading readWhole(const QString& path, qint64 maxBytes) = 0;
     // Removes the file, read-only or not; a file that is gone already is no failure.
     virtual Failure removeForced(const QString& path) = 0;
     // Creates the folder for the user alone when it is missing, and refuses one that others
@@ -32,6 +40,7 @@ public:
 class SystemFileSystem : public FileSystem {
 public:
     Failure writeWhole(const QString& path, const QByteArray& bytes) override;
+    Reading readWhole(const QString& path, qint64 maxBytes) override;
     Failure removeForced(const QString& path) override;
     Failure ensurePrivateFolder(const QString& path) override;
 

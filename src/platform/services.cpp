@@ -18,11 +18,13 @@ const Services& SystemServices() {
     static SystemFileSystem fileSystem;
     static SystemDesktop desktop;
     static QtSaveDialog saveDialog;
+    static QtOpenDialog openDialog;
+    static QtColourDialog colourDialog;
     static SystemClipboard clipboard;
     static QtMessageBox messages;
-    static const Services services{&fileSystem,     &desktop,         &saveDialog,
-                                   &clipboard,      &messages,        &SystemRegistry(),
-                                   PreviewFolder(), HomePageAddress()};
+    static const Services services{
+        &fileSystem, &desktop,  &saveDialog,       &openDialog,     &colourDialog,
+        &clipboard,  &messages, &SystemRegistry(), PreviewFolder(), HomePageAddress()};
     return services;
 }
 

@@ -9,9 +9,11 @@
 namespace tintory {
 
 class Clipboard;
+class ColourDialog;
 class Desktop;
 class FileSystem;
 class MessageBox;
+class OpenDialog;
 class Registry;
 class SaveDialog;
 
@@ -19,6 +21,8 @@ struct Services {
     FileSystem* fileSystem = nullptr;
     Desktop* desktop = nullptr;
     SaveDialog* saveDialog = nullptr;
+    OpenDialog* openDialog = nullptr;
+    ColourDialog* colourDialog = nullptr;
     Clipboard* clipboard = nullptr;
     MessageBox* messages = nullptr;
     Registry* registry = nullptr;

@@ -115,14 +115,14 @@ int main(int argc, char* argv[]) {
     ScriptedSave save(out.filePath(name + QStringLiteral(".htm")));
     NoClipboard clipboard;
     FailLoudly messages;
-    Services services{&files,
-                      &browser,
-                      &save,
-                      &clipboard,
-                      &messages,
-                      &SystemRegistry(),
-                      out.filePath(name + QStringLiteral("-preview")),
-                      home};
+    Services services{.fileSystem = &files,
+                      .desktop = &browser,
+                      .saveDialog = &save,
+                      .clipboard = &clipboard,
+                      .messages = &messages,
+                      .registry = &SystemRegistry(),
+                      .previewFolder = out.filePath(name + QStringLiteral("-preview")),
+                      .homePage = home};
     FrmMain window(services);
     for (const QString& op : args.mid(3)) {
         if (!Apply(window, op)) {
