@@ -253,7 +253,7 @@ void TestPageReader::bodyTag_data() {
     QTest::newRow("no blank after a quoted value")
         << QByteArray("<body class=\"x\"bgcolor=\"#102030\">") << "Background #102030";
     QTest::newRow("body tag in a comment is not read")
-        << QByteArray("<!-- <body bgcolor=red> --><body text=#102030>") << "Text #102030";
+        << QByteArray("<!-- a > b: <body bgcolor=red> --><body text=#102030>") << "Text #102030";
     QTest::newRow("comment ended by --!>")
         << QByteArray("<!-- <body bgcolor=red> --!><body text=#102030>") << "Text #102030";
     QTest::newRow("comment ended at once by <!-->")
@@ -334,6 +334,9 @@ void TestPageReader::styleRules_data() {
         << style("a:hover { color: red; text-decoration-line: none underline }") << "Hover #FF0000";
     QTest::newRow("the longhand takes no colour")
         << style("a:hover { color: red; text-decoration-line: underline red }") << "Hover #FF0000";
+    QTest::newRow("lines apart from each other are no value")
+        << style("a:hover { color: red; text-decoration: underline red overline }")
+        << "Hover #FF0000";
     QTest::newRow("an unknown word is no value")
         << style("a:hover { color: red; text-decoration: underline wobbly }") << "Hover #FF0000";
     QTest::newRow("the longhand after the shorthand wins")
@@ -422,9 +425,9 @@ void TestPageReader::styleRules_data() {
                       "</style>")
         << "Hover #FFFF00";
     QTest::newRow("at-rules with their blocks")
-        << style("@import url(\"x.css\"); @media print { body { color: red } } @font-face { "
-                 "font-family: x } body { background: blue }")
-        << "Background #0000FF";
+        << style("@import url(\"x.css\"); a:link { color: lime } @media print { body { color: red "
+                 "} } @font-face { font-family: x } body { background: blue }")
+        << "Link #00FF00, Background #0000FF";
     QTest::newRow("strings holding braces and semicolons")
         << style("body { font-family: \"a;}b\"; color: red } a:link { content: '{'; color: blue }")
         << "Text #FF0000, Link #0000FF";
@@ -446,8 +449,8 @@ void TestPageReader::styleRules_data() {
         << "<!-- " + style("body { color: red }") + " -->" + style("a:link { color: blue }")
         << "Link #0000FF";
     QTest::newRow("end tag in capitals ends the sheet")
-        << QByteArray("<style>a:link { color: blue }</STYLE >body { color: red }")
-        << "Link #0000FF";
+        << QByteArray("<style>a:link { color: blue }</STYLE ><body bgcolor=#102030>")
+        << "Link #0000FF, Background #102030";
     QTest::newRow("linked style sheets are not fetched")
         << QByteArray("<link rel=stylesheet href=\"site.css\"><body text=#102030>")
         << "Text #102030";
