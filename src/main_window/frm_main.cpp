@@ -165,6 +165,15 @@ void FrmMain::BuildStyleSheet() {
     emit regenerated();
 }
 
+void FrmMain::setTargetColour(Target target, const Rgb& colour) {
+    colourFrame_->selectTarget(target);
+    colourFrame_->moveSliders(colour);
+}
+
+void FrmMain::runAsOneStep(const std::function<void()>& change) {
+    change();
+}
+
 void FrmMain::ShowStatus(const QString& text) {
     sbStatusBar_->setPanelText(text);
 }

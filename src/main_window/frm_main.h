@@ -28,6 +28,8 @@
 #include <QMainWindow>
 #include <QPointer>
 
+#include <functional>
+
 class QTimer;
 
 namespace tintory {
@@ -51,6 +53,12 @@ public:
     void BuildBodyTag();
     void ShowStatus(const QString& text);
     void BuildStyleSheet();
+
+    // Sets a target's colour as a user would: its option button, then the three sliders, so that
+    // every cascade runs as for the user's own change.
+    void setTargetColour(Target target, const Rgb& colour);
+    // Runs a command's changes of the palette or the hover style as one step of the history.
+    void runAsOneStep(const std::function<void()>& change);
 
     const ColourModel& colourModel() const { return model_; }
     const HoverStyle& hoverStyle() const { return style_; }
