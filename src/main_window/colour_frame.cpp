@@ -15,41 +15,18 @@
 namespace tintory {
 namespace {
 
-// The six option buttons and the labels over the swatch square, indexed by Target.
-struct TargetLayout {
-    std::string_view button;
-    std::string_view caption;
-    int top;
-    std::string_view swatch; // empty for Background, whose swatch is the square itself
-    Place swatchPlace;
-    std::string_view status;
-};
-
-constexpr std::array<TargetLayout, kAllTargets.size()> kTargetLayout{{
-    {"tc", "Text Color", 360, "lbtc", {1920, 360, 1215, 255}, "Text Color..."},
-    {"lc", "Link Color", 600, "lblc", {1920, 600, 1215, 255}, "Link Color..."},
-    {"vlc", "Visited Link Color", 840, "lbvlc", {1920, 840, 1335, 255}, "Visited Link Color..."},
-    {"alc", "Active Link Color", 1080, "lbalc", {1920, 1080, 1335, 255}, "Active Link Color..."},
-    {"bgc", "Background Color", 1320, {}, {}, "Background..."},
-    {"hc", "Hover Color", 1560, "lbhc", {1920, 1320, 1335, 255}, "Hover..."},
-}};
-
-// The three sliders and number boxes, indexed by Channel.
-struct ChannelLayout {
-    std::string_view slider;
-    std::string_view box;
-    std::string_view name;
-    int top;
-    QColor boxBackground;
-    // The box's text colour: a system colour, or white.
-    std::optional<QPalette::ColorRole> textRole;
-};
-
-const std::array<ChannelLayout, kAllChannels.size()> kChannelLayout{{
-    {"hsRed", "txtRed", "Red", 1800, QColor(255, 0, 0), QPalette::Button},
-    {"hsGreen", "txtGreen", "Green", 2160, QColor(0, 255, 0), QPalette::WindowText},
-    {"hsBlue", "txtBlue", "Blue", 2520, QColor(0, 0, 255), std::nullopt},
-}};
+// The places that every option button, slider and number box shares; each row of the tables
+// gives its own top.
+constexpr int kButtonLeft = 120;
+constexpr int kButtonWidth = 1575;
+constexpr int kButtonHeight = 195;
+constexpr int kSliderLeft = 120;
+constexpr int kSliderWidth = 2895;
+constexpr int kSliderHeight = 255;
+constexpr int kBoxLeft = 3000;
+constexpr int kBoxWidth = 375;
+constexpr int kBoxHeight = 285;
+constexpr Place kSquarePlace{1800, 240, 1455, 1455};
 
 constexpr int kSliderMaximum = 255;
 constexpr int kSliderLargeStep = 25;
@@ -63,6 +40,18 @@ std::size_t Index(Channel channel) {
 
 QColor ToQColor(const Rgb& colour) {
     return {colour.red, colour.green, colour.blue};
+}
+
+QColor BoxTextColour(BoxText text, const QPalette& palette) {
+    switch (text) {
+    case BoxText::ButtonFace:
+        return palette.color(QPalette::Button);
+    case BoxText::WindowText:
+        return palette.color(QPalette::WindowText);
+    case BoxText::White:
+        break;
+    }
+    return Qt::white;
 }
 
 void SetPaletteColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour) {
@@ -87,33 +76,31 @@ void ColourFrame::createControls() {
     lbbc_ = new QFrame(this);
     lbbc_->setObjectName(QStringLiteral("lbbc"));
     lbbc_->setAutoFillBackground(true);
-    PlaceAt(lbbc_, {1800, 240, 1455, 1455});
+    PlaceAt(lbbc_, kSquarePlace);
     QPalette squarePalette = lbbc_->palette();
     squarePalette.setColor(QPalette::Window, Qt::white);
     lbbc_->setPalette(squarePalette);
 
-    for (Target target : kAllTargets) {
-        const TargetLayout& layout = kTargetLayout[Index(target)];
-        auto* button = new QRadioButton(Latin1(layout.caption), this);
-        button->setObjectName(Latin1(layout.button));
+    for (const TargetInfo& target : kTargets) {
+        auto* button = new QRadioButton(Latin1(target.caption), this);
+        button->setObjectName(Latin1(target.button));
         button->setStyle(CompactIndicatorStyle());
-        PlaceAt(button, {120, layout.top, 1575, 195});
-        targetButtons_[Index(target)] = button;
-        if (!layout.swatch.empty()) {
+        PlaceAt(button, {kButtonLeft, target.buttonTop, kButtonWidth, kButtonHeight});
+        targetButtons_[Index(target.target)] = button;
+        if (!target.swatch.empty()) {
             // Created after the square, so they lie on top of it; QLabel draws no background of
             // its own, so the square's fill shows around the text.
-            QLabel* swatch = MakeLabel(this, layout.swatch, layout.caption, layout.swatchPlace);
-            swatch->setAccessibleName(Latin1(layout.caption));
-            swatchLabels_[Index(target)] = swatch;
+            QLabel* swatch = MakeLabel(this, target.swatch, target.caption, target.swatchPlace);
+            swatch->setAccessibleName(Latin1(target.caption));
+            swatchLabels_[Index(target.target)] = swatch;
         }
     }
 
-    for (Channel channel : kAllChannels) {
-        const ChannelLayout& layout = kChannelLayout[Index(channel)];
-        const QString name = Latin1(layout.name);
+    for (const ChannelInfo& channel : kChannels) {
+        const QString name = Latin1(channel.name);
 
         auto* slider = new ChannelSlider(this);
-        slider->setObjectName(Latin1(layout.slider));
+        slider->setObjectName(Latin1(channel.slider));
         slider->setRange(0, kSliderMaximum);
         slider->setSingleStep(1);
         slider->setPageStep(kSliderLargeStep);
@@ -121,21 +108,20 @@ void ColourFrame::createControls() {
         // at each step.
         slider->setTracking(false);
         slider->setAccessibleName(name);
-        PlaceAt(slider, {120, layout.top, 2895, 255});
-        sliders_[Index(channel)] = slider;
+        PlaceAt(slider, {kSliderLeft, channel.top, kSliderWidth, kSliderHeight});
+        sliders_[Index(channel.channel)] = slider;
 
         auto* box = new QLineEdit(QStringLiteral("0"), this);
-        box->setObjectName(Latin1(layout.box));
+        box->setObjectName(Latin1(channel.box));
         box->setToolTip(name);
         box->setAccessibleName(name);
         box->setTextMargins(0, 0, 0, 0);
         QPalette boxPalette = box->palette();
-        boxPalette.setColor(QPalette::Base, layout.boxBackground);
-        boxPalette.setColor(QPalette::Text, layout.textRole ? palette().color(*layout.textRole)
-                                                            : QColor(Qt::white));
+        boxPalette.setColor(QPalette::Base, ToQColor(channel.boxBackground));
+        boxPalette.setColor(QPalette::Text, BoxTextColour(channel.boxText, palette()));
         box->setPalette(boxPalette);
-        PlaceAt(box, {3000, layout.top, 375, 285});
-        numberBoxes_[Index(channel)] = box;
+        PlaceAt(box, {kBoxLeft, channel.top, kBoxWidth, kBoxHeight});
+        numberBoxes_[Index(channel.channel)] = box;
     }
 }
 
@@ -193,7 +179,7 @@ QList<QWidget*> ColourFrame::channelControls() const {
 void ColourFrame::onTargetSelected(Target target) {
     // Selected before the sliders move, so that their handlers store into this target.
     selected_ = target;
-    emit statusText(Latin1(kTargetLayout[Index(target)].status));
+    emit statusText(Latin1(Describe(target).status));
     // Red, then blue, then green; each change runs that slider's handler before the next.
     for (Channel channel : {Channel::Red, Channel::Blue, Channel::Green}) {
         sliders_[Index(channel)]->setValue(ChannelOf(model_, target, channel));

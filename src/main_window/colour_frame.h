@@ -60,11 +60,11 @@ private:
 
     ColourModel& model_;
     std::optional<Target> selected_;
-    std::array<QRadioButton*, kAllTargets.size()> targetButtons_{};
+    std::array<QRadioButton*, kTargets.size()> targetButtons_{};
     QFrame* lbbc_ = nullptr;
-    std::array<QLabel*, kAllTargets.size()> swatchLabels_{}; // none for Background
-    std::array<QScrollBar*, kAllChannels.size()> sliders_{};
-    std::array<QLineEdit*, kAllChannels.size()> numberBoxes_{};
+    std::array<QLabel*, kTargets.size()> swatchLabels_{}; // none for Background
+    std::array<QScrollBar*, kChannels.size()> sliders_{};
+    std::array<QLineEdit*, kChannels.size()> numberBoxes_{};
 };
 
 } // namespace tintory

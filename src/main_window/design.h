@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// Controls at the places the windows were designed with: positions and sizes in twips, relative
-// to the control's parent, and the fixed texts of the descriptor tables as QString.
+// Controls at the places the windows were designed with (a Place: left, top, width and height in
+// twips, relative to the control's parent), and the fixed texts of the descriptor tables as
+// QString.
+
+#include "model/colour_targets.h"
 
 #include <QString>
 
@@ -12,13 +15,6 @@ class QLabel;
 class QWidget;
 
 namespace tintory {
-
-struct Place {
-    int left;
-    int top;
-    int width;
-    int height;
-};
 
 void PlaceAt(QWidget* widget, const Place& place);
 

@@ -5,6 +5,8 @@
 // verdict in words, kept current as the main window's texts are made anew. Drawn in the
 // system's colours, whatever the page's are, so that a bad palette cannot hide the report.
 
+#include "model/contrast.h"
+
 #include <QWidget>
 
 #include <array>
@@ -23,7 +25,7 @@ public:
     void refresh();
 
 private:
-    static constexpr int kRows = 7;
+    static constexpr int kRows = static_cast<int>(kContrastRows);
 
     FrmMain* owner_;
     std::array<QLabel*, kRows> pairs_{};

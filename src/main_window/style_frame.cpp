@@ -11,25 +11,6 @@
 namespace tintory {
 namespace {
 
-struct DecorationLayout {
-    std::string_view name;
-    std::string_view caption;
-    Place place;
-};
-
-// In the order underline, line-through, overline, blink, none.
-constexpr std::array<DecorationLayout, 5> kDecorationLayout{{
-    {"ul", "Underline", {360, 1320, 1095, 195}},
-    {"lt", "Line Through", {1440, 1320, 1335, 195}},
-    {"ol", "Overline", {360, 1560, 1095, 195}},
-    {"b", "Blink", {1440, 1560, 1335, 195}},
-    {"n", "none", {360, 1800, 1095, 195}},
-}};
-
-constexpr std::array<Decoration, 4> kDecorations{Decoration::Underline, Decoration::LineThrough,
-                                                 Decoration::Overline, Decoration::Blink};
-constexpr std::size_t kNoneBox = 4;
-
 const QStringList kWeights{
     QStringLiteral("normal"),  QStringLiteral("bold"), QStringLiteral("bolder"),
     QStringLiteral("lighter"), QStringLiteral("100"),  QStringLiteral("200"),
@@ -55,13 +36,12 @@ void StyleFrame::createControls() {
     weightLabel->setBuddy(cbweight_);
 
     MakeLabel(this, "Label1", "Decoration:", {360, 1080, 1215, 255});
-    for (std::size_t i = 0; i < kDecorationLayout.size(); ++i) {
-        const DecorationLayout& layout = kDecorationLayout[i];
-        auto* box = new QCheckBox(Latin1(layout.caption), this);
-        box->setObjectName(Latin1(layout.name));
+    for (const DecorationInfo& decoration : kDecorations) {
+        auto* box = new QCheckBox(Latin1(decoration.caption), this);
+        box->setObjectName(Latin1(decoration.box));
         box->setStyle(CompactIndicatorStyle());
-        PlaceAt(box, layout.place);
-        decorationBoxes_[i] = box;
+        PlaceAt(box, decoration.place);
+        decorationBoxes_[static_cast<std::size_t>(decoration.decoration)] = box;
     }
 }
 
@@ -69,17 +49,19 @@ QCheckBox* StyleFrame::decorationBox(Decoration decoration) const {
     return decorationBoxes_[static_cast<std::size_t>(decoration)];
 }
 
-QCheckBox* StyleFrame::noneBox() const {
-    return decorationBoxes_[kNoneBox];
-}
-
 void StyleFrame::wireControls() {
     // toggled fires for the program's own settings of a box as well as for the user's.
-    for (Decoration decoration : kDecorations) {
+    for (const DecorationInfo& info : kDecorations) {
+        const Decoration decoration = info.decoration;
         connect(decorationBox(decoration), &QCheckBox::toggled, this,
-                [this, decoration](bool checked) { onDecorationToggled(decoration, checked); });
+                [this, decoration](bool checked) {
+                    if (decoration == Decoration::None) {
+                        onNoneToggled(checked);
+                    } else {
+                        onDecorationToggled(decoration, checked);
+                    }
+                });
     }
-    connect(noneBox(), &QCheckBox::toggled, this, &StyleFrame::onNoneToggled);
     // activated: only a choice of the user's, by mouse or keyboard.
     connect(cbweight_, &QComboBox::activated, this, &StyleFrame::onWeightChosen);
 }
@@ -101,7 +83,7 @@ QList<QWidget*> StyleFrame::focusOrder() const {
 
 void StyleFrame::onDecorationToggled(Decoration decoration, bool checked) {
     if (checked) {
-        noneBox()->setChecked(false);
+        decorationBox(Decoration::None)->setChecked(false);
         DecorationOn(style_, decoration);
     } else {
         DecorationOff(style_, decoration);
@@ -114,15 +96,14 @@ void StyleFrame::onDecorationToggled(Decoration decoration, bool checked) {
 void StyleFrame::onNoneToggled(bool checked) {
     if (checked) {
         NoneOnBegin(style_);
-        for (Decoration decoration : {Decoration::Underline, Decoration::Overline,
-                                      Decoration::Blink, Decoration::LineThrough}) {
+        for (Decoration decoration : kNoneSwitchesOff) {
             decorationBox(decoration)->setChecked(false);
         }
         NoneOnEnd(style_);
     } else {
         NoneOff(style_);
     }
-    emit statusText(QString::fromStdString(style_.sN));
+    emit statusText(QString::fromStdString(DecorationField(style_, Decoration::None)));
     emit edited();
 }
 

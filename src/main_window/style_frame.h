@@ -43,12 +43,11 @@ private:
     void onNoneToggled(bool checked);
     void onWeightChosen(int index);
     QCheckBox* decorationBox(Decoration decoration) const;
-    QCheckBox* noneBox() const;
 
     HoverStyle& style_;
     bool weightsFilled_ = false;
     QComboBox* cbweight_ = nullptr;
-    std::array<QCheckBox*, 5> decorationBoxes_{}; // ul, lt, ol, b, then n
+    std::array<QCheckBox*, kDecorations.size()> decorationBoxes_{};
 };
 
 } // namespace tintory

@@ -1,89 +1,27 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/colour_targets.h"
 
-#include <cstddef>
-
 namespace tintory {
 namespace {
 
-using Field = ChannelValue ColourModel::*;
-using HexField = std::string ColourModel::*;
-
-struct TargetFields {
-    Field red;
-    Field green;
-    Field blue;
-    Rgb defaults;
-};
-
-// Indexed by Target.
-constexpr std::array<TargetFields, 6> kTargetFields{{
-    {&ColourModel::textcolor_red,
-     &ColourModel::textcolor_green,
-     &ColourModel::textcolor_blue,
-     {255, 255, 255}},
-    {&ColourModel::linkcolor_red,
-     &ColourModel::linkcolor_green,
-     &ColourModel::linkcolor_blue,
-     {255, 0, 255}},
-    {&ColourModel::visitcolor_red,
-     &ColourModel::visitcolor_Green,
-     &ColourModel::visitcolor_blue,
-     {0, 0, 255}},
-    {&ColourModel::activecolor_red,
-     &ColourModel::activecolor_green,
-     &ColourModel::activecolor_blue,
-     {255, 0, 0}},
-    {&ColourModel::backcolor_red,
-     &ColourModel::backcolor_green,
-     &ColourModel::backcolor_blue,
-     {0, 0, 0}},
-    {&ColourModel::hovercolor_red,
-     &ColourModel::hovercolor_green,
-     &ColourModel::hovercolor_blue,
-     {255, 255, 0}},
-}};
-
-// Indexed by Channel.
-constexpr std::array<HexField, 3> kHoverHexFields{
-    &ColourModel::Hhovercolor_red, &ColourModel::Hhovercolor_green, &ColourModel::Hhovercolor_blue};
-
-const TargetFields& FieldsOf(Target target) {
-    return kTargetFields[static_cast<std::size_t>(target)];
-}
-
-Field FieldOf(Target target, Channel channel) {
-    const TargetFields& fields = FieldsOf(target);
-    switch (channel) {
-    case Channel::Red:
-        return fields.red;
-    case Channel::Green:
-        return fields.green;
-    case Channel::Blue:
-        break;
-    }
-    return fields.blue;
-}
-
-HexField HoverHexFieldOf(Channel channel) {
-    return kHoverHexFields[static_cast<std::size_t>(channel)];
+ChannelField FieldOf(Target target, Channel channel) {
+    return Describe(target).fields[static_cast<std::size_t>(channel)];
 }
 
 } // namespace
 
 Rgb DefaultColour(Target target) {
-    return FieldsOf(target).defaults;
+    return Describe(target).defaults;
 }
 
 void ResetToDefaults(ColourModel& model) {
-    for (Target target : kAllTargets) {
-        const TargetFields& fields = FieldsOf(target);
-        model.*fields.red = fields.defaults.red;
-        model.*fields.green = fields.defaults.green;
-        model.*fields.blue = fields.defaults.blue;
+    for (const TargetInfo& target : kTargets) {
+        model.*FieldOf(target.target, Channel::Red) = target.defaults.red;
+        model.*FieldOf(target.target, Channel::Green) = target.defaults.green;
+        model.*FieldOf(target.target, Channel::Blue) = target.defaults.blue;
     }
-    for (Channel channel : kAllChannels) {
-        model.*HoverHexFieldOf(channel) = HexDigits(model.*FieldOf(Target::Hover, channel));
+    for (const ChannelInfo& channel : kChannels) {
+        model.*channel.hoverHex = HexDigits(model.*FieldOf(Target::Hover, channel.channel));
     }
     PadHoverHex(model);
 }
@@ -91,14 +29,14 @@ void ResetToDefaults(ColourModel& model) {
 void SetChannel(ColourModel& model, Target target, Channel channel, ChannelValue value) {
     model.*FieldOf(target, channel) = value;
     if (target == Target::Hover) {
-        model.*HoverHexFieldOf(channel) = HexDigits(value);
+        model.*Describe(channel).hoverHex = HexDigits(value);
         PadHoverHex(model);
     }
 }
 
 void PadHoverHex(ColourModel& model) {
     for (Channel channel : {Channel::Green, Channel::Blue, Channel::Red}) {
-        std::string& text = model.*HoverHexFieldOf(channel);
+        std::string& text = model.*Describe(channel).hoverHex;
         if (text.size() < 2) {
             text.insert(0, "0");
         }

@@ -4,10 +4,16 @@
 // The colour model: six colour targets of three 8-bit channels each, and the hover target's
 // channels once more as hex texts, ready for the style sheet. The model holds values only; the
 // main window repaints and regenerates after every change.
+//
+// What the program knows of one target or one channel is in one descriptor table, kTargets and
+// kChannels, read by the window (its controls and texts), by the model (its fields and defaults)
+// and by the contrast check (the target's role on the page).
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace tintory {
 
@@ -15,11 +21,6 @@ using ChannelValue = std::uint8_t;
 
 enum class Target { Text, Link, VisitedLink, ActiveLink, Background, Hover };
 enum class Channel { Red, Green, Blue };
-
-inline constexpr std::array<Target, 6> kAllTargets{Target::Text,        Target::Link,
-                                                   Target::VisitedLink, Target::ActiveLink,
-                                                   Target::Background,  Target::Hover};
-inline constexpr std::array<Channel, 3> kAllChannels{Channel::Red, Channel::Green, Channel::Blue};
 
 struct Rgb {
     ChannelValue red;
@@ -53,6 +54,185 @@ struct ColourModel {
     std::string Hhovercolor_green;
     std::string Hhovercolor_blue;
 };
+
+// A control's place in its frame as the windows were designed, in twips.
+struct Place {
+    int left;
+    int top;
+    int width;
+    int height;
+};
+
+// What a number box's text is drawn in.
+enum class BoxText { ButtonFace, WindowText, White };
+
+struct ChannelInfo {
+    Channel channel;
+    std::string_view name;   // the number box's tip, and the accessible name of slider and box
+    std::string_view slider; // the slider's control name
+    std::string_view box;    // the number box's control name
+    int top;                 // of slider and box in the Color Change frame
+    Rgb boxBackground;
+    BoxText boxText;
+    std::string ColourModel::*hoverHex; // the hover target's hex text of this channel
+};
+
+// In the order red, green, blue: the order of Channel.
+inline constexpr std::array kChannels{
+    ChannelInfo{.channel = Channel::Red,
+                .name = "Red",
+                .slider = "hsRed",
+                .box = "txtRed",
+                .top = 1800,
+                .boxBackground = {255, 0, 0},
+                .boxText = BoxText::ButtonFace,
+                .hoverHex = &ColourModel::Hhovercolor_red},
+    ChannelInfo{.channel = Channel::Green,
+                .name = "Green",
+                .slider = "hsGreen",
+                .box = "txtGreen",
+                .top = 2160,
+                .boxBackground = {0, 255, 0},
+                .boxText = BoxText::WindowText,
+                .hoverHex = &ColourModel::Hhovercolor_green},
+    ChannelInfo{.channel = Channel::Blue,
+                .name = "Blue",
+                .slider = "hsBlue",
+                .box = "txtBlue",
+                .top = 2520,
+                .boxBackground = {0, 0, 255},
+                .boxText = BoxText::White,
+                .hoverHex = &ColourModel::Hhovercolor_blue},
+};
+
+// Which pairs the contrast check measures a target's colour in.
+struct ContrastRole {
+    std::string_view name;     // "Visited Link", as the report's rows name the colour
+    bool onBackground = false; // read as text on the page background: 4.5:1 AA, 7:1 AAA
+    bool againstText = false;  // a link told from the text around it by colour alone: 3:1
+};
+
+using ChannelField = ChannelValue ColourModel::*;
+
+struct TargetInfo {
+    Target target;
+    std::string_view button;  // the option button's control name
+    std::string_view caption; // of the option button, and of the swatch label
+    int buttonTop;            // of the option button in the Color Change frame
+    // The label over the swatch square; none for Background, whose swatch is the square itself.
+    std::string_view swatch{};
+    Place swatchPlace{};
+    std::string_view status;                           // shown when the target is chosen
+    std::array<ChannelField, kChannels.size()> fields; // in the order of kChannels
+    Rgb defaults;
+    ContrastRole contrast;
+};
+
+// In the order of the option buttons: the order of Target.
+inline constexpr std::array kTargets{
+    TargetInfo{.target = Target::Text,
+               .button = "tc",
+               .caption = "Text Color",
+               .buttonTop = 360,
+               .swatch = "lbtc",
+               .swatchPlace = {1920, 360, 1215, 255},
+               .status = "Text Color...",
+               .fields = {&ColourModel::textcolor_red, &ColourModel::textcolor_green,
+                          &ColourModel::textcolor_blue},
+               .defaults = {255, 255, 255},
+               .contrast = {.name = "Text", .onBackground = true}},
+    TargetInfo{.target = Target::Link,
+               .button = "lc",
+               .caption = "Link Color",
+               .buttonTop = 600,
+               .swatch = "lblc",
+               .swatchPlace = {1920, 600, 1215, 255},
+               .status = "Link Color...",
+               .fields = {&ColourModel::linkcolor_red, &ColourModel::linkcolor_green,
+                          &ColourModel::linkcolor_blue},
+               .defaults = {255, 0, 255},
+               .contrast = {.name = "Link", .onBackground = true, .againstText = true}},
+    TargetInfo{.target = Target::VisitedLink,
+               .button = "vlc",
+               .caption = "Visited Link Color",
+               .buttonTop = 840,
+               .swatch = "lbvlc",
+               .swatchPlace = {1920, 840, 1335, 255},
+               .status = "Visited Link Color...",
+               .fields = {&ColourModel::visitcolor_red, &ColourModel::visitcolor_Green,
+                          &ColourModel::visitcolor_blue},
+               .defaults = {0, 0, 255},
+               .contrast = {.name = "Visited Link", .onBackground = true, .againstText = true}},
+    TargetInfo{.target = Target::ActiveLink,
+               .button = "alc",
+               .caption = "Active Link Color",
+               .buttonTop = 1080,
+               .swatch = "lbalc",
+               .swatchPlace = {1920, 1080, 1335, 255},
+               .status = "Active Link Color...",
+               .fields = {&ColourModel::activecolor_red, &ColourModel::activecolor_green,
+                          &ColourModel::activecolor_blue},
+               .defaults = {255, 0, 0},
+               .contrast = {.name = "Active Link", .onBackground = true}},
+    TargetInfo{.target = Target::Background,
+               .button = "bgc",
+               .caption = "Background Color",
+               .buttonTop = 1320,
+               .status = "Background...",
+               .fields = {&ColourModel::backcolor_red, &ColourModel::backcolor_green,
+                          &ColourModel::backcolor_blue},
+               .defaults = {0, 0, 0},
+               .contrast = {.name = "Background"}},
+    TargetInfo{.target = Target::Hover,
+               .button = "hc",
+               .caption = "Hover Color",
+               .buttonTop = 1560,
+               .swatch = "lbhc",
+               .swatchPlace = {1920, 1320, 1335, 255},
+               .status = "Hover...",
+               .fields = {&ColourModel::hovercolor_red, &ColourModel::hovercolor_green,
+                          &ColourModel::hovercolor_blue},
+               .defaults = {255, 255, 0},
+               .contrast = {.name = "Hover", .onBackground = true}},
+};
+
+constexpr const TargetInfo& Describe(Target target) {
+    return kTargets[static_cast<std::size_t>(target)];
+}
+constexpr const ChannelInfo& Describe(Channel channel) {
+    return kChannels[static_cast<std::size_t>(channel)];
+}
+
+// Every target and channel, in table order.
+inline constexpr std::array<Target, kTargets.size()> kAllTargets = [] {
+    std::array<Target, kTargets.size()> targets{};
+    for (std::size_t i = 0; i < kTargets.size(); ++i) {
+        targets[i] = kTargets[i].target;
+    }
+    return targets;
+}();
+inline constexpr std::array<Channel, kChannels.size()> kAllChannels = [] {
+    std::array<Channel, kChannels.size()> channels{};
+    for (std::size_t i = 0; i < kChannels.size(); ++i) {
+        channels[i] = kChannels[i].channel;
+    }
+    return channels;
+}();
+
+// Each row describes the enumerator at its own position, so that Describe() finds it.
+static_assert([] {
+    for (std::size_t i = 0; i < kTargets.size(); ++i) {
+        if (static_cast<std::size_t>(kTargets[i].target) != i) {
+            return false;
+        }
+    }
+    for (std::size_t i = 0; i < kChannels.size(); ++i) {
+        if (static_cast<std::size_t>(kChannels[i].channel) != i) {
+            return false;
+        }
+    }
+    return true;
+}());
 
 // The default colour of each target: white text, magenta links, blue visited links, red active
 // links, a black background and a yellow hover colour.

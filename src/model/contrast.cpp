@@ -66,23 +66,19 @@ ContrastReport CheckContrast(const ColourModel& colours, const HoverStyle& style
     ContrastReport report;
     const Rgb background = ColourOf(colours, Target::Background);
     const Rgb text = ColourOf(colours, Target::Text);
-    const struct {
-        const char* name;
-        Target target;
-    } onBackground[] = {{"Text", Target::Text},
-                        {"Link", Target::Link},
-                        {"Visited Link", Target::VisitedLink},
-                        {"Active Link", Target::ActiveLink},
-                        {"Hover", Target::Hover}};
-    for (const auto& role : onBackground) {
-        const double ratio = ContrastRatio(ColourOf(colours, role.target), background);
-        report.rows.push_back(
-            {std::string(role.name) + " on Background", ratio, TextVerdict(ratio)});
+    for (const TargetInfo& target : kTargets) {
+        if (target.contrast.onBackground) {
+            const double ratio = ContrastRatio(ColourOf(colours, target.target), background);
+            report.rows.push_back(
+                {std::string(target.contrast.name) + " on Background", ratio, TextVerdict(ratio)});
+        }
     }
-    for (const auto& role : {onBackground[1], onBackground[2]}) {
-        const double ratio = ContrastRatio(ColourOf(colours, role.target), text);
-        report.rows.push_back(
-            {std::string(role.name) + " against Text", ratio, LinkVerdict(ratio)});
+    for (const TargetInfo& target : kTargets) {
+        if (target.contrast.againstText) {
+            const double ratio = ContrastRatio(ColourOf(colours, target.target), text);
+            report.rows.push_back(
+                {std::string(target.contrast.name) + " against Text", ratio, LinkVerdict(ratio)});
+        }
     }
     const bool underlines = !style.sUL.empty();
     const double hoverToLink =

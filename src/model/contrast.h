@@ -25,10 +25,20 @@ struct ContrastRow {
 };
 
 struct ContrastReport {
-    std::vector<ContrastRow> rows;
+    std::vector<ContrastRow> rows; // kContrastRows of them, in table order
     // Empty, or why a hovered link shows no visible change.
     std::string hoverCue;
 };
+
+// The number of rows of every report: one for each colour read on the background, then one for
+// each link colour told from the text by colour alone.
+inline constexpr std::size_t kContrastRows = [] {
+    std::size_t rows = 0;
+    for (const TargetInfo& target : kTargets) {
+        rows += (target.contrast.onBackground ? 1 : 0) + (target.contrast.againstText ? 1 : 0);
+    }
+    return rows;
+}();
 
 ContrastReport CheckContrast(const ColourModel& colours, const HoverStyle& style);
 

@@ -2,42 +2,25 @@
 #include "model/hover_style.h"
 
 namespace tintory {
+namespace {
 
-std::string_view DecorationKeyword(Decoration decoration) {
-    switch (decoration) {
-    case Decoration::Underline:
-        return "underline ";
-    case Decoration::LineThrough:
-        return "line-through ";
-    case Decoration::Overline:
-        return "overline ";
-    case Decoration::Blink:
-        break;
-    }
-    return "blink ";
+std::string& FieldOf(HoverStyle& style, Decoration decoration) {
+    return style.*Describe(decoration).field;
 }
 
-std::string& DecorationField(HoverStyle& style, Decoration decoration) {
-    switch (decoration) {
-    case Decoration::Underline:
-        return style.sUL;
-    case Decoration::LineThrough:
-        return style.sLT;
-    case Decoration::Overline:
-        return style.sOL;
-    case Decoration::Blink:
-        break;
-    }
-    return style.sB;
+} // namespace
+
+const std::string& DecorationField(const HoverStyle& style, Decoration decoration) {
+    return style.*Describe(decoration).field;
 }
 
 void DecorationOn(HoverStyle& style, Decoration decoration) {
-    DecorationField(style, decoration) = DecorationKeyword(decoration);
+    FieldOf(style, decoration) = Describe(decoration).keyword;
     ++style.nCSS;
 }
 
 void DecorationOff(HoverStyle& style, Decoration decoration) {
-    DecorationField(style, decoration).clear();
+    FieldOf(style, decoration).clear();
     --style.nCSS;
 }
 
@@ -48,20 +31,19 @@ void PrefixCheck(HoverStyle& style) {
 }
 
 void NoneOnBegin(HoverStyle& style) {
-    style.sN = kNoneKeyword;
+    FieldOf(style, Decoration::None) = Describe(Decoration::None).keyword;
 }
 
 void NoneOnEnd(HoverStyle& style) {
-    style.sUL.clear();
-    style.sOL.clear();
-    style.sB.clear();
-    style.sLT.clear();
+    for (Decoration decoration : kNoneSwitchesOff) {
+        FieldOf(style, decoration).clear();
+    }
     ++style.nCSS;
     style.textdec = kTextDecorationPrefix;
 }
 
 void NoneOff(HoverStyle& style) {
-    style.sN.clear();
+    FieldOf(style, Decoration::None).clear();
     style.nCSS = 0;
     style.textdec.clear();
 }
@@ -80,14 +62,16 @@ std::string StyleSheetText(HoverStyle& style, const ColourModel& colours) {
     }
 
     std::string rule = "a:hover { color: #";
-    rule += colours.Hhovercolor_red;
-    rule += colours.Hhovercolor_green;
-    rule += colours.Hhovercolor_blue;
-    for (const std::string* piece :
-         {&style.semicolon, &style.textdec, &style.sUL, &style.sLT, &style.sOL, &style.sB,
-          &style.sN, &style.semicolon2, &style.fontweight}) {
-        rule += *piece;
+    for (const ChannelInfo& channel : kChannels) {
+        rule += colours.*channel.hoverHex;
     }
+    rule += style.semicolon;
+    rule += style.textdec;
+    for (const DecorationInfo& decoration : kDecorations) {
+        rule += style.*decoration.field;
+    }
+    rule += style.semicolon2;
+    rule += style.fontweight;
     rule += "}";
 
     constexpr std::string_view kCrLf = "\r\n";

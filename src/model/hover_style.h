@@ -4,6 +4,9 @@
 // The hover style state: the decoration and font weight of the one a:hover rule, and the style
 // sheet text made from it and the hover colour. The fields are kept as the pieces of text that
 // the rule line is built from, so that composing the rule is plain concatenation.
+//
+// What the program knows of one decoration is in one descriptor table, kDecorations, read by
+// the window (its check boxes) and by the model (the fields and keywords of the rule).
 
 #include "model/colour_targets.h"
 
@@ -13,12 +16,11 @@
 
 namespace tintory {
 
-// The four decorations that can be on together; "none" excludes them all.
-enum class Decoration { Underline, LineThrough, Overline, Blink };
+// The five decorations; "none" excludes the other four.
+enum class Decoration { Underline, LineThrough, Overline, Blink, None };
 
 inline constexpr std::string_view kTextDecorationPrefix = " text-decoration: ";
 inline constexpr std::string_view kFontWeightPrefix = " font-weight: ";
-inline constexpr std::string_view kNoneKeyword = "none ";
 
 struct HoverStyle {
     std::string fontweight;
@@ -33,11 +35,71 @@ struct HoverStyle {
     std::string semicolon2;
 };
 
-// The keyword of a decoration, with its trailing blank: "underline ", "line-through ", ...
-std::string_view DecorationKeyword(Decoration decoration);
-// The field that holds a decoration's keyword while it is on.
-std::string& DecorationField(HoverStyle& style, Decoration decoration);
+struct DecorationInfo {
+    Decoration decoration;
+    std::string_view box;           // the check box's control name
+    std::string_view caption;       // of the check box
+    Place place;                    // of the check box in the Cascading Style Sheet frame
+    std::string_view keyword;       // in the rule, with its trailing blank
+    std::string HoverStyle::*field; // holds the keyword while the decoration is on
+};
 
+// In the order of Decoration, which is the order of the keywords in the rule and of the boxes
+// in the focus chain.
+inline constexpr std::array kDecorations{
+    DecorationInfo{.decoration = Decoration::Underline,
+                   .box = "ul",
+                   .caption = "Underline",
+                   .place = {360, 1320, 1095, 195},
+                   .keyword = "underline ",
+                   .field = &HoverStyle::sUL},
+    DecorationInfo{.decoration = Decoration::LineThrough,
+                   .box = "lt",
+                   .caption = "Line Through",
+                   .place = {1440, 1320, 1335, 195},
+                   .keyword = "line-through ",
+                   .field = &HoverStyle::sLT},
+    DecorationInfo{.decoration = Decoration::Overline,
+                   .box = "ol",
+                   .caption = "Overline",
+                   .place = {360, 1560, 1095, 195},
+                   .keyword = "overline ",
+                   .field = &HoverStyle::sOL},
+    DecorationInfo{.decoration = Decoration::Blink,
+                   .box = "b",
+                   .caption = "Blink",
+                   .place = {1440, 1560, 1335, 195},
+                   .keyword = "blink ",
+                   .field = &HoverStyle::sB},
+    DecorationInfo{.decoration = Decoration::None,
+                   .box = "n",
+                   .caption = "none",
+                   .place = {360, 1800, 1095, 195},
+                   .keyword = "none ",
+                   .field = &HoverStyle::sN},
+};
+
+constexpr const DecorationInfo& Describe(Decoration decoration) {
+    return kDecorations[static_cast<std::size_t>(decoration)];
+}
+
+static_assert([] {
+    for (std::size_t i = 0; i < kDecorations.size(); ++i) {
+        if (static_cast<std::size_t>(kDecorations[i].decoration) != i) {
+            return false;
+        }
+    }
+    return true;
+}());
+
+// The order in which "none" switches the other four off; each runs its own handler.
+inline constexpr std::array kNoneSwitchesOff{Decoration::Underline, Decoration::Overline,
+                                             Decoration::Blink, Decoration::LineThrough};
+
+// The field that holds a decoration's keyword while it is on, and is empty while it is off.
+const std::string& DecorationField(const HoverStyle& style, Decoration decoration);
+
+// For underline, line-through, overline and blink; "none" has its own operations below.
 void DecorationOn(HoverStyle& style, Decoration decoration);
 void DecorationOff(HoverStyle& style, Decoration decoration);
 // Run after DecorationOn or DecorationOff: the prefix is there while the caller regenerates.
