@@ -76,17 +76,25 @@ public:
     QStringList startable;
 };
 
+// The first answer of a queue, taken off it; nothing once it is empty.
+inline std::optional<QString> TakeFirst(std::deque<std::optional<QString>>& answers) {
+    if (answers.empty() || !answers.front()) {
+        if (!answers.empty()) {
+            answers.pop_front();
+        }
+        return std::nullopt;
+    }
+    const QString answer = *answers.front();
+    answers.pop_front();
+    return answer;
+}
+
 // Answers the next dialogs from a queue: a path, or nothing for Cancel.
 class FakeSaveDialog : public SaveDialog {
 public:
     std::optional<QString> ask(QWidget*, const SaveRequest& request) override {
         requests.push_back(request);
-        if (answers.empty()) {
-            return std::nullopt;
-        }
-        std::optional<QString> answer = answers.front();
-        answers.pop_front();
-        return answer;
+        return TakeFirst(answers);
     }
     std::deque<std::optional<QString>> answers;
     QList<SaveRequest> requests;
@@ -96,12 +104,7 @@ class FakeOpenDialog : public OpenDialog {
 public:
     std::optional<QString> ask(QWidget*, const OpenRequest& request) override {
         requests.push_back(request);
-        if (answers.empty()) {
-            return std::nullopt;
-        }
-        std::optional<QString> answer = answers.front();
-        answers.pop_front();
-        return answer;
+        return TakeFirst(answers);
     }
     std::deque<std::optional<QString>> answers;
     QList<OpenRequest> requests;
