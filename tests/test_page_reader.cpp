@@ -557,8 +557,9 @@ void TestPageReader::worstShapedPages_readAtOnce() {
     QElapsedTimer timer;
     timer.start();
     QCOMPARE(DescribedPage(page), reading);
-    // Generous for a build with sanitizers on a busy machine: a plain build needs some 50 ms.
-    QVERIFY2(timer.elapsed() < 5000, QByteArray::number(timer.elapsed()) + " ms");
+    // A plain build needs some 100 ms, one with sanitizers a few seconds; going back over the page
+    // takes minutes.
+    QVERIFY2(timer.elapsed() < 20'000, QByteArray::number(timer.elapsed()) + " ms");
 }
 
 void TestPageReader::ownPages_readBackExactly_data() {
