@@ -90,25 +90,17 @@ inline std::optional<QString> TakeFirst(std::deque<std::optional<QString>>& answ
 }
 
 // Answers the next dialogs from a queue: a path, or nothing for Cancel.
-class FakeSaveDialog : public SaveDialog {
+template <typename Dialog, typename Request> class FakeFileDialog : public Dialog {
 public:
-    std::optional<QString> ask(QWidget*, const SaveRequest& request) override {
+    std::optional<QString> ask(QWidget*, const Request& request) override {
         requests.push_back(request);
         return TakeFirst(answers);
     }
     std::deque<std::optional<QString>> answers;
-    QList<SaveRequest> requests;
+    QList<Request> requests;
 };
-
-class FakeOpenDialog : public OpenDialog {
-public:
-    std::optional<QString> ask(QWidget*, const OpenRequest& request) override {
-        requests.push_back(request);
-        return TakeFirst(answers);
-    }
-    std::deque<std::optional<QString>> answers;
-    QList<OpenRequest> requests;
-};
+using FakeSaveDialog = FakeFileDialog<SaveDialog, SaveRequest>;
+using FakeOpenDialog = FakeFileDialog<OpenDialog, OpenRequest>;
 
 // Answers the colour dialog with a colour, or nothing for Cancel; records where it started.
 class FakeColourDialog : public ColourDialog {

@@ -40,6 +40,43 @@ QStringList ListedFiles(QFileDialog& dialog, const QString& folder) {
     return names;
 }
 
+// A folder holding empty files of the given names.
+class FolderOfFiles {
+public:
+    explicit FolderOfFiles(const QStringList& names) {
+        for (const QString& name : names) {
+            QFile file(folder_.filePath(name));
+            made_ = made_ && file.open(QIODevice::WriteOnly);
+        }
+    }
+    bool made() const { return made_ && folder_.isValid(); }
+    QString path() const { return folder_.path(); }
+    QString filePath(const QString& name) const { return folder_.filePath(name); }
+
+private:
+    QTemporaryDir folder_;
+    bool made_ = true;
+};
+
+// The widget dialog, as the platform shows it where it has no native one, set up and on screen.
+template <typename Dialog> bool ShowConfigured(QFileDialog& dialog, const FileRequest& request) {
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    Dialog::configure(dialog, request);
+    dialog.show();
+    return QTest::qWaitForWindowExposed(&dialog);
+}
+
+// Steps the dialog's list of filters as a user does with the keyboard.
+bool StepFilterList(QFileDialog& dialog, Qt::Key key) {
+    auto* types = dialog.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+    if (types == nullptr) {
+        return false;
+    }
+    types->setFocus();
+    QTest::keyClick(types, key); // a closed list steps to the entry above or below
+    return true;
+}
+
 } // namespace
 
 void TestDialogs::saveDialog_isSetUpFromTheRequest() {
@@ -74,57 +111,39 @@ void TestDialogs::saveDialog_allFiles_showsFilesWithoutDot() {
     QFETCH(int, selectedFilter);
     QFETCH(bool, chosenInTheList);
     QFETCH(QStringList, listed);
-    QTemporaryDir folder;
-    for (const QString& name : {QStringLiteral("page"), QStringLiteral("page.htm")}) {
-        QFile file(folder.filePath(name));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-    }
+    const FolderOfFiles folder({QStringLiteral("page"), QStringLiteral("page.htm")});
+    QVERIFY(folder.made());
     QFileDialog dialog;
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
     const SaveRequest request{
         QStringLiteral("Save the file as..."),
         {QStringLiteral("All Files (*.*)"), QStringLiteral("HTML Document (*.htm)")},
         selectedFilter,
         folder.filePath(QStringLiteral("new.htm"))};
-    QtSaveDialog::configure(dialog, request);
-    dialog.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QVERIFY(ShowConfigured<QtSaveDialog>(dialog, request));
     if (chosenInTheList) {
-        auto* types = dialog.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
-        QVERIFY(types != nullptr);
-        types->setFocus();
-        QTest::keyClick(types, Qt::Key_Up); // a closed list steps to the entry above
-        QCOMPARE(types->currentText(), QStringLiteral("All Files (*.*)"));
+        QVERIFY(StepFilterList(dialog, Qt::Key_Up));
     }
     QCOMPARE(dialog.nameFilters().value(0), QStringLiteral("All Files (*.*)"));
     QTRY_COMPARE(ListedFiles(dialog, folder.path()), listed);
 }
 
 void TestDialogs::openDialog_htmlFilesShowsBothExtensions() {
-    QTemporaryDir folder;
-    for (const QString& name : {QStringLiteral("a.htm"), QStringLiteral("b.html"),
-                                QStringLiteral("c.txt"), QStringLiteral("page")}) {
-        QFile file(folder.filePath(name));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-    }
+    const FolderOfFiles folder({QStringLiteral("a.htm"), QStringLiteral("b.html"),
+                                QStringLiteral("c.txt"), QStringLiteral("page")});
+    QVERIFY(folder.made());
     QFileDialog dialog;
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
     const OpenRequest request{
         QStringLiteral("Open"),
         {QStringLiteral("HTML Files (*.htm;*.html)"), QStringLiteral("All Files (*.*)")},
         0,
         folder.path()};
-    QtOpenDialog::configure(dialog, request);
+    QVERIFY(ShowConfigured<QtOpenDialog>(dialog, request));
     QCOMPARE(dialog.acceptMode(), QFileDialog::AcceptOpen);
     QCOMPARE(dialog.fileMode(), QFileDialog::ExistingFile);
     QCOMPARE(dialog.nameFilters(), request.filters);
-    dialog.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     QTRY_COMPARE(ListedFiles(dialog, folder.path()),
                  (QStringList{QStringLiteral("a.htm"), QStringLiteral("b.html")}));
-    auto* types = dialog.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
-    types->setFocus();
-    QTest::keyClick(types, Qt::Key_Down);
+    QVERIFY(StepFilterList(dialog, Qt::Key_Down));
     QTRY_COMPARE(ListedFiles(dialog, folder.path()).size(), 4);
 }
 

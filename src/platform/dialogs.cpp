@@ -35,9 +35,13 @@ void ReadPatternsAsWindowsDoes(QFileDialog& dialog) {
     }
 }
 
-void SetFilters(QFileDialog& dialog, const QStringList& filters, int selected) {
-    dialog.setNameFilters(filters);
-    dialog.selectNameFilter(filters.value(selected));
+void Prepare(QFileDialog& dialog, const FileRequest& request, QFileDialog::AcceptMode accept,
+             QFileDialog::FileMode mode) {
+    dialog.setWindowTitle(request.title);
+    dialog.setAcceptMode(accept);
+    dialog.setFileMode(mode);
+    dialog.setNameFilters(request.filters);
+    dialog.selectNameFilter(request.filters.value(request.selectedFilter));
     ReadPatternsAsWindowsDoes(dialog);
     // Connected after the dialog's own handler of the list, so this runs once it has set the
     // patterns of the filter the user chose.
@@ -63,12 +67,9 @@ std::optional<QString> QtSaveDialog::ask(QWidget* parent, const SaveRequest& req
 }
 
 void QtSaveDialog::configure(QFileDialog& dialog, const SaveRequest& request) {
-    dialog.setWindowTitle(request.title);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    Prepare(dialog, request, QFileDialog::AcceptSave, QFileDialog::AnyFile);
     // Replacing an existing file is confirmed with the user, as the platform does it.
     dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    SetFilters(dialog, request.filters, request.selectedFilter);
     if (!request.path.isEmpty()) {
         dialog.selectFile(request.path);
     }
@@ -83,10 +84,7 @@ std::optional<QString> QtOpenDialog::ask(QWidget* parent, const OpenRequest& req
 }
 
 void QtOpenDialog::configure(QFileDialog& dialog, const OpenRequest& request) {
-    dialog.setWindowTitle(request.title);
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    SetFilters(dialog, request.filters, request.selectedFilter);
+    Prepare(dialog, request, QFileDialog::AcceptOpen, QFileDialog::ExistingFile);
     if (QFileInfo(request.path).isDir()) {
         dialog.setDirectory(request.path);
     } else if (!request.path.isEmpty()) {

@@ -14,12 +14,16 @@ class QWidget;
 
 namespace tintory {
 
-struct SaveRequest {
+// What a file dialog asks: its title, the filters "Caption (*.pattern;*.pattern)" and which is
+// chosen, and where it starts (a file, or for opening also a folder; empty the first time).
+struct FileRequest {
     QString title;
-    QStringList filters;    // "Caption (*.pattern)"
+    QStringList filters;
     int selectedFilter = 0; // index into filters
-    QString path;           // filled in when the dialog opens; empty the first time
+    QString path;
 };
+using SaveRequest = FileRequest;
+using OpenRequest = FileRequest;
 
 class SaveDialog {
 public:
@@ -27,13 +31,6 @@ public:
     // The chosen path, or nothing when the user cancelled. An existing file is confirmed with
     // the user before it is chosen.
     virtual std::optional<QString> ask(QWidget* parent, const SaveRequest& request) = 0;
-};
-
-struct OpenRequest {
-    QString title;
-    QStringList filters;    // "Caption (*.pattern;*.pattern)"
-    int selectedFilter = 0; // index into filters
-    QString path;           // a file or folder to start in; empty for the usual place
 };
 
 class OpenDialog {
