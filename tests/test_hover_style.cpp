@@ -97,12 +97,13 @@ void TestHoverStyle::styleSheet_isFiveCrLfLinesWithoutTrailingBreak() {
 void TestHoverStyle::lastDecorationOff_normalisesPrefixAndSemicolon() {
     HoverStyle style;
     Switch(style, Decoration::LineThrough, true);
-    (void)StyleSheetText(style, Defaults());
+    NormaliseToCount(style);
     QCOMPARE(style.semicolon, std::string(";"));
     Switch(style, Decoration::LineThrough, false);
-    // The prefix check put the prefix back; the regeneration takes it out again.
+    // The prefix check put the prefix back; the normalisation takes it out again.
     QCOMPARE(style.textdec, std::string(kTextDecorationPrefix));
     QCOMPARE(RuleLine(style, Defaults()), QStringLiteral("a:hover { color: #FFFF00}"));
+    NormaliseToCount(style);
     QCOMPARE(style.textdec, std::string());
     QCOMPARE(style.semicolon, std::string());
     QCOMPARE(style.nCSS, std::uint8_t{0});

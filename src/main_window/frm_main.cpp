@@ -161,6 +161,7 @@ void FrmMain::BuildBodyTag() {
 }
 
 void FrmMain::BuildStyleSheet() {
+    NormaliseToCount(style_);
     txtCSS_->setText(QString::fromStdString(StyleSheetText(style_, model_)));
     emit regenerated();
 }

@@ -9,16 +9,6 @@
 #include <QLabel>
 
 namespace tintory {
-namespace {
-
-const QStringList kWeights{
-    QStringLiteral("normal"),  QStringLiteral("bold"), QStringLiteral("bolder"),
-    QStringLiteral("lighter"), QStringLiteral("100"),  QStringLiteral("200"),
-    QStringLiteral("300"),     QStringLiteral("400"),  QStringLiteral("500"),
-    QStringLiteral("600"),     QStringLiteral("700"),  QStringLiteral("800"),
-    QStringLiteral("900")};
-
-} // namespace
 
 StyleFrame::StyleFrame(HoverStyle& style, QWidget* parent)
     : EtchedFrame(QStringLiteral("Cascading Style Sheet:"), parent), style_(style) {
@@ -71,7 +61,9 @@ void StyleFrame::fillWeights() {
         return;
     }
     weightsFilled_ = true;
-    cbweight_->addItems(kWeights);
+    for (const WeightInfo& weight : kWeights) {
+        cbweight_->addItem(Latin1(weight.text));
+    }
     cbweight_->setCurrentIndex(-1);
 }
 

@@ -36,13 +36,6 @@ std::string LinkVerdict(double ratio) {
                                      : std::string(kFail) + " fails 3:1";
 }
 
-// A weight chosen other than the normal one is a visible change.
-bool ChangesWeight(const HoverStyle& style) {
-    const std::string normal = std::string(kFontWeightPrefix) + "normal";
-    const std::string regular = std::string(kFontWeightPrefix) + "400";
-    return !style.fontweight.empty() && style.fontweight != normal && style.fontweight != regular;
-}
-
 } // namespace
 
 double RelativeLuminance(const Rgb& colour) {
@@ -80,7 +73,7 @@ ContrastReport CheckContrast(const ColourModel& colours, const HoverStyle& style
                 {std::string(target.contrast.name) + " against Text", ratio, LinkVerdict(ratio)});
         }
     }
-    const bool underlines = !style.sUL.empty();
+    const bool underlines = IsOn(style, Decoration::Underline);
     const double hoverToLink =
         ContrastRatio(ColourOf(colours, Target::Hover), ColourOf(colours, Target::Link));
     if (!underlines && !ChangesWeight(style) && hoverToLink < kHoverCue) {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/hover_style.h"
 
+#include <algorithm>
+
 namespace tintory {
 namespace {
 
@@ -53,20 +55,40 @@ void WeightChosen(HoverStyle& style, std::string_view weight) {
     style.semicolon2 = ";";
 }
 
-std::string StyleSheetText(HoverStyle& style, const ColourModel& colours) {
+bool IsOn(const HoverStyle& style, Decoration decoration) {
+    return !DecorationField(style, decoration).empty();
+}
+
+bool ChangesWeight(const HoverStyle& style) {
+    const std::string_view field = style.fontweight;
+    if (!field.starts_with(kFontWeightPrefix)) {
+        return false; // none chosen
+    }
+    const std::string_view chosen = field.substr(kFontWeightPrefix.size());
+    const auto weight = std::find_if(kWeights.begin(), kWeights.end(),
+                                     [chosen](const WeightInfo& w) { return w.text == chosen; });
+    return weight == kWeights.end() || !weight->regular;
+}
+
+void NormaliseToCount(HoverStyle& style) {
     if (style.nCSS == 0) {
         style.textdec.clear();
         style.semicolon.clear();
     } else {
         style.semicolon = ";";
     }
+}
 
+std::string StyleSheetText(const HoverStyle& style, const ColourModel& colours) {
+    const bool decorated = style.nCSS != 0;
     std::string rule = "a:hover { color: #";
     for (const ChannelInfo& channel : kChannels) {
         rule += colours.*channel.hoverHex;
     }
-    rule += style.semicolon;
-    rule += style.textdec;
+    if (decorated) {
+        rule += ";";
+        rule += style.textdec;
+    }
     for (const DecorationInfo& decoration : kDecorations) {
         rule += style.*decoration.field;
     }

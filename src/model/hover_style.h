@@ -92,6 +92,28 @@ static_assert([] {
     return true;
 }());
 
+struct WeightInfo {
+    std::string_view text; // as the weight list offers it and the rule writes it
+    bool regular = false;  // the weight of plain text: a hovered link in it looks no different
+};
+
+// The weight list's entries, in its order.
+inline constexpr std::array kWeights{
+    WeightInfo{.text = "normal", .regular = true},
+    WeightInfo{.text = "bold"},
+    WeightInfo{.text = "bolder"},
+    WeightInfo{.text = "lighter"},
+    WeightInfo{.text = "100"},
+    WeightInfo{.text = "200"},
+    WeightInfo{.text = "300"},
+    WeightInfo{.text = "400", .regular = true},
+    WeightInfo{.text = "500"},
+    WeightInfo{.text = "600"},
+    WeightInfo{.text = "700"},
+    WeightInfo{.text = "800"},
+    WeightInfo{.text = "900"},
+};
+
 // The order in which "none" switches the other four off; each runs its own handler.
 inline constexpr std::array kNoneSwitchesOff{Decoration::Underline, Decoration::Overline,
                                              Decoration::Blink, Decoration::LineThrough};
@@ -113,8 +135,17 @@ void NoneOff(HoverStyle& style);
 
 void WeightChosen(HoverStyle& style, std::string_view weight);
 
-// Normalises the prefix and the semicolon to the count, then makes the five lines of the style
-// block, joined by CR LF, with none after the last.
-std::string StyleSheetText(HoverStyle& style, const ColourModel& colours);
+// What the rule does to a hovered link.
+bool IsOn(const HoverStyle& style, Decoration decoration);
+// A weight is chosen, and it is not the weight of plain text.
+bool ChangesWeight(const HoverStyle& style);
+
+// Makes the prefix and the semicolon follow the count: both empty while no decoration is on, the
+// semicolon ";" while one is. The window runs it before every style sheet text it shows.
+void NormaliseToCount(HoverStyle& style);
+
+// The five lines of the style block, joined by CR LF, with none after the last: the rule of the
+// style as NormaliseToCount leaves it, which this does not store.
+std::string StyleSheetText(const HoverStyle& style, const ColourModel& colours);
 
 } // namespace tintory
