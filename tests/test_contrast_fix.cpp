@@ -18,6 +18,7 @@ using Needs = std::vector<ContrastNeed>;
 using Indices = std::vector<std::size_t>;
 Q_DECLARE_METATYPE(Needs)
 Q_DECLARE_METATYPE(Indices)
+Q_DECLARE_METATYPE(tintory::Vision)
 
 namespace {
 
@@ -67,6 +68,8 @@ private slots:
     void unreachable_givesNothing_data();
     void unreachable_givesNothing();
     void aaAgainstAnyGrey_alwaysHasASolution();
+    void seenAsADeficiency_passesForBothReaders_data();
+    void seenAsADeficiency_passesForBothReaders();
 };
 
 void TestContrastFix::oklch_matchesPublishedPrimaries_data() {
@@ -323,6 +326,65 @@ void TestContrastFix::aaAgainstAnyGrey_alwaysHasASolution() {
                      qPrintable(QStringLiteral("%1 on %2").arg(Hex(Colour(text))).arg(value)));
         }
     }
+}
+
+void TestContrastFix::seenAsADeficiency_passesForBothReaders_data() {
+    QTest::addColumn<Vision>("vision");
+    QTest::addColumn<uint>("colour");
+    QTest::addColumn<uint>("askedOther");
+    QTest::addColumn<double>("askedMinimum");
+    QTest::addColumn<Needs>("others");
+    QTest::addColumn<uint>("fixed");
+    QTest::addColumn<Indices>("failing");
+    // Red on black is 5.25:1, but a protanope sees #6D5F00 on black, 3.29:1.
+    QTest::newRow("red on black, short for protanopia alone")
+        << Vision::Protanopia << 0xFF0000u << 0x000000u << 4.5 << Needs{} << 0xFF4D3Cu << Indices{};
+    // The default Link against the white text is 3.14:1, and 2.74:1 as a deuteranope sees it.
+    QTest::newRow("magenta against white text, short for deuteranopia alone")
+        << Vision::Deuteranopia << 0xFF00FFu << 0xFFFFFFu << 3.0 << Against({{0x000000u, 4.5}})
+        << 0xF300F3u << Indices{};
+    QTest::newRow("a colour passing in both views is kept")
+        << Vision::Tritanopia << 0xFF00FFu << 0x000000u << 4.5 << Against({{0xFFFFFFu, 3.0}})
+        << 0xFF00FFu << Indices{};
+    QTest::newRow("normal vision is the plain check")
+        << Vision::Normal << 0xFF0000u << 0x000000u << 4.5 << Needs{} << 0xFF0000u << Indices{};
+}
+
+void TestContrastFix::seenAsADeficiency_passesForBothReaders() {
+    QFETCH(Vision, vision);
+    QFETCH(uint, colour);
+    QFETCH(uint, askedOther);
+    QFETCH(double, askedMinimum);
+    QFETCH(Needs, others);
+    QFETCH(uint, fixed);
+    QFETCH(Indices, failing);
+    const Rgb8 original = Colour(colour);
+    const ContrastNeed asked{Colour(askedOther), askedMinimum};
+    const std::optional<ContrastFix> fix = FixContrast(original, asked, others, vision);
+    QVERIFY(fix.has_value());
+    QCOMPARE(fix->colour, Colour(fixed));
+    QCOMPARE(fix->failing, failing);
+    // Both readers: the colours as they are, and as the view shows them.
+    const auto passes = [&](Rgb8 candidate) {
+        const auto both = [&](const ContrastNeed& need) {
+            return WcagRatio(candidate, need.other) >= need.minimum &&
+                   WcagRatio(SimulateVision(vision, candidate),
+                             SimulateVision(vision, need.other)) >= need.minimum;
+        };
+        return both(asked) && std::all_of(others.begin(), others.end(), both);
+    };
+    QVERIFY(passes(fix->colour));
+    // The nearest lightness that does.
+    const double start = OklchOf(original).lightness;
+    const double distance = std::fabs(fix->lightness - start);
+    for (double d = 0.0; d < distance; d += 1e-4) {
+        for (double lightness : {start - d, start + d}) {
+            const Rgb8 candidate = ColourAtLightness(original, std::clamp(lightness, 0.0, 1.0));
+            QVERIFY2(!passes(candidate), qPrintable(Hex(candidate)));
+        }
+    }
+    const double hueTurn = HueDifference(OklchOf(fix->colour).hue, OklchOf(original).hue);
+    QVERIFY2(std::fabs(hueTurn) <= 1.0, qPrintable(QString::number(hueTurn)));
 }
 
 QTEST_APPLESS_MAIN(TestContrastFix)

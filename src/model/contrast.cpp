@@ -62,15 +62,17 @@ ContrastReport CheckContrast(const ColourModel& colours, const HoverStyle& style
     for (const TargetInfo& target : kTargets) {
         if (target.contrast.onBackground) {
             const double ratio = ContrastRatio(ColourOf(colours, target.target), background);
-            report.rows.push_back(
-                {std::string(target.contrast.name) + " on Background", ratio, TextVerdict(ratio)});
+            report.rows.push_back({std::string(target.contrast.name) + " on Background", ratio,
+                                   TextVerdict(ratio), target.target, Target::Background,
+                                   kNormalTextAA});
         }
     }
     for (const TargetInfo& target : kTargets) {
         if (target.contrast.againstText) {
             const double ratio = ContrastRatio(ColourOf(colours, target.target), text);
-            report.rows.push_back(
-                {std::string(target.contrast.name) + " against Text", ratio, LinkVerdict(ratio)});
+            report.rows.push_back({std::string(target.contrast.name) + " against Text", ratio,
+                                   LinkVerdict(ratio), target.target, Target::Text,
+                                   kLinkAgainstText});
         }
     }
     const bool underlines = IsOn(style, Decoration::Underline);

@@ -22,6 +22,11 @@ struct ContrastRow {
     std::string pair; // "Link on Background"
     double ratio = 1.0;
     std::string verdict; // words with a symbol: "✔ passes AA, ✘ fails AAA"
+    // The row's two colours: the first, which a fix changes, read on or told from the second.
+    Target first = Target::Text;
+    Target second = Target::Background;
+    double aa = 0.0; // the ratio that passes AA (4.5 on the background, 3 against the text)
+    bool passesAA() const { return ratio >= aa; }
 };
 
 struct ContrastReport {

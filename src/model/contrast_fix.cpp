@@ -39,9 +39,58 @@ private:
     Oklch oklch_;
 };
 
-bool Passes(Rgb8 colour, const ContrastNeed& need) {
-    return WcagRatio(colour, need.other) >= need.minimum;
-}
+// A need with its other colour as the chosen view shows it, simulated once.
+struct SeenNeed {
+    ContrastNeed need;
+    Rgb8 seenOther;
+};
+
+// Whether a candidate passes the needs: as the colours are, and for a deficiency also as that
+// view shows them.
+class Judge {
+public:
+    Judge(Vision seenAs, const ContrastNeed& asked, const std::vector<ContrastNeed>& others)
+        : seenAs_(seenAs), asked_(seen(asked)) {
+        others_.reserve(others.size());
+        for (const ContrastNeed& need : others) {
+            others_.push_back(seen(need));
+        }
+    }
+
+    bool passesAsked(Rgb8 candidate) const { return passes(candidate, seenOf(candidate), asked_); }
+    bool passesAll(Rgb8 candidate) const {
+        const Rgb8 seenCandidate = seenOf(candidate);
+        return passes(candidate, seenCandidate, asked_) &&
+               std::all_of(others_.begin(), others_.end(), [&](const SeenNeed& need) {
+                   return passes(candidate, seenCandidate, need);
+               });
+    }
+    std::vector<std::size_t> failingOthers(Rgb8 candidate) const {
+        std::vector<std::size_t> failing;
+        const Rgb8 seenCandidate = seenOf(candidate);
+        for (std::size_t i = 0; i < others_.size(); ++i) {
+            if (!passes(candidate, seenCandidate, others_[i])) {
+                failing.push_back(i);
+            }
+        }
+        return failing;
+    }
+
+private:
+    SeenNeed seen(const ContrastNeed& need) const {
+        return {need, SimulateVision(seenAs_, need.other)};
+    }
+    Rgb8 seenOf(Rgb8 colour) const { return SimulateVision(seenAs_, colour); }
+    bool passes(Rgb8 candidate, Rgb8 seenCandidate, const SeenNeed& need) const {
+        return WcagRatio(candidate, need.need.other) >= need.need.minimum &&
+               (seenAs_ == Vision::Normal ||
+                WcagRatio(seenCandidate, need.seenOther) >= need.need.minimum);
+    }
+
+    Vision seenAs_;
+    SeenNeed asked_;
+    std::vector<SeenNeed> others_;
+};
 
 struct Found {
     double distance;
@@ -93,28 +142,18 @@ Rgb8 ColourAtLightness(Rgb8 original, double lightness) {
 }
 
 std::optional<ContrastFix> FixContrast(Rgb8 colour, const ContrastNeed& asked,
-                                       const std::vector<ContrastNeed>& others) {
-    const auto passesAll = [&](Rgb8 candidate) {
-        return Passes(candidate, asked) &&
-               std::all_of(others.begin(), others.end(), [candidate](const ContrastNeed& need) {
-                   return Passes(candidate, need);
-               });
-    };
-    if (const std::optional<Found> shared = Nearest(colour, passesAll)) {
+                                       const std::vector<ContrastNeed>& others, Vision seenAs) {
+    const Judge judge(seenAs, asked, others);
+    if (const std::optional<Found> shared =
+            Nearest(colour, [&judge](Rgb8 candidate) { return judge.passesAll(candidate); })) {
         return ContrastFix{shared->colour, shared->lightness, {}};
     }
     const std::optional<Found> alone =
-        Nearest(colour, [&](Rgb8 candidate) { return Passes(candidate, asked); });
+        Nearest(colour, [&judge](Rgb8 candidate) { return judge.passesAsked(candidate); });
     if (!alone) {
         return std::nullopt;
     }
-    ContrastFix fix{alone->colour, alone->lightness, {}};
-    for (std::size_t i = 0; i < others.size(); ++i) {
-        if (!Passes(fix.colour, others[i])) {
-            fix.failing.push_back(i);
-        }
-    }
-    return fix;
+    return ContrastFix{alone->colour, alone->lightness, judge.failingOthers(alone->colour)};
 }
 
 } // namespace tintory

@@ -7,6 +7,7 @@
 // to 8-bit channels before its WCAG 2.2 ratio is checked, unrounded, so a colour that rounding
 // pushed back over the threshold is never given.
 
+#include "model/colour_vision.h"
 #include "model/srgb.h"
 
 #include <cstddef>
@@ -34,8 +35,13 @@ struct ContrastFix {
 // already passes everything comes back unchanged. Nothing when no lightness passes the asked
 // need: 7:1 against a mid grey, say. (4.5:1 always has a solution, since black or white reaches
 // at least 4.58:1 against any colour.)
+//
+// Seen as a colour-vision deficiency, a need passes only where it passes both as the colours are
+// and as that view shows them (each colour simulated and rounded, as the report shows them), so
+// that a fix made for one reader holds for the others too.
 std::optional<ContrastFix> FixContrast(Rgb8 colour, const ContrastNeed& asked,
-                                       const std::vector<ContrastNeed>& others);
+                                       const std::vector<ContrastNeed>& others,
+                                       Vision seenAs = Vision::Normal);
 
 // The colour the fix tries at that lightness: the original's hue and chroma as far as the gamut
 // allows, rounded to 8 bits; for a grey original, the grey of that lightness.
