@@ -130,7 +130,8 @@ BENCHMARK(Model_PageBytes<true>)->Name("Model_PreviewPageBytes");
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    FrmMain main;
+    // No services: the edits measured ask nothing of the system.
+    FrmMain main(Services{});
     main.show();
     QApplication::processEvents();
     window = &main;

@@ -192,10 +192,12 @@ struct FakeServices {
                 &clipboard,
                 &messages,
                 &registry,
-                QStringLiteral("/home/user/Documents/Tintory"),
-                QStringLiteral("https://tintory.example/"),
+                previewFolder,
+                homePage,
                 lifetimeMs};
     }
+    QString previewFolder = QStringLiteral("/home/user/Documents/Tintory");
+    QString homePage = QStringLiteral("https://tintory.example/");
     int lifetimeMs = 5000;
 };
 

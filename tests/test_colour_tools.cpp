@@ -137,7 +137,11 @@ void TestColourTools::contrast_drawnInSystemColours_nonModalAndOwned() {
     QVERIFY(report->isWindow());
     QVERIFY(!report->isModal());
     const QPalette system = QApplication::palette();
+    const QWidget* sample = Child<QWidget>(*report, "sample");
     for (QWidget* widget : report->findChildren<QLabel*>()) {
+        if (sample->isAncestorOf(widget)) {
+            continue; // the sample alone shows the page's colours
+        }
         QCOMPARE(widget->palette().color(QPalette::Window), system.color(QPalette::Window));
         QCOMPARE(widget->palette().color(QPalette::WindowText), system.color(QPalette::WindowText));
     }

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "window_fixture.h"
+#include "fake_window.h"
 
 #include "model/number_text.h"
 
@@ -18,18 +18,6 @@ using namespace tintory::testing;
 namespace {
 
 const QString kDefaultRule = QStringLiteral("a:hover { color: #FFFF00}");
-
-struct ShownWindow {
-    ShownWindow() {
-        window->show();
-        if (!QTest::qWaitForWindowExposed(window.get())) {
-            qFatal("the main window did not show");
-        }
-    }
-    FrmMain& operator*() const { return *window; }
-    FrmMain* operator->() const { return window.get(); }
-    std::unique_ptr<FrmMain> window = std::make_unique<FrmMain>();
-};
 
 QStringList CheckedBoxes(const QWidget& window) {
     QStringList checked;
@@ -102,7 +90,7 @@ void TestEditing::numberBox() {
     QFETCH(QString, box);
     QFETCH(int, slider);
 
-    ShownWindow window;
+    FakeWindow window;
     auto* red = Child<QScrollBar>(*window, "hsRed");
     auto* edit = Child<QLineEdit>(*window, "txtRed");
     red->setValue(1); // so that the Text target's red channel follows the slider from here on
@@ -126,7 +114,7 @@ void TestEditing::numberBox() {
 }
 
 void TestEditing::target_link_loadsItsChannels() {
-    ShownWindow window;
+    FakeWindow window;
     Click(*window, "lc");
     QCOMPARE(StatusText(*window), QStringLiteral("Link Color..."));
     QCOMPARE(SliderValues(*window), (QList<int>{255, 0, 255}));
@@ -140,7 +128,7 @@ void TestEditing::target_link_loadsItsChannels() {
 }
 
 void TestEditing::target_equalToSliders_regeneratesNothing() {
-    ShownWindow window;
+    FakeWindow window;
     auto* css = Child<TextArea>(*window, "txtCSS");
     css->setFocus();
     css->moveCursor(QTextCursor::End);
@@ -157,7 +145,7 @@ void TestEditing::target_equalToSliders_regeneratesNothing() {
 }
 
 void TestEditing::hoverRed10_givesHexAndRule() {
-    ShownWindow window;
+    FakeWindow window;
     Click(*window, "hc");
     QCOMPARE(StatusText(*window), QStringLiteral("Hover..."));
     const QString bodyBefore = BodyText(*window);
@@ -172,7 +160,7 @@ void TestEditing::hoverRed10_givesHexAndRule() {
 }
 
 void TestEditing::hoverBlueToZero_givesTwoDigits() {
-    ShownWindow window;
+    FakeWindow window;
     Click(*window, "hc");
     auto* blue = Child<QLineEdit>(*window, "txtBlue");
     blue->setText(QStringLiteral("9"));
@@ -183,8 +171,8 @@ void TestEditing::hoverBlueToZero_givesTwoDigits() {
 }
 
 void TestEditing::startUp_styleSheetText() {
-    FrmMain window;
-    QCOMPARE(CssText(window),
+    FakeWindow window;
+    QCOMPARE(CssText(*window),
              QStringLiteral("<style type=\"text/css\">\r\n<!--\r\na:hover { color: "
                             "#FFFF00}\r\n-->\r\n</style>"));
 }
@@ -227,7 +215,7 @@ void TestEditing::decorationCascade() {
     QFETCH(QString, status);
     QFETCH(QString, rule);
 
-    ShownWindow window;
+    FakeWindow window;
     for (const QString& name : before) {
         Click(Child<QAbstractButton>(*window, name));
     }
@@ -248,7 +236,7 @@ void TestEditing::allFour_anyClickOrder_data() {
 
 void TestEditing::allFour_anyClickOrder() {
     QFETCH(QStringList, order);
-    ShownWindow window;
+    FakeWindow window;
     for (const QString& name : order) {
         Click(Child<QAbstractButton>(*window, name));
     }
@@ -266,7 +254,7 @@ void TestEditing::allFour_anyClickOrder() {
 }
 
 void TestEditing::weight_leavesStatus_andSurvivesDecorationsAndReset() {
-    ShownWindow window;
+    FakeWindow window;
     window->ShowStatus(QStringLiteral("before"));
     QVERIFY(ChooseWeight(*window, QStringLiteral("bold")));
     QCOMPARE(StatusText(*window), QStringLiteral("before"));
@@ -299,7 +287,7 @@ void TestEditing::randomUserSession() {
     QRandomGenerator random(seed);
     const QString context = QStringLiteral("seed %1 (rerun with TINTORY_SEED=%1)").arg(seed);
 
-    ShownWindow window;
+    FakeWindow window;
     const QStringList targets{"tc", "lc", "vlc", "alc", "bgc", "hc"};
     const QList<Target> targetOf{Target::Text,       Target::Link,       Target::VisitedLink,
                                  Target::ActiveLink, Target::Background, Target::Hover};

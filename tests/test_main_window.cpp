@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "main_window/frm_main.h"
+#include "fake_window.h"
+
 #include "main_window/placement.h"
 #include "main_window/status_bar.h"
 #include "main_window/text_area.h"
@@ -26,25 +27,14 @@
 #include <memory>
 
 using namespace tintory;
+using namespace tintory::testing;
 
 namespace {
 
 const QString kDefaultBodyTag = QStringLiteral(
     R"(<Body BGColor = "#000000" Link = "#FF00FF" VLink = "#0000FF" ALink = "#FF0000" Text = "#FFFFFF">)");
 
-template <typename T> T* Child(const QWidget& window, const char* name) {
-    T* child = window.findChild<T*>(QString::fromLatin1(name));
-    if (child == nullptr) {
-        qFatal("no control named %s", name);
-    }
-    return child;
-}
-
-QString StatusText(const FrmMain& window) {
-    return Child<QLabel>(window, "sbStatusBarPanel1")->text();
-}
-
-QColor TextColour(const FrmMain& window, const char* label) {
+QColor TextColour(const QWidget& window, const char* label) {
     return Child<QLabel>(window, label)->palette().color(QPalette::WindowText);
 }
 
@@ -102,20 +92,20 @@ void TestMainWindow::initTestCase() {
 }
 
 void TestMainWindow::load_showsTheStartState() {
-    FrmMain window;
-    QCOMPARE(window.windowTitle(), QStringLiteral("Tintory"));
-    QVERIFY(Child<QRadioButton>(window, "tc")->isChecked());
+    FakeWindow window;
+    QCOMPARE(window->windowTitle(), QStringLiteral("Tintory"));
+    QVERIFY(Child<QRadioButton>(*window, "tc")->isChecked());
     for (const char* other : {"lc", "vlc", "alc", "bgc", "hc"}) {
-        QVERIFY(!Child<QRadioButton>(window, other)->isChecked());
+        QVERIFY(!Child<QRadioButton>(*window, other)->isChecked());
     }
-    QCOMPARE(Child<QWidget>(window, "lbbc")->palette().color(QPalette::Window), QColor(0, 0, 0));
-    QCOMPARE(TextColour(window, "lbtc"), QColor(255, 255, 255));
-    QCOMPARE(TextColour(window, "lblc"), QColor(255, 0, 255));
-    QCOMPARE(TextColour(window, "lbvlc"), QColor(0, 0, 255));
-    QCOMPARE(TextColour(window, "lbalc"), QColor(255, 0, 0));
-    QCOMPARE(TextColour(window, "lbhc"), QColor(255, 255, 0));
-    QCOMPARE(Child<TextArea>(window, "txtBody")->text(), kDefaultBodyTag);
-    const auto* weights = Child<QComboBox>(window, "cbweight");
+    QCOMPARE(Child<QWidget>(*window, "lbbc")->palette().color(QPalette::Window), QColor(0, 0, 0));
+    QCOMPARE(TextColour(*window, "lbtc"), QColor(255, 255, 255));
+    QCOMPARE(TextColour(*window, "lblc"), QColor(255, 0, 255));
+    QCOMPARE(TextColour(*window, "lbvlc"), QColor(0, 0, 255));
+    QCOMPARE(TextColour(*window, "lbalc"), QColor(255, 0, 0));
+    QCOMPARE(TextColour(*window, "lbhc"), QColor(255, 255, 0));
+    QCOMPARE(Child<TextArea>(*window, "txtBody")->text(), kDefaultBodyTag);
+    const auto* weights = Child<QComboBox>(*window, "cbweight");
     QCOMPARE(weights->count(), 13);
     QCOMPARE(weights->itemText(0), QStringLiteral("normal"));
     QCOMPARE(weights->itemText(3), QStringLiteral("lighter"));
@@ -123,15 +113,15 @@ void TestMainWindow::load_showsTheStartState() {
     QCOMPARE(weights->currentIndex(), -1);
     QCOMPARE(weights->currentText(), QString());
     for (const char* slider : {"hsRed", "hsGreen", "hsBlue"}) {
-        QCOMPARE(Child<QScrollBar>(window, slider)->value(), 0);
+        QCOMPARE(Child<QScrollBar>(*window, slider)->value(), 0);
     }
     for (const char* box : {"txtRed", "txtGreen", "txtBlue"}) {
-        QCOMPARE(Child<QLineEdit>(window, box)->text(), QStringLiteral("0"));
+        QCOMPARE(Child<QLineEdit>(*window, box)->text(), QStringLiteral("0"));
     }
-    QCOMPARE(ColourOf(window.colourModel(), Target::Text), (Rgb{255, 255, 255}));
-    QCOMPARE(StatusText(window), QStringLiteral("Text Color..."));
+    QCOMPARE(ColourOf(window->colourModel(), Target::Text), (Rgb{255, 255, 255}));
+    QCOMPARE(StatusText(*window), QStringLiteral("Text Color..."));
     for (const char* box : {"ul", "lt", "ol", "b", "n"}) {
-        QVERIFY(!Child<QCheckBox>(window, box)->isChecked());
+        QVERIFY(!Child<QCheckBox>(*window, box)->isChecked());
     }
 }
 
@@ -158,14 +148,12 @@ void TestMainWindow::geometry_data() {
 void TestMainWindow::geometry() {
     QFETCH(QString, name);
     QFETCH(QRect, pixels);
-    FrmMain window;
-    QCOMPARE(Child<QWidget>(window, name.toLatin1().constData())->geometry(), pixels);
+    FakeWindow window;
+    QCOMPARE(Child<QWidget>(*window, name.toLatin1().constData())->geometry(), pixels);
 }
 
 void TestMainWindow::everyCaption_fitsItsBox() {
-    FrmMain window;
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    FakeWindow window;
     const auto fits = [](const QWidget* control) {
         const QSize needed = control->sizeHint();
         QVERIFY2(needed.width() <= control->width(),
@@ -174,36 +162,36 @@ void TestMainWindow::everyCaption_fitsItsBox() {
                                 .arg(needed.width())
                                 .arg(control->width())));
     };
-    for (const QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
+    for (const QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
         fits(button);
     }
-    for (const QLabel* label : window.findChildren<QLabel*>()) {
+    for (const QLabel* label : window->findChildren<QLabel*>()) {
         if (!label->objectName().startsWith(QLatin1String("sbStatusBar"))) {
             fits(label);
         }
     }
-    const QGroupBox* frame = Child<QGroupBox>(window, "Frame2");
+    const QGroupBox* frame = Child<QGroupBox>(*window, "Frame2");
     QVERIFY(frame->fontMetrics().horizontalAdvance(frame->title()) < frame->width());
     // The widest weight entry fits the closed list.
-    const auto* weights = Child<QComboBox>(window, "cbweight");
+    const auto* weights = Child<QComboBox>(*window, "cbweight");
     QVERIFY(weights->sizeHint().width() <= weights->width());
 }
 
 void TestMainWindow::textAreas_useTheDesignFont() {
-    FrmMain window;
+    FakeWindow window;
     for (const char* name : {"txtBody", "txtCSS"}) {
-        const QFont font = Child<QWidget>(window, name)->font();
+        const QFont font = Child<QWidget>(*window, name)->font();
         QCOMPARE(font.pointSizeF(), 9.75);
         QCOMPARE(font.families().value(0), QStringLiteral("MS Sans Serif"));
         QCOMPARE(font.styleHint(), QFont::SansSerif);
     }
     // Everything else keeps the smaller window font.
-    QVERIFY(Child<QWidget>(window, "tc")->font().pointSizeF() < 9.75);
+    QVERIFY(Child<QWidget>(*window, "tc")->font().pointSizeF() < 9.75);
 }
 
 void TestMainWindow::numberBoxes_haveTheirColoursAndTips() {
-    FrmMain window;
-    const QPalette system = window.palette();
+    FakeWindow window;
+    const QPalette system = window->palette();
     struct Expected {
         const char* name;
         QColor base;
@@ -214,7 +202,7 @@ void TestMainWindow::numberBoxes_haveTheirColoursAndTips() {
          {Expected{"txtRed", QColor(255, 0, 0), system.color(QPalette::Button), "Red"},
           Expected{"txtGreen", QColor(0, 255, 0), system.color(QPalette::WindowText), "Green"},
           Expected{"txtBlue", QColor(0, 0, 255), QColor(255, 255, 255), "Blue"}}) {
-        const auto* edit = Child<QLineEdit>(window, box.name);
+        const auto* edit = Child<QLineEdit>(*window, box.name);
         QCOMPARE(edit->palette().color(QPalette::Base), box.base);
         QCOMPARE(edit->palette().color(QPalette::Text), box.text);
         QCOMPARE(edit->toolTip(), QString::fromLatin1(box.tip));
@@ -222,35 +210,31 @@ void TestMainWindow::numberBoxes_haveTheirColoursAndTips() {
 }
 
 void TestMainWindow::fixedSize_survivesResizeAndMinimise() {
-    FrmMain window;
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    const QSize fixed = window.size();
+    FakeWindow window;
+    const QSize fixed = window->size();
     QCOMPARE(fixed.width(), 459);
-    QCOMPARE(fixed.height(), window.menuBar()->height() + 395);
-    QCOMPARE(window.centralWidget()->size(), QSize(459, 377));
-    QCOMPARE(window.statusBar()->height(), 18);
-    QCOMPARE(window.statusBar()->geometry().bottom(), window.height() - 1);
+    QCOMPARE(fixed.height(), window->menuBar()->height() + 395);
+    QCOMPARE(window->centralWidget()->size(), QSize(459, 377));
+    QCOMPARE(window->statusBar()->height(), 18);
+    QCOMPARE(window->statusBar()->geometry().bottom(), window->height() - 1);
 
-    window.resize(800, 700);
-    QCOMPARE(window.size(), fixed);
-    window.resize(100, 100);
-    QCOMPARE(window.size(), fixed);
-    window.showMinimized();
-    window.showNormal();
-    QCOMPARE(window.size(), fixed);
-    QVERIFY(!(window.windowFlags() & Qt::WindowMaximizeButtonHint));
-    QVERIFY(window.windowFlags() & Qt::WindowMinimizeButtonHint);
+    window->resize(800, 700);
+    QCOMPARE(window->size(), fixed);
+    window->resize(100, 100);
+    QCOMPARE(window->size(), fixed);
+    window->showMinimized();
+    window->showNormal();
+    QCOMPARE(window->size(), fixed);
+    QVERIFY(!(window->windowFlags() & Qt::WindowMaximizeButtonHint));
+    QVERIFY(window->windowFlags() & Qt::WindowMinimizeButtonHint);
 }
 
 void TestMainWindow::close_writesPlacementInTwips() {
-    FrmMain window;
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    window.move(40, 30);
-    QTRY_COMPARE(window.frameGeometry().topLeft(), QPoint(40, 30));
-    const QRect outer = window.frameGeometry();
-    QVERIFY(window.close());
+    FakeWindow window;
+    window->move(40, 30);
+    QTRY_COMPARE(window->frameGeometry().topLeft(), QPoint(40, 30));
+    const QRect outer = window->frameGeometry();
+    QVERIFY(window->close());
     QCOMPARE(Setting("MainLeft"), QStringLiteral("600"));
     QCOMPARE(Setting("MainTop"), QStringLiteral("450"));
     QCOMPARE(Setting("MainWidth"), QString::number(outer.width() * 15));
@@ -258,12 +242,10 @@ void TestMainWindow::close_writesPlacementInTwips() {
 }
 
 void TestMainWindow::closeMinimised_writesNothing() {
-    FrmMain window;
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    window.showMinimized();
-    QTRY_VERIFY(window.isMinimized());
-    QVERIFY(window.close());
+    FakeWindow window;
+    window->showMinimized();
+    QTRY_VERIFY(window->isMinimized());
+    QVERIFY(window->close());
     QSettings settings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Tintory"),
                        QStringLiteral("Tintory"));
     QCOMPARE(settings.allKeys(), QStringList());
@@ -286,17 +268,15 @@ void TestMainWindow::singleText() {
 }
 
 void TestMainWindow::txtBody_refusesTypedKeys_txtCSS_acceptsThem() {
-    FrmMain window;
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    auto* body = Child<TextArea>(window, "txtBody");
+    FakeWindow window;
+    auto* body = Child<TextArea>(*window, "txtBody");
     body->setFocus();
     QTest::keyClicks(body, QStringLiteral("xyz"));
     QTest::keyClick(body, Qt::Key_Backspace);
     QCOMPARE(body->text(), kDefaultBodyTag);
     QVERIFY(body->textInteractionFlags() & Qt::TextSelectableByKeyboard);
 
-    auto* css = Child<TextArea>(window, "txtCSS");
+    auto* css = Child<TextArea>(*window, "txtCSS");
     css->setFocus();
     css->moveCursor(QTextCursor::End);
     QTest::keyClicks(css, QStringLiteral("xyz"));
@@ -304,7 +284,7 @@ void TestMainWindow::txtBody_refusesTypedKeys_txtCSS_acceptsThem() {
 }
 
 void TestMainWindow::tabOrder_followsTheDesign() {
-    FrmMain window;
+    FakeWindow window;
     const QStringList expected{
         QStringLiteral("tc"),       QStringLiteral("lc"),       QStringLiteral("vlc"),
         QStringLiteral("alc"),      QStringLiteral("bgc"),      QStringLiteral("hc"),
@@ -314,7 +294,7 @@ void TestMainWindow::tabOrder_followsTheDesign() {
         QStringLiteral("txtRed"),   QStringLiteral("txtGreen"), QStringLiteral("txtBlue"),
         QStringLiteral("txtBody"),  QStringLiteral("txtCSS")};
     QStringList chain;
-    QWidget* widget = Child<QWidget>(window, "tc");
+    QWidget* widget = Child<QWidget>(*window, "tc");
     do {
         if (expected.contains(widget->objectName()) && !chain.contains(widget->objectName())) {
             chain << widget->objectName();
@@ -323,14 +303,14 @@ void TestMainWindow::tabOrder_followsTheDesign() {
     } while (widget->objectName() != QLatin1String("tc"));
     QCOMPARE(chain, expected);
     for (const char* name : {"hsRed", "txtBody", "txtCSS"}) {
-        QVERIFY(Child<QWidget>(window, name)->focusPolicy() & Qt::TabFocus);
+        QVERIFY(Child<QWidget>(*window, name)->focusPolicy() & Qt::TabFocus);
     }
 }
 
 void TestMainWindow::menus_haveCaptionsKeysAndShortcuts() {
-    FrmMain window;
+    FakeWindow window;
     QStringList seen;
-    for (QAction* menuAction : window.menuBar()->actions()) {
+    for (QAction* menuAction : window->menuBar()->actions()) {
         QMenu* menu = menuAction->menu();
         seen << menu->objectName() + QLatin1Char('=') + menu->title();
         for (QAction* item : menu->actions()) {
@@ -342,17 +322,23 @@ void TestMainWindow::menus_haveCaptionsKeysAndShortcuts() {
     QCOMPARE(seen, (QStringList{
                        QStringLiteral("mnuFile=&File"),
                        QStringLiteral("mnuFileNew=&New|Ctrl+N"),
+                       QStringLiteral("mnuFileOpen=&Open...|Ctrl+O"),
                        QStringLiteral("mnuFileSave=&Save|Ctrl+S"),
                        QStringLiteral("line1=-|"),
                        QStringLiteral("mnuFilePreview=&Preview...|Ctrl+P"),
                        QStringLiteral("mnuFileBar2=-|"),
                        QStringLiteral("mnuFileExit=E&xit|"),
                        QStringLiteral("mnuEdit=&Edit"),
+                       QStringLiteral("mnuEditUndo=&Undo|Ctrl+Z"),
+                       QStringLiteral("mnuEditRedo=&Redo|Ctrl+Shift+Z"),
+                       QStringLiteral("mnuEditBar0=-|"),
                        QStringLiteral("mnuEditCopyBodyTag=Copy &Body Tag|"),
                        QStringLiteral("menuEditCopyCSS=Copy &CSS|"),
+                       QStringLiteral("mnuEditCopyModernCSS=Copy &Modern CSS|"),
                        QStringLiteral("mnuEditBar1=-|"),
                        QStringLiteral("mnuEditPasteColor=&Paste Color|"),
                        QStringLiteral("mnuEditCopyColor=Copy Co&lor|"),
+                       QStringLiteral("mnuEditChooseColor=C&hoose Color...|Ctrl+Shift+C"),
                        QStringLiteral("mnuTools=&Tools"),
                        QStringLiteral("mnuToolsContrastCheck=&Contrast Check...|Ctrl+K"),
                        QStringLiteral("mnuHelp=&Help"),
@@ -361,12 +347,10 @@ void TestMainWindow::menus_haveCaptionsKeysAndShortcuts() {
 }
 
 void TestMainWindow::controls_haveAccessibleNames() {
-    FrmMain window;
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    FakeWindow window;
     const auto name = [&](const char* control) {
         QAccessibleInterface* accessible =
-            QAccessible::queryAccessibleInterface(Child<QWidget>(window, control));
+            QAccessible::queryAccessibleInterface(Child<QWidget>(*window, control));
         return accessible ? accessible->text(QAccessible::Name) : QString();
     };
     QCOMPARE(name("hsRed"), QStringLiteral("Red"));
@@ -381,50 +365,50 @@ void TestMainWindow::controls_haveAccessibleNames() {
 }
 
 void TestMainWindow::resetDefaults_withTextSelected_movesNothing() {
-    FrmMain window;
-    Child<QScrollBar>(window, "hsGreen")->setValue(40);
-    window.ShowStatus(QStringLiteral("kept"));
-    window.ResetDefaults();
-    QCOMPARE(StatusText(window), QStringLiteral("kept"));
-    QCOMPARE(Child<QScrollBar>(window, "hsGreen")->value(), 40);
-    QCOMPARE(Child<QLineEdit>(window, "txtGreen")->text(), QStringLiteral("40"));
-    QCOMPARE(ColourOf(window.colourModel(), Target::Text), (Rgb{255, 255, 255}));
-    QCOMPARE(Child<TextArea>(window, "txtBody")->text(), kDefaultBodyTag);
+    FakeWindow window;
+    Child<QScrollBar>(*window, "hsGreen")->setValue(40);
+    window->ShowStatus(QStringLiteral("kept"));
+    window->ResetDefaults();
+    QCOMPARE(StatusText(*window), QStringLiteral("kept"));
+    QCOMPARE(Child<QScrollBar>(*window, "hsGreen")->value(), 40);
+    QCOMPARE(Child<QLineEdit>(*window, "txtGreen")->text(), QStringLiteral("40"));
+    QCOMPARE(ColourOf(window->colourModel(), Target::Text), (Rgb{255, 255, 255}));
+    QCOMPARE(Child<TextArea>(*window, "txtBody")->text(), kDefaultBodyTag);
 }
 
 void TestMainWindow::resetDefaults_withOtherTarget_loadsTextChannelsBeforeReset() {
-    FrmMain window;
-    Child<QScrollBar>(window, "hsRed")->setValue(5); // Text becomes 5, 255, 255
-    Child<QRadioButton>(window, "lc")->setChecked(true);
-    QCOMPARE(StatusText(window), QStringLiteral("Link Color..."));
-    Child<QScrollBar>(window, "hsGreen")->setValue(77); // Link becomes 255, 77, 255
-    window.ResetDefaults();
-    QVERIFY(Child<QRadioButton>(window, "tc")->isChecked());
-    QCOMPARE(StatusText(window), QStringLiteral("Text Color..."));
+    FakeWindow window;
+    Child<QScrollBar>(*window, "hsRed")->setValue(5); // Text becomes 5, 255, 255
+    Child<QRadioButton>(*window, "lc")->setChecked(true);
+    QCOMPARE(StatusText(*window), QStringLiteral("Link Color..."));
+    Child<QScrollBar>(*window, "hsGreen")->setValue(77); // Link becomes 255, 77, 255
+    window->ResetDefaults();
+    QVERIFY(Child<QRadioButton>(*window, "tc")->isChecked());
+    QCOMPARE(StatusText(*window), QStringLiteral("Text Color..."));
     // The sliders show the Text target as it was before the reset, the model its defaults.
-    QCOMPARE(Child<QScrollBar>(window, "hsRed")->value(), 5);
-    QCOMPARE(Child<QScrollBar>(window, "hsGreen")->value(), 255);
-    QCOMPARE(Child<QScrollBar>(window, "hsBlue")->value(), 255);
-    QCOMPARE(Child<QLineEdit>(window, "txtRed")->text(), QStringLiteral("5"));
+    QCOMPARE(Child<QScrollBar>(*window, "hsRed")->value(), 5);
+    QCOMPARE(Child<QScrollBar>(*window, "hsGreen")->value(), 255);
+    QCOMPARE(Child<QScrollBar>(*window, "hsBlue")->value(), 255);
+    QCOMPARE(Child<QLineEdit>(*window, "txtRed")->text(), QStringLiteral("5"));
     for (Target target : kAllTargets) {
-        QCOMPARE(ColourOf(window.colourModel(), target), DefaultColour(target));
+        QCOMPARE(ColourOf(window->colourModel(), target), DefaultColour(target));
     }
-    QCOMPARE(Child<TextArea>(window, "txtBody")->text(), kDefaultBodyTag);
+    QCOMPARE(Child<TextArea>(*window, "txtBody")->text(), kDefaultBodyTag);
 }
 
 void TestMainWindow::resetDefaults_keepsWeightListAndSelection() {
-    FrmMain window;
-    auto* weights = Child<QComboBox>(window, "cbweight");
+    FakeWindow window;
+    auto* weights = Child<QComboBox>(*window, "cbweight");
     weights->setCurrentIndex(10);
-    window.ResetDefaults();
-    window.ResetDefaults();
+    window->ResetDefaults();
+    window->ResetDefaults();
     QCOMPARE(weights->count(), 13);
     QCOMPARE(weights->currentText(), QStringLiteral("700"));
 }
 
 void TestMainWindow::slider_changesSelectedTargetOnly() {
-    FrmMain window;
-    auto* red = Child<QScrollBar>(window, "hsRed");
+    FakeWindow window;
+    auto* red = Child<QScrollBar>(*window, "hsRed");
     red->setFocus();
     red->setValue(4);
     QTest::keyClick(red, Qt::Key_Right); // one step, as a user would
@@ -434,20 +418,20 @@ void TestMainWindow::slider_changesSelectedTargetOnly() {
     QTest::keyClick(red, Qt::Key_PageUp);
     QTest::keyClick(red, Qt::Key_Left);
     QTest::keyClick(red, Qt::Key_Right);
-    QCOMPARE(Child<QLineEdit>(window, "txtRed")->text(), QStringLiteral("5"));
-    QCOMPARE(ColourOf(window.colourModel(), Target::Text), (Rgb{5, 255, 255}));
-    QCOMPARE(TextColour(window, "lbtc"), QColor(5, 255, 255));
-    QVERIFY(Child<TextArea>(window, "txtBody")->text().endsWith(QLatin1String("\"#05FFFF\">")));
+    QCOMPARE(Child<QLineEdit>(*window, "txtRed")->text(), QStringLiteral("5"));
+    QCOMPARE(ColourOf(window->colourModel(), Target::Text), (Rgb{5, 255, 255}));
+    QCOMPARE(TextColour(*window, "lbtc"), QColor(5, 255, 255));
+    QVERIFY(Child<TextArea>(*window, "txtBody")->text().endsWith(QLatin1String("\"#05FFFF\">")));
 
-    Child<QRadioButton>(window, "bgc")->setChecked(true);
-    QCOMPARE(StatusText(window), QStringLiteral("Background..."));
-    Child<QScrollBar>(window, "hsBlue")->setValue(128);
-    QCOMPARE(Child<QWidget>(window, "lbbc")->palette().color(QPalette::Window), QColor(0, 0, 128));
-    QVERIFY(Child<TextArea>(window, "txtBody")
+    Child<QRadioButton>(*window, "bgc")->setChecked(true);
+    QCOMPARE(StatusText(*window), QStringLiteral("Background..."));
+    Child<QScrollBar>(*window, "hsBlue")->setValue(128);
+    QCOMPARE(Child<QWidget>(*window, "lbbc")->palette().color(QPalette::Window), QColor(0, 0, 128));
+    QVERIFY(Child<TextArea>(*window, "txtBody")
                 ->text()
                 .startsWith(QLatin1String("<Body BGColor = \"#000080\" ")));
-    QCOMPARE(ColourOf(window.colourModel(), Target::Text), (Rgb{5, 255, 255}));
-    QCOMPARE(StatusText(window), QStringLiteral("Background..."));
+    QCOMPARE(ColourOf(window->colourModel(), Target::Text), (Rgb{5, 255, 255}));
+    QCOMPARE(StatusText(*window), QStringLiteral("Background..."));
 }
 
 void TestMainWindow::clock_data() {
@@ -464,9 +448,9 @@ void TestMainWindow::clock() {
     QFETCH(QString, format);
     QCOMPARE(HoursAndMinutesFormat(locale), format);
 
-    FrmMain window;
-    const QString date = Child<QLabel>(window, "sbStatusBarPanel2")->text();
-    const QString time = Child<QLabel>(window, "sbStatusBarPanel3")->text();
+    FakeWindow window;
+    const QString date = Child<QLabel>(*window, "sbStatusBarPanel2")->text();
+    const QString time = Child<QLabel>(*window, "sbStatusBarPanel3")->text();
     QCOMPARE(date, QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat));
     const QTime shown = QLocale::system().toTime(time, HoursAndMinutesFormat(QLocale::system()));
     QVERIFY2(shown.isValid(), qPrintable(time));

@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "fakes.h"
-#include "window_fixture.h"
+#include "fake_window.h"
 
 #include "platform/clickable_label.h"
 #include "shell/frm_about.h"
@@ -298,8 +297,9 @@ void TestShell::splash_opensMainOnlyOnce() {
 }
 
 void TestShell::about_texts_sameOnEveryOpening() {
-    FakeServices fakes;
-    FrmMain owner(fakes.services());
+    FakeWindow window;
+    FakeServices& fakes = window.fakes;
+    FrmMain& owner = *window;
     for (int opening = 0; opening < 2; ++opening) {
         FrmAbout about(fakes.services(), &owner);
         QCOMPARE(about.windowTitle(), QStringLiteral("About Tintory"));
@@ -324,9 +324,9 @@ void TestShell::about_texts_sameOnEveryOpening() {
 }
 
 void TestShell::about_escapeAndEnter_close() {
-    FakeServices fakes;
-    FrmMain owner(fakes.services());
-    owner.show();
+    FakeWindow window;
+    FakeServices& fakes = window.fakes;
+    FrmMain& owner = *window;
     {
         FrmAbout about(fakes.services(), &owner);
         about.show();
@@ -358,8 +358,9 @@ void TestShell::about_escapeAndEnter_close() {
 }
 
 void TestShell::about_homePageLabel_opensBrowserAndStaysOpen() {
-    FakeServices fakes;
-    FrmMain owner(fakes.services());
+    FakeWindow window;
+    FakeServices& fakes = window.fakes;
+    FrmMain& owner = *window;
     FrmAbout about(fakes.services(), &owner);
     about.show();
     QVERIFY(QTest::qWaitForWindowExposed(&about));

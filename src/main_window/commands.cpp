@@ -1,21 +1,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The menus of frmMain and their commands: File and Edit, colours as text on the clipboard for
-// the selected target, the contrast check, and the preview timer that removes the preview page a
-// few seconds after the browser was started on it.
+// The menus of frmMain and their commands: File and Edit, a page's colours opened into the
+// window, the palette as a modern style sheet, colours as text on the clipboard or from the colour
+// dialog for the selected target, the contrast check, and the preview timer that removes the
+// preview page a few seconds after the browser was started on it.
 
 #include "main_window/colour_frame.h"
 #include "main_window/design.h"
 #include "main_window/frm_contrast.h"
 #include "main_window/frm_main.h"
+#include "main_window/style_frame.h"
 #include "main_window/text_area.h"
 #include "model/colour_text.h"
+#include "model/modern_css.h"
 #include "model/page_files.h"
+#include "model/page_reader.h"
 #include "platform/desktop.h"
 #include "platform/dialogs.h"
 #include "platform/file_system.h"
 
 #include <QAction>
 #include <QDir>
+#include <QFileInfo>
 #include <QMenuBar>
 #include <QScreen>
 #include <QTimer>
@@ -43,6 +48,7 @@ const std::array<MenuLayout, 4> kMenuLayout{{
     {"mnuFile",
      "&File",
      {{"mnuFileNew", "&New", QKeySequence(Qt::CTRL | Qt::Key_N)},
+      {"mnuFileOpen", "&Open...", QKeySequence(Qt::CTRL | Qt::Key_O)},
       {"mnuFileSave", "&Save", QKeySequence(Qt::CTRL | Qt::Key_S)},
       {"line1", "-", {}},
       {"mnuFilePreview", "&Preview...", QKeySequence(Qt::CTRL | Qt::Key_P)},
@@ -50,11 +56,16 @@ const std::array<MenuLayout, 4> kMenuLayout{{
       {"mnuFileExit", "E&xit", {}}}},
     {"mnuEdit",
      "&Edit",
-     {{"mnuEditCopyBodyTag", "Copy &Body Tag", {}},
+     {{"mnuEditUndo", "&Undo", QKeySequence(Qt::CTRL | Qt::Key_Z)},
+      {"mnuEditRedo", "&Redo", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)},
+      {"mnuEditBar0", "-", {}},
+      {"mnuEditCopyBodyTag", "Copy &Body Tag", {}},
       {"menuEditCopyCSS", "Copy &CSS", {}},
+      {"mnuEditCopyModernCSS", "Copy &Modern CSS", {}},
       {"mnuEditBar1", "-", {}},
       {"mnuEditPasteColor", "&Paste Color", {}},
-      {"mnuEditCopyColor", "Copy Co&lor", {}}}},
+      {"mnuEditCopyColor", "Copy Co&lor", {}},
+      {"mnuEditChooseColor", "C&hoose Color...", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)}}},
     {"mnuTools",
      "&Tools",
      {{"mnuToolsContrastCheck", "&Contrast Check...", QKeySequence(Qt::CTRL | Qt::Key_K)}}},
@@ -69,6 +80,63 @@ QString SaveTitle() {
 
 QStringList SaveFilters() {
     return {QStringLiteral("All Files (*.*)"), QStringLiteral("HTML Document (*.htm)")};
+}
+
+QString OpenTitle() {
+    return QStringLiteral("Open a page");
+}
+
+QStringList OpenFilters() {
+    return {QStringLiteral("HTML Files (*.htm;*.html)"), QStringLiteral("All Files (*.*)")};
+}
+
+// A reason that follows a name ("it is not a text file") as a sentence of its own.
+QString Sentence(std::string_view clause) {
+    QString text = QString::fromUtf8(clause.data(), static_cast<qsizetype>(clause.size()));
+    if (!text.isEmpty()) {
+        text[0] = text[0].toUpper();
+    }
+    return text + QLatin1Char('.');
+}
+
+// What Open took from the page: "Opened page.htm: 6 colors, hover style." or
+// "Opened page.htm: 4 colors (no Visited Link, Active Link)."
+QString OpenedStatus(const QString& fileName, const PageReading& reading) {
+    const std::size_t count = FoundColourCount(reading);
+    QString text = QStringLiteral("Opened %1: %2 %3")
+                       .arg(fileName, QString::number(count),
+                            count == 1 ? QStringLiteral("color") : QStringLiteral("colors"));
+    QStringList missing;
+    for (const Target target : MissingTargets(reading)) {
+        missing << Latin1(Describe(target).contrast.name);
+    }
+    if (!missing.isEmpty()) {
+        text += QStringLiteral(" (no ") + missing.join(QStringLiteral(", ")) + QLatin1Char(')');
+    }
+    if (HasHoverStyle(reading)) {
+        text += QStringLiteral(", hover style");
+    }
+    return text + QLatin1Char('.');
+}
+
+// The palette and hover style as the window holds them.
+PagePalette PaletteOf(const ColourModel& model, const HoverStyle& style) {
+    PagePalette palette;
+    for (const Target target : kAllTargets) {
+        palette.colours[TargetIndex(target)] = ColourOf(model, target);
+    }
+    const auto on = [&style](Decoration decoration) {
+        return !DecorationField(style, decoration).empty();
+    };
+    palette.decorations = {.underline = on(Decoration::Underline),
+                           .lineThrough = on(Decoration::LineThrough),
+                           .overline = on(Decoration::Overline),
+                           .blink = on(Decoration::Blink),
+                           .none = on(Decoration::None)};
+    if (style.fontweight.starts_with(kFontWeightPrefix)) {
+        palette.weight = style.fontweight.substr(kFontWeightPrefix.size());
+    }
+    return palette;
 }
 
 } // namespace
@@ -92,14 +160,17 @@ void FrmMain::wireCommands() {
         Q_ASSERT(action != nullptr);
         connect(action, &QAction::triggered, this, command);
     };
-    on("mnuFileNew", &FrmMain::ResetDefaults);
+    on("mnuFileNew", &FrmMain::onNew);
+    on("mnuFileOpen", &FrmMain::onOpen);
     on("mnuFileSave", &FrmMain::onSave);
     on("mnuFilePreview", &FrmMain::onPreview);
     on("mnuFileExit", &FrmMain::onExit);
     on("mnuEditCopyBodyTag", &FrmMain::onCopyBodyTag);
     on("menuEditCopyCSS", &FrmMain::onCopyCss);
+    on("mnuEditCopyModernCSS", &FrmMain::onCopyModernCss);
     on("mnuEditPasteColor", &FrmMain::onPasteColor);
     on("mnuEditCopyColor", &FrmMain::onCopyColor);
+    on("mnuEditChooseColor", &FrmMain::onChooseColor);
     on("mnuToolsContrastCheck", &FrmMain::onContrastCheck);
     connect(findChild<QAction*>(QStringLiteral("mnuHelpAbout")), &QAction::triggered, this,
             &FrmMain::helpAboutRequested);
@@ -108,6 +179,53 @@ void FrmMain::wireCommands() {
 
 QString FrmMain::previewPagePath() const {
     return QDir(services_.previewFolder).filePath(QStringLiteral("preview.htm"));
+}
+
+void FrmMain::onOpen() {
+    const OpenRequest request{OpenTitle(), OpenFilters(), 0, lastSavePath_};
+    const std::optional<QString> path = services_.openDialog->ask(this, request);
+    if (!path) {
+        return;
+    }
+    const Reading file = services_.fileSystem->readWhole(*path, kMaxPageBytes);
+    PageReading reading;
+    if (!file.failure) {
+        reading = ReadPage(
+            std::string_view(file.bytes.constData(), static_cast<std::size_t>(file.bytes.size())));
+    }
+    if (file.failure || reading.problem) {
+        // Refused whole: the window keeps everything it had.
+        const QString reason =
+            file.failure ? *file.failure : Sentence(PageProblemText(*reading.problem));
+        services_.messages->show(
+            this, QStringLiteral("The page %1 could not be opened.\n\n%2").arg(*path, reason));
+        return;
+    }
+    lastSavePath_ = *path;
+    runAsOneStep([this, &reading] { applyPage(reading); });
+    ShowStatus(OpenedStatus(QFileInfo(*path).fileName(), reading));
+}
+
+void FrmMain::applyPage(const PageReading& reading) {
+    const std::optional<Target> selected = colourFrame_->selectedTarget();
+    // File > New, then each value the page gives through its controls, so that every cascade
+    // runs as for the user's own setting; what the page leaves unsaid stays as New leaves it.
+    ResetDefaults();
+    for (const Target target : kAllTargets) {
+        if (const std::optional<Rgb>& colour = reading.colours[TargetIndex(target)]) {
+            setTargetColour(target, *colour);
+        }
+    }
+    if (reading.decorations) {
+        styleFrame_->setDecorations(*reading.decorations);
+    }
+    if (reading.weight) {
+        styleFrame_->chooseWeight(*reading.weight);
+    }
+    // The user's target stays the selected one, showing its colour on the sliders.
+    if (selected) {
+        colourFrame_->selectTarget(*selected);
+    }
 }
 
 void FrmMain::onSave() {
@@ -167,6 +285,15 @@ void FrmMain::onCopyCss() {
     services_.clipboard->setPlainText(txtCSS_->text());
 }
 
+void FrmMain::onCopyModernCss() {
+    services_.clipboard->setPlainText(
+        QString::fromStdString(ModernCssText(PaletteOf(model_, style_))));
+}
+
+void FrmMain::onNew() {
+    runAsOneStep([this] { ResetDefaults(); });
+}
+
 void FrmMain::onPasteColor() {
     const std::optional<Rgb> colour =
         ParseColourText(services_.clipboard->plainText().toStdString());
@@ -175,7 +302,7 @@ void FrmMain::onPasteColor() {
         return;
     }
     // Through the sliders, so that everything follows as if the user had moved them.
-    colourFrame_->moveSliders(*colour);
+    runAsOneStep([this, &colour] { colourFrame_->moveSliders(*colour); });
 }
 
 void FrmMain::onCopyColor() {
@@ -183,6 +310,23 @@ void FrmMain::onCopyColor() {
         services_.clipboard->setPlainText(
             QString::fromStdString(HexColourText(ColourOf(model_, *target))));
     }
+}
+
+void FrmMain::onChooseColor() {
+    const std::optional<Target> target = colourFrame_->selectedTarget();
+    if (!target) {
+        return;
+    }
+    const Rgb current = ColourOf(model_, *target);
+    const std::optional<QColor> chosen =
+        services_.colourDialog->ask(this, QColor(current.red, current.green, current.blue));
+    if (!chosen || !chosen->isValid()) {
+        return;
+    }
+    const QColor rgb = chosen->toRgb();
+    const Rgb colour{static_cast<ChannelValue>(rgb.red()), static_cast<ChannelValue>(rgb.green()),
+                     static_cast<ChannelValue>(rgb.blue())};
+    runAsOneStep([this, &target, &colour] { setTargetColour(*target, colour); });
 }
 
 void FrmMain::onContrastCheck() {

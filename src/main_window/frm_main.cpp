@@ -3,15 +3,19 @@
 
 #include "main_window/colour_frame.h"
 #include "main_window/design.h"
+#include "main_window/edit_history.h"
 #include "main_window/placement.h"
 #include "main_window/status_bar.h"
 #include "main_window/style_frame.h"
 #include "main_window/text_area.h"
 #include "model/app_identity.h"
 #include "model/body_tag.h"
+#include "model/page_palette.h"
 #include "platform/fonts.h"
 #include "platform/twips.h"
 
+#include <QAbstractSlider>
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QIcon>
@@ -49,6 +53,10 @@ FrmMain::FrmMain(const Services& services, QWidget* parent)
     wireCommands();
 
     onLoad();
+    // The loaded window is where the history starts.
+    history_ = new EditHistory(*this, style_, *colourFrame_, *styleFrame_,
+                               findChild<QAction*>(QStringLiteral("mnuEditUndo")),
+                               findChild<QAction*>(QStringLiteral("mnuEditRedo")));
 
     // Centred on the screen it opens on.
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -167,12 +175,31 @@ void FrmMain::BuildStyleSheet() {
 }
 
 void FrmMain::setTargetColour(Target target, const Rgb& colour) {
+    if (colourFrame_->selectedTarget() == target && !slidersShow(ColourOf(model_, target))) {
+        // At start and after New the sliders keep what they showed before the reset, and a slider
+        // that already stands at a wanted value would store nothing. So, as a user clicks another
+        // option button and then this one, the target is selected afresh and the sliders come to
+        // its colour first.
+        colourFrame_->selectTarget(kAllTargets[(TargetIndex(target) + 1) % kAllTargets.size()]);
+    }
     colourFrame_->selectTarget(target);
     colourFrame_->moveSliders(colour);
 }
 
+bool FrmMain::slidersShow(const Rgb& colour) const {
+    const auto at = [this](Channel channel) {
+        return findChild<QAbstractSlider*>(Latin1(Describe(channel).slider))->value();
+    };
+    return at(Channel::Red) == colour.red && at(Channel::Green) == colour.green &&
+           at(Channel::Blue) == colour.blue;
+}
+
 void FrmMain::runAsOneStep(const std::function<void()>& change) {
-    change();
+    if (history_ == nullptr) {
+        change(); // while the window loads
+        return;
+    }
+    history_->runAsOneStep(change);
 }
 
 void FrmMain::ShowStatus(const QString& text) {

@@ -18,6 +18,7 @@
 //   colour_frame.cpp     the Color Change frame
 //   style_frame.cpp      the Cascading Style Sheet frame
 //   frm_contrast.cpp     the contrast check's window
+//   edit_history.cpp     Edit > Undo and Redo: the steps of the user's edits
 //   status_bar.cpp       the three panels of the status line
 //   placement.cpp        the window's position and size written to the settings store
 
@@ -35,6 +36,8 @@ class QTimer;
 namespace tintory {
 
 class ColourFrame;
+class EditHistory;
+struct PageReading;
 class StatusBar;
 class StyleFrame;
 class TextArea;
@@ -43,8 +46,9 @@ class FrmMain : public QMainWindow {
     Q_OBJECT
 public:
     // Creates the window and runs its load handler: after this the window holds the default
-    // colours and the generated texts, ready to be shown.
-    explicit FrmMain(const Services& services = SystemServices(), QWidget* parent = nullptr);
+    // colours and the generated texts, ready to be shown. The services are the system's only
+    // when the program's start-up passes them; a test passes fakes.
+    explicit FrmMain(const Services& services, QWidget* parent = nullptr);
     ~FrmMain() override;
 
     // The routines that the editing and command handlers share.
@@ -85,23 +89,31 @@ private:
     void wireFrames();
     void onLoad();
     void unloadOtherWindows();
+    bool slidersShow(const Rgb& colour) const;
 
     // commands.cpp
     void createMenus();
     void wireCommands();
+    void onOpen();
+    void applyPage(const PageReading& reading);
     void onSave();
     void onPreview();
     void onPreviewTimer();
     void onExit();
     void onCopyBodyTag();
     void onCopyCss();
+    void onCopyModernCss();
+    void onNew();
     void onPasteColor();
     void onCopyColor();
+    void onChooseColor();
     void onContrastCheck();
     QString previewPagePath() const;
 
     Services services_;
-    QString lastSavePath_; // the save dialog's file name, kept for the life of the window
+    // The save dialog's file name, kept for the life of the window; also the page last opened,
+    // where the open dialog starts.
+    QString lastSavePath_;
     ColourModel model_;
     HoverStyle style_;
 
@@ -112,6 +124,7 @@ private:
     StatusBar* sbStatusBar_ = nullptr;
     QTimer* tmrPreview_ = nullptr;
     QPointer<QWidget> contrastWindow_;
+    EditHistory* history_ = nullptr;
 };
 
 } // namespace tintory

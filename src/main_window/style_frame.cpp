@@ -8,6 +8,8 @@
 #include <QComboBox>
 #include <QLabel>
 
+#include <utility>
+
 namespace tintory {
 
 StyleFrame::StyleFrame(HoverStyle& style, QWidget* parent)
@@ -71,6 +73,31 @@ QList<QWidget*> StyleFrame::focusOrder() const {
     QList<QWidget*> order{cbweight_};
     order.append(QList<QWidget*>(decorationBoxes_.begin(), decorationBoxes_.end()));
     return order;
+}
+
+void StyleFrame::setDecorations(const HoverDecorations& decorations) {
+    if (decorations.none) {
+        decorationBox(Decoration::None)->setChecked(true);
+        return;
+    }
+    // Ticking a line unticks "none" first, through its handler.
+    for (const auto& [decoration, on] :
+         {std::pair{Decoration::Underline, decorations.underline},
+          std::pair{Decoration::LineThrough, decorations.lineThrough},
+          std::pair{Decoration::Overline, decorations.overline},
+          std::pair{Decoration::Blink, decorations.blink}}) {
+        decorationBox(decoration)->setChecked(on);
+    }
+}
+
+bool StyleFrame::chooseWeight(std::string_view weight) {
+    const int index = cbweight_->findText(Latin1(weight));
+    if (index < 0) {
+        return false;
+    }
+    cbweight_->setCurrentIndex(index);
+    onWeightChosen(index);
+    return true;
 }
 
 void StyleFrame::onDecorationToggled(Decoration decoration, bool checked) {

@@ -8,9 +8,11 @@
 // and then says so with edited(); the window regenerates.
 
 #include "model/hover_style.h"
+#include "model/page_palette.h"
 #include "platform/etched_frame.h"
 
 #include <array>
+#include <string_view>
 
 class QCheckBox;
 class QComboBox;
@@ -29,6 +31,12 @@ public:
 
     // The controls in their focus order: the weight list, then the decoration boxes.
     QList<QWidget*> focusOrder() const;
+
+    // Ticks the boxes of exactly these decorations as a user would, each changed box running its
+    // handler and so its cascade: "none" alone when it is among them, else each line in turn.
+    void setDecorations(const HoverDecorations& decorations);
+    // Chooses the weight list's entry as a user's choice does; false when there is no such entry.
+    bool chooseWeight(std::string_view weight);
 
 signals:
     // A text for the status line.

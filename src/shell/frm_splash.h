@@ -24,7 +24,8 @@ class FrmSplash : public QFrame {
 public:
     static constexpr int kDelayMs = 10000;
 
-    explicit FrmSplash(const Services& services = SystemServices(), int delayMs = kDelayMs);
+    // The services go on to the main window; the program's start-up passes the system's.
+    explicit FrmSplash(const Services& services, int delayMs = kDelayMs);
 
     // Loads and shows the main window, then unloads the splash. Runs once.
     void OpenMainWindow();

@@ -2,6 +2,7 @@
 #include "shell/main_module.h"
 
 #include "main_window/frm_main.h"
+#include "platform/services.h"
 #include "shell/frm_splash.h"
 
 #include <QLoggingCategory>
@@ -18,7 +19,8 @@ Q_LOGGING_CATEGORY(lcStartup, "tintory.startup", QtWarningMsg)
 
 void Main() {
     // Not modal and without an owner; it unloads itself once the main window is up.
-    auto* splash = new FrmSplash;
+    // The one place that hands the windows the real system: files, browser, clipboard, dialogs.
+    auto* splash = new FrmSplash(SystemServices());
     QObject::connect(splash, &FrmSplash::mainWindowOpened, splash,
                      [](FrmMain*) { qCInfo(lcStartup, "main window shown"); });
     splash->show();

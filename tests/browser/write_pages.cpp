@@ -5,58 +5,27 @@
 //
 //   tintory_write_pages OUT_DIR NAME [home=URL] [target=NAME] [rgb=R,G,B] [box=NAME] [weight=W]...
 //
-// writes OUT_DIR/NAME.htm and OUT_DIR/NAME-preview/preview.htm.
+// writes OUT_DIR/NAME.htm and OUT_DIR/NAME-preview/preview.htm. The window is the one the window
+// tests use, with fakes: the commands leave the pages' bytes with the fake file system, and they
+// are written out from there.
 
-#include "main_window/frm_main.h"
-#include "platform/desktop.h"
-#include "platform/dialogs.h"
-#include "platform/file_system.h"
-#include "platform/registry.h"
+#include "fake_window.h"
 
 #include <QAbstractButton>
-#include <QAction>
 #include <QApplication>
-#include <QComboBox>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QScrollBar>
 
 #include <cstdio>
 
 using namespace tintory;
+using namespace tintory::testing;
 
 namespace {
 
-class ScriptedSave : public SaveDialog {
-public:
-    explicit ScriptedSave(QString path) : path_(std::move(path)) {}
-    std::optional<QString> ask(QWidget*, const SaveRequest&) override { return path_; }
-
-private:
-    QString path_;
-};
-
-class NoBrowser : public Desktop {
-public:
-    bool openInBrowser(const QUrl&) override { return true; }
-    bool startProgram(const QString&, const QStringList&) override { return false; }
-};
-
-class FailLoudly : public MessageBox {
-public:
-    void show(QWidget*, const QString& text) override {
-        std::fprintf(stderr, "%s\n", qPrintable(text));
-        failed = true;
-    }
-    bool failed = false;
-};
-
-class NoClipboard : public Clipboard {
-public:
-    void setPlainText(const QString&) override {}
-    QString plainText() override { return {}; }
-};
-
-bool Apply(FrmMain& window, const QString& op) {
+bool Apply(const FrmMain& window, const QString& op) {
     const QString key = op.section(QLatin1Char('='), 0, 0);
     const QString value = op.section(QLatin1Char('='), 1);
     if (key == QLatin1String("target") || key == QLatin1String("box")) {
@@ -64,7 +33,7 @@ bool Apply(FrmMain& window, const QString& op) {
         if (button == nullptr) {
             return false;
         }
-        button->click();
+        Click(button);
         return true;
     }
     if (key == QLatin1String("rgb")) {
@@ -74,22 +43,20 @@ bool Apply(FrmMain& window, const QString& op) {
             return false;
         }
         for (int i = 0; i < 3; ++i) {
-            window.findChild<QScrollBar*>(QString::fromLatin1(sliders[i]))
-                ->setValue(parts[i].toInt());
+            Child<QScrollBar>(window, sliders[i])->setValue(parts[i].toInt());
         }
         return true;
     }
     if (key == QLatin1String("weight")) {
-        auto* list = window.findChild<QComboBox*>(QStringLiteral("cbweight"));
-        const int index = list->findText(value);
-        if (index < 0) {
-            return false;
-        }
-        list->setCurrentIndex(index);
-        emit list->activated(index);
-        return true;
+        return ChooseWeight(window, value);
     }
     return key == QLatin1String("home");
+}
+
+bool WriteOut(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    return QDir().mkpath(QFileInfo(path).absolutePath()) && file.open(QIODevice::WriteOnly) &&
+           file.write(bytes) == bytes.size();
 }
 
 } // namespace
@@ -110,27 +77,32 @@ int main(int argc, char* argv[]) {
         }
     }
 
-    SystemFileSystem files;
-    NoBrowser browser;
-    ScriptedSave save(out.filePath(name + QStringLiteral(".htm")));
-    NoClipboard clipboard;
-    FailLoudly messages;
-    Services services{.fileSystem = &files,
-                      .desktop = &browser,
-                      .saveDialog = &save,
-                      .clipboard = &clipboard,
-                      .messages = &messages,
-                      .registry = &SystemRegistry(),
-                      .previewFolder = out.filePath(name + QStringLiteral("-preview")),
-                      .homePage = home};
-    FrmMain window(services);
+    const QString savedPath = out.filePath(name + QStringLiteral(".htm"));
+    FakeWindow window([&](FakeServices& fakes) {
+        fakes.homePage = home;
+        fakes.previewFolder = out.filePath(name + QStringLiteral("-preview"));
+        fakes.dialog.answers.push_back(savedPath);
+    });
     for (const QString& op : args.mid(3)) {
-        if (!Apply(window, op)) {
+        if (!Apply(*window, op)) {
             std::fprintf(stderr, "cannot apply %s\n", qPrintable(op));
             return 2;
         }
     }
-    window.findChild<QAction*>(QStringLiteral("mnuFileSave"))->trigger();
-    window.findChild<QAction*>(QStringLiteral("mnuFilePreview"))->trigger();
-    return messages.failed ? 1 : 0;
+    window.trigger("mnuFileSave");
+    window.trigger("mnuFilePreview");
+    for (const QString& message : window.fakes.messages.shown) {
+        std::fprintf(stderr, "%s\n", qPrintable(message));
+    }
+    const QMap<QString, QByteArray>& pages = window.fakes.files.files;
+    if (!window.fakes.messages.shown.isEmpty() || pages.size() != 2) {
+        return 1;
+    }
+    for (auto page = pages.cbegin(); page != pages.cend(); ++page) {
+        if (!WriteOut(page.key(), page.value())) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(page.key()));
+            return 1;
+        }
+    }
+    return 0;
 }

@@ -1,0 +1,577 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// File > Open, Edit > Copy Modern CSS and Edit > Choose Color on the real main window.
+
+#include "fake_window.h"
+
+#include "main_window/design.h"
+#include "model/page_reader.h"
+
+#include <QAction>
+#include <QDir>
+#include <QMenu>
+#include <QMenuBar>
+#include <QRegularExpression>
+#include <QSet>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <memory>
+
+using namespace tintory;
+using namespace tintory::testing;
+
+namespace {
+
+const QString kPagePath = QStringLiteral("/home/user/pages/page.htm");
+
+QString Crlf(const QStringList& lines) {
+    return lines.join(QStringLiteral("\r\n"));
+}
+
+QString TargetButtonOf(const QWidget& window) {
+    for (const TargetInfo& target : kTargets) {
+        if (Child<QAbstractButton>(window, Latin1(target.button))->isChecked()) {
+            return Latin1(target.button);
+        }
+    }
+    return {};
+}
+
+// Runs the user's actions, given as words: "vlc" clicks that option button, "vlc=R,G,B" sets the
+// target's colour with the sliders (selecting it afresh, so the sliders show its colour first),
+// "ul" clicks that box, "weight=bold" chooses from the list, "new" is File > New.
+void Act(FakeWindow& f, const QString& actions) {
+    const QWidget& window = *f.window;
+    for (const QString& action : actions.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const QString key = action.section(QLatin1Char('='), 0, 0);
+        const QString value = action.section(QLatin1Char('='), 1);
+        if (action == QLatin1String("new")) {
+            f.trigger("mnuFileNew");
+        } else if (key == QLatin1String("weight")) {
+            QVERIFY(ChooseWeight(window, value));
+        } else if (value.isEmpty()) {
+            Click(Child<QAbstractButton>(window, key));
+        } else {
+            Click(Child<QAbstractButton>(window, key == QLatin1String("tc") ? "lc" : "tc"));
+            Click(Child<QAbstractButton>(window, key));
+            const QStringList channels = value.split(QLatin1Char(','));
+            QCOMPARE(channels.size(), 3);
+            for (const ChannelInfo& channel : kChannels) {
+                Child<QScrollBar>(window, Latin1(channel.slider))
+                    ->setValue(channels[static_cast<int>(channel.channel)].toInt());
+            }
+        }
+    }
+}
+
+// The same values set by hand as Open sets them from a page: New, the values, then the target
+// that was selected before.
+void SetByHand(FakeWindow& f, const QString& values) {
+    const QString selected = TargetButtonOf(*f.window);
+    Act(f, QStringLiteral("new ") + values);
+    Click(Child<QAbstractButton>(*f.window, selected));
+}
+
+// What the user sees of the palette: both texts, the swatches, the selected target, sliders and
+// number boxes, the decoration boxes and the weight.
+QStringList Look(const QWidget& window) {
+    QStringList look{BodyText(window), CssText(window)};
+    for (const TargetInfo& target : kTargets) {
+        const QColor colour =
+            target.target == Target::Background
+                ? Child<QWidget>(window, "lbbc")->palette().color(QPalette::Window)
+                : Child<QLabel>(window, Latin1(target.swatch))
+                      ->palette()
+                      .color(QPalette::WindowText);
+        look << Latin1(target.button) + QLatin1Char(' ') + colour.name();
+    }
+    look << QStringLiteral("selected ") + TargetButtonOf(window);
+    for (const ChannelInfo& channel : kChannels) {
+        look << Latin1(channel.slider) + QLatin1Char(' ') +
+                    QString::number(Child<QScrollBar>(window, Latin1(channel.slider))->value()) +
+                    QLatin1Char(' ') + Child<QLineEdit>(window, Latin1(channel.box))->text();
+    }
+    for (const DecorationInfo& decoration : kDecorations) {
+        if (Child<QCheckBox>(window, Latin1(decoration.box))->isChecked()) {
+            look << QStringLiteral("ticked ") + Latin1(decoration.box);
+        }
+    }
+    look << QStringLiteral("weight ") + Child<QComboBox>(window, "cbweight")->currentText();
+    return look;
+}
+
+void Open(FakeWindow& f, const QString& path, const QByteArray& page) {
+    f.fakes.files.files[path] = page;
+    f.fakes.openDialog.answers.push_back(path);
+    f.trigger("mnuFileOpen");
+}
+
+// A window whose files are the real ones, in a folder of the test's own.
+struct RealFilesWindow {
+    RealFilesWindow() {
+        Services services = fakes.services();
+        services.fileSystem = &files;
+        window = std::make_unique<FrmMain>(services);
+        window->show();
+        if (!QTest::qWaitForWindowExposed(window.get())) {
+            qFatal("the main window did not show");
+        }
+    }
+    void trigger(const char* item) const {
+        window->findChild<QAction*>(QString::fromLatin1(item))->trigger();
+    }
+    FakeServices fakes;
+    SystemFileSystem files;
+    std::unique_ptr<FrmMain> window;
+};
+
+QByteArray PageOfSize(qsizetype size) {
+    QByteArray page("<html><body bgcolor=\"#102030\" text=\"#F0E0D0\"><p>");
+    const QByteArray end("</p></body></html>\n");
+    page += QByteArray(size - page.size() - end.size(), 'x');
+    return page + end;
+}
+
+} // namespace
+
+class TestOpenPage : public QObject {
+    Q_OBJECT
+private slots:
+    // Closing a window writes its placement: to Qt's test location, never the user's settings.
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void menus_newItemsInPlace_accessKeysUnique();
+    void shortcuts_openAndChooseColor();
+    void open_asksWithFilters_startsWhereLastOpenedOrSaved();
+    void open_cancelled_readsAndChangesNothing();
+    void open_equalsTheSameValuesSetByHand_data();
+    void open_equalsTheSameValuesSetByHand();
+    void open_saveOpen_roundTripsByteForByte_data();
+    void open_saveOpen_roundTripsByteForByte();
+    void open_refused_namesFileAndReason_changesNothing_data();
+    void open_refused_namesFileAndReason_changesNothing();
+    void open_pageOfExactlyTheLimit_opens();
+    void copyModernCss_exactText_readBackByOpen_data();
+    void copyModernCss_exactText_readBackByOpen();
+    void chooseColor_appliedThroughTheSliders_data();
+    void chooseColor_appliedThroughTheSliders();
+    void chooseColor_cancelled_changesNothing();
+};
+
+void TestOpenPage::menus_newItemsInPlace_accessKeysUnique() {
+    FakeWindow f;
+    QStringList file;
+    QStringList edit;
+    for (QAction* menuAction : f.window->menuBar()->actions()) {
+        QStringList* names = menuAction->menu()->objectName() == QLatin1String("mnuFile") ? &file
+                             : menuAction->menu()->objectName() == QLatin1String("mnuEdit")
+                                 ? &edit
+                                 : nullptr;
+        QSet<QChar> keys;
+        for (QAction* item : menuAction->menu()->actions()) {
+            if (names != nullptr) {
+                *names << item->objectName();
+            }
+            const QRegularExpressionMatch key =
+                QRegularExpression(QStringLiteral("&([^&])")).match(item->text());
+            if (key.hasMatch()) {
+                const QChar letter = key.captured(1).at(0).toLower();
+                QVERIFY2(!keys.contains(letter), qPrintable(item->text()));
+                keys.insert(letter);
+            }
+        }
+    }
+    QCOMPARE(file.mid(file.indexOf(QStringLiteral("mnuFileNew")), 3),
+             (QStringList{QStringLiteral("mnuFileNew"), QStringLiteral("mnuFileOpen"),
+                          QStringLiteral("mnuFileSave")}));
+    QCOMPARE(edit.value(edit.indexOf(QStringLiteral("menuEditCopyCSS")) + 1),
+             QStringLiteral("mnuEditCopyModernCSS"));
+    QCOMPARE(edit.value(edit.indexOf(QStringLiteral("mnuEditCopyColor")) + 1),
+             QStringLiteral("mnuEditChooseColor"));
+    const auto text = [&f](const char* name) { return Child<QAction>(*f.window, name)->text(); };
+    QCOMPARE(text("mnuFileOpen"), QStringLiteral("&Open..."));
+    QCOMPARE(text("mnuEditCopyModernCSS"), QStringLiteral("Copy &Modern CSS"));
+    QCOMPARE(text("mnuEditChooseColor"), QStringLiteral("C&hoose Color..."));
+}
+
+void TestOpenPage::shortcuts_openAndChooseColor() {
+    FakeWindow f;
+    f.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+    QTest::keySequence(f.window.get(), QKeySequence(QStringLiteral("Ctrl+O")));
+    QCOMPARE(f.fakes.openDialog.requests.size(), 1);
+    QTest::keySequence(f.window.get(), QKeySequence(QStringLiteral("Ctrl+Shift+C")));
+    QCOMPARE(f.fakes.colourDialog.initials.size(), 1);
+}
+
+void TestOpenPage::open_asksWithFilters_startsWhereLastOpenedOrSaved() {
+    FakeWindow f;
+    f.trigger("mnuFileOpen"); // cancelled
+    f.fakes.dialog.answers.push_back(QStringLiteral("/home/user/saved.htm"));
+    f.trigger("mnuFileSave");
+    Open(f, kPagePath, "<body text=red>");
+    f.trigger("mnuFileOpen"); // cancelled
+    f.trigger("mnuFileSave"); // cancelled
+    const QList<OpenRequest>& asked = f.fakes.openDialog.requests;
+    QCOMPARE(asked.size(), 3);
+    QCOMPARE(asked[0].filters, (QStringList{QStringLiteral("HTML Files (*.htm;*.html)"),
+                                            QStringLiteral("All Files (*.*)")}));
+    QCOMPARE(asked[0].filters.value(asked[0].selectedFilter),
+             QStringLiteral("HTML Files (*.htm;*.html)"));
+    QVERIFY(!asked[0].title.isEmpty());
+    QCOMPARE(asked[0].path, QString());
+    QCOMPARE(asked[1].path, QStringLiteral("/home/user/saved.htm"));
+    QCOMPARE(asked[2].path, kPagePath);
+    QCOMPARE(f.fakes.dialog.requests.last().path, kPagePath);
+    QCOMPARE(f.fakes.files.reads, QStringList{kPagePath});
+}
+
+void TestOpenPage::open_cancelled_readsAndChangesNothing() {
+    FakeWindow f;
+    Act(f, QStringLiteral("hc=1,2,3 ul"));
+    const QStringList before = Look(*f.window);
+    const QString status = StatusText(*f.window);
+    f.trigger("mnuFileOpen");
+    QCOMPARE(f.fakes.openDialog.requests.size(), 1);
+    QCOMPARE(f.fakes.files.reads, QStringList());
+    QCOMPARE(Look(*f.window), before);
+    QCOMPARE(StatusText(*f.window), status);
+}
+
+void TestOpenPage::open_equalsTheSameValuesSetByHand_data() {
+    QTest::addColumn<QString>("before"); // the user's actions before Open
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QByteArray>("page");
+    QTest::addColumn<QString>("values"); // what the page says, set by hand
+    QTest::addColumn<QString>("status");
+    QTest::newRow("body tag attributes, any case and quoting, black text on a fresh window")
+        << QString() << kPagePath
+        << QByteArray("<HTML><BODY BGCOLOR=\"#ffffff\" text='#000' LINK=red vlink=#800080 "
+                      "alink=\"ff00ff\"><p>x</p></BODY></HTML>")
+        << "bgc=255,255,255 tc=0,0,0 lc=255,0,0 vlc=128,0,128 alc=255,0,255"
+        << "Opened page.htm: 5 colors (no Hover).";
+    QTest::newRow("legacy colour strings as a browser reads them")
+        << QString() << kPagePath << QByteArray("<body bgcolor=\"chucknorris\" text=\"#fff\">")
+        << "bgc=192,0,0 tc=255,255,255"
+        << "Opened page.htm: 2 colors (no Link, Visited Link, Active Link, Hover).";
+    QTest::newRow("style rules alone, every colour and the hover style")
+        << QString() << kPagePath
+        << QByteArray("<style>/* site */ body{color:rgb(10,20,30);background:#fafafa} "
+                      "a:link{color:navy} a:visited{color:#0A0} a:active{color:rgb(100%,0%,50%)} "
+                      "a:hover{color:gold;text-decoration:underline overline;font-weight:bold}"
+                      "</style>")
+        << "tc=10,20,30 bgc=250,250,250 lc=0,0,128 vlc=0,170,0 alc=255,0,128 hc=255,215,0 ul ol "
+           "weight=bold"
+        << "Opened page.htm: 6 colors, hover style.";
+    QTest::newRow("a style rule wins over the body tag")
+        << QString() << kPagePath
+        << QByteArray("<style>body { color: white } a:hover { color: #00ff00 }</style>"
+                      "<body text=black link=blue>")
+        << "tc=255,255,255 lc=0,0,255 hc=0,255,0"
+        << "Opened page.htm: 3 colors (no Visited Link, Active Link, Background).";
+    QTest::newRow("one colour, none and a weight")
+        << QString() << kPagePath
+        << QByteArray("<style>a:hover{color:#123456;text-decoration:none;font-weight:900}</style>")
+        << "hc=18,52,86 n weight=900"
+        << "Opened page.htm: 1 color (no Text, Link, Visited Link, Active Link, Background), "
+           "hover style.";
+    QTest::newRow("the selected target stays selected, showing its new colour")
+        << "vlc" << kPagePath << QByteArray("<body vlink=#0a0b0c text=#010203>")
+        << "vlc=10,11,12 tc=1,2,3"
+        << "Opened page.htm: 2 colors (no Link, Active Link, Background, Hover).";
+    QTest::newRow("the selected target the page is silent about shows its default")
+        << "alc=1,1,1" << kPagePath << QByteArray("<body bgcolor=white>") << "bgc=255,255,255"
+        << "Opened page.htm: 1 color (no Text, Link, Visited Link, Active Link, Hover).";
+    QTest::newRow("boxes and weight the page is silent about stay as New leaves them")
+        << "ul b weight=lighter hc=9,9,9" << kPagePath << QByteArray("<body link=#abcdef>")
+        << "lc=171,205,239"
+        << "Opened page.htm: 1 color (no Text, Visited Link, Active Link, "
+           "Background, Hover).";
+    // By hand, clicking ul and b again unticks them.
+    QTest::newRow("the page's decoration replaces the ticked boxes, its weight the chosen one")
+        << "ul b weight=lighter" << kPagePath
+        << QByteArray("<style>a:hover { text-decoration-line: overline; font-weight: 600 }"
+                      "</style><body text=#ffffff>")
+        << "tc=255,255,255 ul b ol weight=600"
+        << "Opened page.htm: 1 color (no Link, Visited Link, Active Link, Background, Hover), "
+           "hover style.";
+    QTest::newRow("a page over none: none is unticked by a line")
+        << "n" << kPagePath
+        << QByteArray("<style>a:hover{text-decoration:blink}</style><body "
+                      "alink=#00f>")
+        << "alc=0,0,255 b"
+        << "Opened page.htm: 1 color (no Text, Link, Visited Link, "
+           "Background, Hover), hover style.";
+    QTest::newRow("a name that holds a percent sign and digits")
+        << QString() << QStringLiteral("/home/user/my %1 page %2.html")
+        << QByteArray("<body text=#808080>") << "tc=128,128,128"
+        << "Opened my %1 page %2.html: 1 color (no Link, Visited Link, Active Link, Background, "
+           "Hover).";
+}
+
+void TestOpenPage::open_equalsTheSameValuesSetByHand() {
+    QFETCH(QString, before);
+    QFETCH(QString, path);
+    QFETCH(QByteArray, page);
+    QFETCH(QString, values);
+    QFETCH(QString, status);
+    FakeWindow opened;
+    Act(opened, before);
+    Open(opened, path, page);
+    QCOMPARE(opened.fakes.messages.shown, QStringList());
+    QCOMPARE(StatusText(*opened.window), status);
+
+    FakeWindow byHand;
+    Act(byHand, before);
+    SetByHand(byHand, values);
+    QCOMPARE(Look(*opened.window), Look(*byHand.window));
+}
+
+void TestOpenPage::open_saveOpen_roundTripsByteForByte_data() {
+    QTest::addColumn<QString>("values");
+    QTest::newRow("start-up state") << QString();
+    QTest::newRow("own colours, underline and blink, bold")
+        << "tc=1,2,3 lc=16,32,48 vlc=10,11,12 alc=250,128,7 bgc=0,0,1 hc=15,160,255 ul b "
+           "weight=bold";
+    QTest::newRow("black text, none, 700") << "tc=0,0,0 bgc=255,255,255 n weight=700";
+    QTest::newRow("all four lines, lighter") << "ol lt b ul weight=lighter";
+    QTest::newRow("weight alone, white background") << "bgc=255,255,255 weight=900";
+}
+
+void TestOpenPage::open_saveOpen_roundTripsByteForByte() {
+    QFETCH(QString, values);
+    FakeWindow source;
+    Act(source, values);
+    source.fakes.dialog.answers.push_back(QStringLiteral("/home/user/a.htm"));
+    source.trigger("mnuFileSave");
+    source.trigger("mnuFilePreview");
+    const QByteArray saved = source.fakes.files.files.value(QStringLiteral("/home/user/a.htm"));
+    const QByteArray preview =
+        source.fakes.files.files.value(QStringLiteral("/home/user/Documents/Tintory/preview.htm"));
+    QVERIFY(!saved.isEmpty() && !preview.isEmpty());
+
+    FakeWindow reader;
+    Open(reader, QStringLiteral("/home/user/a.htm"), saved);
+    QCOMPARE(BodyText(*reader.window), BodyText(*source.window));
+    QCOMPARE(CssText(*reader.window), CssText(*source.window));
+    // Save starts at the opened page, and writes it again byte for byte.
+    reader.fakes.dialog.answers.push_back(QStringLiteral("/home/user/b.htm"));
+    reader.trigger("mnuFileSave");
+    QCOMPARE(reader.fakes.dialog.requests.last().path, QStringLiteral("/home/user/a.htm"));
+    QCOMPARE(reader.fakes.files.files.value(QStringLiteral("/home/user/b.htm")), saved);
+
+    FakeWindow previewReader;
+    Open(previewReader, QStringLiteral("/tmp/preview.htm"), preview);
+    QCOMPARE(BodyText(*previewReader.window), BodyText(*source.window));
+    QCOMPARE(CssText(*previewReader.window), CssText(*source.window));
+}
+
+void TestOpenPage::open_refused_namesFileAndReason_changesNothing_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("content"); // "(folder)" or "(none)" for those
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("missing") << "gone.htm" << QByteArray("(none)") << "No such file or directory";
+    QTest::newRow("a folder") << "pages.htm" << QByteArray("(folder)") << "It is a folder.";
+    QTest::newRow("a page one byte over 1 MiB")
+        << "big.htm" << PageOfSize(qsizetype{kMaxPageBytes} + 1) << "It is larger than 1 MiB.";
+    QTest::newRow("binary, with page colours in it")
+        << "image.png"
+        << QByteArray("\x89PNG\r\n\x1a\n") + QByteArray(3, '\0') + "\rIHDR<body text=red>"
+        << "It is not a text file.";
+    QTest::newRow("a page without colours")
+        << "plain.html" << QByteArray("<html><body><p>Hello</p><style>p{color:red}</style>")
+        << "It holds no page colors.";
+    QTest::newRow("empty") << "empty.htm" << QByteArray() << "It holds no page colors.";
+}
+
+void TestOpenPage::open_refused_namesFileAndReason_changesNothing() {
+    QFETCH(QString, name);
+    QFETCH(QByteArray, content);
+    QFETCH(QString, reason);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = folder.filePath(name);
+    if (content == "(folder)") {
+        QVERIFY(QDir().mkdir(path));
+    } else if (content != "(none)") {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(content), content.size());
+    }
+    RealFilesWindow f;
+    Click(*f.window, "hc");
+    Child<QScrollBar>(*f.window, "hsGreen")->setValue(77);
+    Click(*f.window, "ul");
+    f.fakes.dialog.answers.push_back(folder.filePath(QStringLiteral("saved.htm")));
+    f.trigger("mnuFileSave");
+    const QStringList before = Look(*f.window);
+    const QString status = StatusText(*f.window);
+
+    f.fakes.openDialog.answers.push_back(path);
+    f.trigger("mnuFileOpen");
+    QCOMPARE(
+        f.fakes.messages.shown,
+        QStringList{QStringLiteral("The page %1 could not be opened.\n\n%2").arg(path, reason)});
+    QCOMPARE(Look(*f.window), before);
+    QCOMPARE(StatusText(*f.window), status);
+    // Save and Open still start where they did.
+    f.trigger("mnuFileSave");
+    f.trigger("mnuFileOpen");
+    QCOMPARE(f.fakes.dialog.requests.last().path, folder.filePath(QStringLiteral("saved.htm")));
+    QCOMPARE(f.fakes.openDialog.requests.last().path, folder.filePath(QStringLiteral("saved.htm")));
+}
+
+void TestOpenPage::open_pageOfExactlyTheLimit_opens() {
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("large.htm"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(PageOfSize(qsizetype{kMaxPageBytes})), qint64{kMaxPageBytes});
+    file.close();
+    RealFilesWindow f;
+    f.fakes.openDialog.answers.push_back(path);
+    f.trigger("mnuFileOpen");
+    QCOMPARE(f.fakes.messages.shown, QStringList());
+    QCOMPARE(BodyText(*f.window), QStringLiteral("<Body BGColor = \"#102030\" Link = \"#FF00FF\" "
+                                                 "VLink = \"#0000FF\" ALink = \"#FF0000\" Text = "
+                                                 "\"#F0E0D0\">"));
+    QCOMPARE(StatusText(*f.window), QStringLiteral("Opened large.htm: 2 colors (no Link, Visited "
+                                                   "Link, Active Link, Hover)."));
+}
+
+void TestOpenPage::copyModernCss_exactText_readBackByOpen_data() {
+    QTest::addColumn<QString>("values");
+    QTest::addColumn<QString>("hoverRule");
+    QTest::addColumn<QString>("colours"); // body, link, visited and active rules; empty: defaults
+    const QString defaults =
+        Crlf({QStringLiteral("body { color: #FFFFFF; background-color: #000000; }"),
+              QStringLiteral("a:link { color: #FF00FF; }"),
+              QStringLiteral("a:visited { color: #0000FF; }"),
+              QStringLiteral("a:active { color: #FF0000; }")});
+    QTest::newRow("start-up state")
+        << QString() << "a:hover, a:focus-visible { color: #FFFF00; }" << defaults;
+    QTest::newRow("every colour its own")
+        << "tc=1,2,3 lc=16,32,48 vlc=10,11,12 alc=250,128,7 bgc=0,0,1 hc=15,160,255"
+        << "a:hover, a:focus-visible { color: #0FA0FF; }"
+        << Crlf({QStringLiteral("body { color: #010203; background-color: #000001; }"),
+                 QStringLiteral("a:link { color: #102030; }"),
+                 QStringLiteral("a:visited { color: #0A0B0C; }"),
+                 QStringLiteral("a:active { color: #FA8007; }")});
+    QTest::newRow("underline")
+        << "ul"
+        << "a:hover, a:focus-visible { color: #FFFF00; text-decoration-line: underline; }"
+        << defaults;
+    QTest::newRow("all four lines, ticked backwards")
+        << "b ol lt ul"
+        << "a:hover, a:focus-visible { color: #FFFF00; text-decoration-line: underline "
+           "line-through overline blink; }"
+        << defaults;
+    QTest::newRow("none after underline")
+        << "ul n"
+        << "a:hover, a:focus-visible { color: #FFFF00; text-decoration-line: none; }" << defaults;
+    QTest::newRow("underline ticked and unticked again")
+        << "ul ul"
+        << "a:hover, a:focus-visible { color: #FFFF00; }" << defaults;
+    QTest::newRow("weight alone")
+        << "weight=bold"
+        << "a:hover, a:focus-visible { color: #FFFF00; font-weight: bold; }" << defaults;
+    QTest::newRow("overline and 900, hover colour")
+        << "hc=0,0,200 ol weight=900"
+        << "a:hover, a:focus-visible { color: #0000C8; text-decoration-line: overline; "
+           "font-weight: 900; }"
+        << defaults;
+    QTest::newRow("New keeps the style, the colours return")
+        << "lc=1,1,1 lt weight=lighter new"
+        << "a:hover, a:focus-visible { color: #FFFF00; text-decoration-line: line-through; "
+           "font-weight: lighter; }"
+        << defaults;
+}
+
+void TestOpenPage::copyModernCss_exactText_readBackByOpen() {
+    QFETCH(QString, values);
+    QFETCH(QString, hoverRule);
+    QFETCH(QString, colours);
+    FakeWindow source;
+    Act(source, values);
+    source.trigger("mnuEditCopyModernCSS");
+    QStringList rules = colours.split(QStringLiteral("\r\n"));
+    rules.insert(3, hoverRule);
+    QCOMPARE(source.fakes.clipboard.texts, QStringList{Crlf(rules)});
+
+    // A page that uses it opens to the same palette.
+    const QString page = QStringLiteral("<!DOCTYPE html>\r\n<html><head><style>\r\n") +
+                         source.fakes.clipboard.texts.first() +
+                         QStringLiteral("\r\n</style></head><body><p><a href=\"#\">x</a></p>"
+                                        "</body></html>\r\n");
+    FakeWindow reader;
+    Open(reader, kPagePath, page.toUtf8());
+    QCOMPARE(BodyText(*reader.window), BodyText(*source.window));
+    QCOMPARE(CssText(*reader.window), CssText(*source.window));
+}
+
+void TestOpenPage::chooseColor_appliedThroughTheSliders_data() {
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QColor>("initial");
+    QTest::addColumn<QColor>("answer");
+    QTest::addColumn<QString>("body");
+    QTest::addColumn<QString>("rule");
+    const QString defaultRule = QStringLiteral("a:hover { color: #FFFF00}");
+    QTest::newRow("link colour")
+        << "lc" << QColor(255, 0, 255) << QColor(12, 34, 56)
+        << "<Body BGColor = \"#000000\" Link = \"#0C2238\" VLink = \"#0000FF\" ALink = \"#FF0000\" "
+           "Text = \"#FFFFFF\">"
+        << defaultRule;
+    QTest::newRow("hover colour, into the style sheet")
+        << "hc ul" << QColor(255, 255, 0) << QColor(1, 2, 250)
+        << "<Body BGColor = \"#000000\" Link = \"#FF00FF\" VLink = \"#0000FF\" ALink = \"#FF0000\" "
+           "Text = \"#FFFFFF\">"
+        << "a:hover { color: #0102FA; text-decoration: underline }";
+    // The sliders stand at 0 after start while the text is white.
+    QTest::newRow("black text right after start")
+        << QString() << QColor(255, 255, 255) << QColor(0, 0, 0)
+        << "<Body BGColor = \"#000000\" Link = \"#FF00FF\" VLink = \"#0000FF\" ALink = \"#FF0000\" "
+           "Text = \"#000000\">"
+        << defaultRule;
+    // After New the sliders still show the text colour from before it.
+    QTest::newRow("text after New, the colour the sliders still show")
+        << "tc=10,20,30 new" << QColor(255, 255, 255) << QColor(10, 20, 30)
+        << "<Body BGColor = \"#000000\" Link = \"#FF00FF\" VLink = \"#0000FF\" ALink = \"#FF0000\" "
+           "Text = \"#0A141E\">"
+        << defaultRule;
+}
+
+void TestOpenPage::chooseColor_appliedThroughTheSliders() {
+    QFETCH(QString, before);
+    QFETCH(QColor, initial);
+    QFETCH(QColor, answer);
+    QFETCH(QString, body);
+    QFETCH(QString, rule);
+    FakeWindow f;
+    Act(f, before);
+    f.fakes.colourDialog.answer = answer;
+    f.trigger("mnuEditChooseColor");
+    QCOMPARE(f.fakes.colourDialog.initials, QList<QColor>{initial});
+    QCOMPARE(BodyText(*f.window), body);
+    QCOMPARE(RuleLine(*f.window), rule);
+    for (const ChannelInfo& channel : kChannels) {
+        const int value = channel.channel == Channel::Red     ? answer.red()
+                          : channel.channel == Channel::Green ? answer.green()
+                                                              : answer.blue();
+        QCOMPARE(Child<QScrollBar>(*f.window, Latin1(channel.slider))->value(), value);
+        QCOMPARE(Child<QLineEdit>(*f.window, Latin1(channel.box))->text(), QString::number(value));
+    }
+}
+
+void TestOpenPage::chooseColor_cancelled_changesNothing() {
+    FakeWindow f;
+    Act(f, QStringLiteral("vlc=1,2,3 ol"));
+    const QStringList before = Look(*f.window);
+    const QString status = StatusText(*f.window);
+    f.trigger("mnuEditChooseColor");
+    QCOMPARE(f.fakes.colourDialog.initials, QList<QColor>{QColor(1, 2, 3)});
+    QCOMPARE(Look(*f.window), before);
+    QCOMPARE(StatusText(*f.window), status);
+}
+
+QTEST_MAIN(TestOpenPage)
+#include "test_open_page.moc"
