@@ -6,6 +6,7 @@
 // does. Every test of the main window starts from it.
 
 #include "fakes.h"
+#include "main_window/design.h"
 #include "main_window/frm_main.h"
 #include "main_window/text_area.h"
 
@@ -104,6 +105,44 @@ inline bool ChooseWeight(const QWidget& window, const QString& weight) {
     view->scrollTo(index);
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
     return !view->isVisible() && list->currentIndex() == row;
+}
+
+// The option button of the selected target, empty when none is.
+inline QString TargetButtonOf(const QWidget& window) {
+    for (const TargetInfo& target : kTargets) {
+        if (Child<QAbstractButton>(window, Latin1(target.button))->isChecked()) {
+            return Latin1(target.button);
+        }
+    }
+    return {};
+}
+
+// What the user sees of the palette: both texts, the swatches, the selected target, sliders and
+// number boxes, the decoration boxes and the weight.
+inline QStringList Look(const QWidget& window) {
+    QStringList look{BodyText(window), CssText(window)};
+    for (const TargetInfo& target : kTargets) {
+        const QColor colour =
+            target.target == Target::Background
+                ? Child<QWidget>(window, "lbbc")->palette().color(QPalette::Window)
+                : Child<QLabel>(window, Latin1(target.swatch))
+                      ->palette()
+                      .color(QPalette::WindowText);
+        look << Latin1(target.button) + QLatin1Char(' ') + colour.name();
+    }
+    look << QStringLiteral("selected ") + TargetButtonOf(window);
+    for (const ChannelInfo& channel : kChannels) {
+        look << Latin1(channel.slider) + QLatin1Char(' ') +
+                    QString::number(Child<QScrollBar>(window, Latin1(channel.slider))->value()) +
+                    QLatin1Char(' ') + Child<QLineEdit>(window, Latin1(channel.box))->text();
+    }
+    for (const DecorationInfo& decoration : kDecorations) {
+        if (Child<QCheckBox>(window, Latin1(decoration.box))->isChecked()) {
+            look << QStringLiteral("ticked ") + Latin1(decoration.box);
+        }
+    }
+    look << QStringLiteral("weight ") + Child<QComboBox>(window, "cbweight")->currentText();
+    return look;
 }
 
 } // namespace tintory::testing

@@ -28,15 +28,6 @@ QString Crlf(const QStringList& lines) {
     return lines.join(QStringLiteral("\r\n"));
 }
 
-QString TargetButtonOf(const QWidget& window) {
-    for (const TargetInfo& target : kTargets) {
-        if (Child<QAbstractButton>(window, Latin1(target.button))->isChecked()) {
-            return Latin1(target.button);
-        }
-    }
-    return {};
-}
-
 // Runs the user's actions, given as words: "vlc" clicks that option button, "vlc=R,G,B" sets the
 // target's colour with the sliders (selecting it afresh, so the sliders show its colour first),
 // "ul" clicks that box, "weight=bold" chooses from the list, "new" is File > New.
@@ -70,34 +61,6 @@ void SetByHand(FakeWindow& f, const QString& values) {
     const QString selected = TargetButtonOf(*f.window);
     Act(f, QStringLiteral("new ") + values);
     Click(Child<QAbstractButton>(*f.window, selected));
-}
-
-// What the user sees of the palette: both texts, the swatches, the selected target, sliders and
-// number boxes, the decoration boxes and the weight.
-QStringList Look(const QWidget& window) {
-    QStringList look{BodyText(window), CssText(window)};
-    for (const TargetInfo& target : kTargets) {
-        const QColor colour =
-            target.target == Target::Background
-                ? Child<QWidget>(window, "lbbc")->palette().color(QPalette::Window)
-                : Child<QLabel>(window, Latin1(target.swatch))
-                      ->palette()
-                      .color(QPalette::WindowText);
-        look << Latin1(target.button) + QLatin1Char(' ') + colour.name();
-    }
-    look << QStringLiteral("selected ") + TargetButtonOf(window);
-    for (const ChannelInfo& channel : kChannels) {
-        look << Latin1(channel.slider) + QLatin1Char(' ') +
-                    QString::number(Child<QScrollBar>(window, Latin1(channel.slider))->value()) +
-                    QLatin1Char(' ') + Child<QLineEdit>(window, Latin1(channel.box))->text();
-    }
-    for (const DecorationInfo& decoration : kDecorations) {
-        if (Child<QCheckBox>(window, Latin1(decoration.box))->isChecked()) {
-            look << QStringLiteral("ticked ") + Latin1(decoration.box);
-        }
-    }
-    look << QStringLiteral("weight ") + Child<QComboBox>(window, "cbweight")->currentText();
-    return look;
 }
 
 void Open(FakeWindow& f, const QString& path, const QByteArray& page) {
