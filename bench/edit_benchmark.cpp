@@ -9,7 +9,9 @@
 #include "platform/file_system.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QScrollBar>
 
@@ -43,6 +45,35 @@ void SliderChange_Hover(benchmark::State& state) {
     }
 }
 BENCHMARK(SliderChange_Hover);
+
+// The contrast window, shown with a colour-vision view chosen or closed again.
+void ShowContrast(bool shown) {
+    window->findChild<QAction*>(QStringLiteral("mnuToolsContrastCheck"))->trigger();
+    auto* report = window->findChild<QWidget*>(QStringLiteral("frmContrast"));
+    auto* view = report->findChild<QComboBox*>(QStringLiteral("cbViewAs"));
+    view->setCurrentIndex(view->findText(QStringLiteral("Deuteranopia")));
+    if (!shown) {
+        report->close();
+    }
+    QApplication::processEvents();
+}
+
+// The same slider change with the contrast window closed and open, in one run, so that the
+// report's share can be told whatever the machine: it is built while the window is shown only,
+// and then costs the ratios, the simulation and the cells whose text changed.
+template <bool open> void SliderChange_Contrast(benchmark::State& state) {
+    ShowContrast(open);
+    Control<QAbstractButton>("lc")->click();
+    auto* green = Control<QScrollBar>("hsGreen");
+    int value = 10;
+    for (auto _ : state) {
+        value = value == 10 ? 11 : 10;
+        green->setValue(value);
+    }
+    ShowContrast(false);
+}
+BENCHMARK(SliderChange_Contrast<false>)->Name("SliderChange_Link_ContrastClosed");
+BENCHMARK(SliderChange_Contrast<true>)->Name("SliderChange_Link_ContrastOpenDeuteranopia");
 
 // A number box text out of range: the box resets itself, nested, and the slider and channel
 // follow to 0 — the deepest cascade.
