@@ -129,6 +129,13 @@ void TestColourTools::contrast_listsDefaultsAndFollowsEdits() {
 
 void TestColourTools::contrast_drawnInSystemColours_nonModalAndOwned() {
     Fixture f;
+    // A main window in colours and a font of its own, which the report must not take on from
+    // its owner.
+    QPalette odd = f.window->palette();
+    odd.setColor(QPalette::Window, QColor(12, 34, 56));
+    odd.setColor(QPalette::WindowText, QColor(200, 100, 50));
+    f.window->setPalette(odd);
+    f.window->setFont(QFont(QStringLiteral("Serif"), 23, QFont::Bold));
     Click(*f.window, "bgc");
     Child<QScrollBar>(*f.window, "hsGreen")->setValue(200); // a page background of 0, 200, 0
     f.trigger("mnuToolsContrastCheck");
@@ -137,6 +144,7 @@ void TestColourTools::contrast_drawnInSystemColours_nonModalAndOwned() {
     QVERIFY(report->isWindow());
     QVERIFY(!report->isModal());
     const QPalette system = QApplication::palette();
+    QCOMPARE(report->font(), QApplication::font());
     const QWidget* sample = Child<QWidget>(*report, "sample");
     for (QWidget* widget : report->findChildren<QLabel*>()) {
         if (sample->isAncestorOf(widget)) {
