@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "expected_texts.h"
 #include "fake_window.h"
 
 #include "model/body_tag.h"
 #include "model/hover_style.h"
-#include "model/page_files.h"
 
 #include <QAction>
 #include <QElapsedTimer>
@@ -18,6 +18,10 @@ using namespace tintory::testing;
 namespace {
 
 const QString kPreviewPath = QStringLiteral("/home/user/Documents/Tintory/preview.htm");
+
+QByteArray Bytes(std::string_view text) {
+    return QByteArray(text.data(), qsizetype(text.size()));
+}
 
 using Fixture = FakeWindow;
 
@@ -84,11 +88,21 @@ void TestCommands::save_writesTheSavedPageBytes() {
     f.trigger("mnuFileSave");
     // The name is used exactly as typed, without an added extension.
     QCOMPARE(f.fakes.files.writes, QStringList{QStringLiteral("/home/user/pages/colours")});
-    const std::string expected =
-        SavedPage(StartBody(), StartCss(), BuildPageIdentity("https://tintory.example/"));
     QCOMPARE(f.fakes.files.files.value(QStringLiteral("/home/user/pages/colours")),
-             QByteArray::fromStdString(expected));
+             Bytes(kStartUpSavedPage));
     QCOMPARE(f.fakes.messages.shown, QStringList());
+
+    // The page holds the style text as it stands in the window, typed lines and all.
+    auto* css = Child<TextArea>(*f.window, "txtCSS");
+    css->setFocus();
+    css->moveCursor(QTextCursor::End);
+    QTest::keyClick(css, Qt::Key_Return);
+    QTest::keyClicks(css, QStringLiteral("p { margin: 0 }"));
+    f.fakes.dialog.answers.push_back(QStringLiteral("/home/user/pages/typed.htm"));
+    f.trigger("mnuFileSave");
+    QByteArray typed = Bytes(kStartUpSavedPage);
+    typed.replace("</style>\r\n</head>", "</style>\r\np { margin: 0 }\r\n</head>");
+    QCOMPARE(f.fakes.files.files.value(QStringLiteral("/home/user/pages/typed.htm")), typed);
 }
 
 void TestCommands::save_remembersPath_alsoAfterNew_andCancelKeepsFile() {
@@ -126,9 +140,7 @@ void TestCommands::preview_writesOpensAndArmsTimer() {
     f.trigger("mnuFilePreview");
     QCOMPARE(f.fakes.files.folders, QStringList{QStringLiteral("/home/user/Documents/Tintory")});
     QCOMPARE(f.fakes.files.writes, QStringList{kPreviewPath});
-    const std::string expected =
-        PreviewPage(StartBody(), StartCss(), BuildPageIdentity("https://tintory.example/"));
-    QCOMPARE(f.fakes.files.files.value(kPreviewPath), QByteArray::fromStdString(expected));
+    QCOMPARE(f.fakes.files.files.value(kPreviewPath), Bytes(kStartUpPreviewPage));
     QCOMPARE(f.fakes.desktop.opened, QList<QUrl>{QUrl::fromLocalFile(kPreviewPath)});
     auto* timer = f.window->findChild<QTimer*>(QStringLiteral("tmrPreview"));
     QVERIFY(timer->isActive());

@@ -48,7 +48,6 @@ private slots:
     void savedPage_ofStartUp_byteForByte();
     void previewPage_ofStartUp_byteForByte();
     void editedStyleEndingWithBreak_givesEmptyLineBeforeHead();
-    void samePages_areIdentical();
     void versionLine_data();
     void versionLine();
     void buildIdentity_isThisBuild();
@@ -98,14 +97,6 @@ void TestPageFiles::editedStyleEndingWithBreak_givesEmptyLineBeforeHead() {
     // Typed text goes in unchanged, without escaping.
     const std::string odd = SavedPage("<Body>", "a & b < \"c\"", kIdentity);
     QVERIFY(odd.find("\r\na & b < \"c\"\r\n</head>") != std::string::npos);
-}
-
-void TestPageFiles::samePages_areIdentical() {
-    const StartTexts texts = StartUp();
-    QCOMPARE(SavedPage(texts.body, texts.css, kIdentity),
-             SavedPage(texts.body, texts.css, kIdentity));
-    QCOMPARE(PreviewPage(texts.body, texts.css, kIdentity),
-             PreviewPage(texts.body, texts.css, kIdentity));
 }
 
 void TestPageFiles::versionLine_data() {
