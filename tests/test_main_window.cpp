@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -437,25 +438,53 @@ void TestMainWindow::slider_changesSelectedTargetOnly() {
 void TestMainWindow::clock_data() {
     QTest::addColumn<QLocale>("locale");
     QTest::addColumn<QString>("format");
-    QTest::newRow("C drops seconds") << QLocale::c() << "HH:mm";
+    QTest::addColumn<QString>("date");
+    QTest::addColumn<QString>("time");
+    QTest::addColumn<QString>("nextDate");
+    QTest::addColumn<QString>("nextTime");
+    QTest::newRow("C drops seconds") << QLocale::c() << "HH:mm"
+                                     << "31 Dec 2023"
+                                     << "23:59"
+                                     << "1 Jan 2024"
+                                     << "00:00";
     QTest::newRow("en_US keeps AM/PM")
-        << QLocale(QLocale::English, QLocale::UnitedStates) << "h:mm AP";
-    QTest::newRow("de_DE") << QLocale(QLocale::German, QLocale::Germany) << "HH:mm";
+        << QLocale(QLocale::English, QLocale::UnitedStates) << "h:mm AP"
+        << "12/31/23"
+        << "11:59 PM"
+        << "1/1/24"
+        << "12:00 AM";
+    QTest::newRow("de_DE") << QLocale(QLocale::German, QLocale::Germany) << "HH:mm"
+                           << "31.12.23"
+                           << "23:59"
+                           << "01.01.24"
+                           << "00:00";
 }
 
+// The panels of a clock that runs from just before midnight on New Year's Eve: the date and the
+// hours and minutes in the locale's short formats, and both anew once the minute has turned.
 void TestMainWindow::clock() {
     QFETCH(QLocale, locale);
     QFETCH(QString, format);
+    QFETCH(QString, date);
+    QFETCH(QString, time);
+    QFETCH(QString, nextDate);
+    QFETCH(QString, nextTime);
     QCOMPARE(HoursAndMinutesFormat(locale), format);
 
     FakeWindow window;
-    const QString date = Child<QLabel>(*window, "sbStatusBarPanel2")->text();
-    const QString time = Child<QLabel>(*window, "sbStatusBarPanel3")->text();
-    QCOMPARE(date, QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat));
-    const QTime shown = QLocale::system().toTime(time, HoursAndMinutesFormat(QLocale::system()));
-    QVERIFY2(shown.isValid(), qPrintable(time));
-    QVERIFY(qAbs(shown.secsTo(QTime::currentTime())) < 120);
-    QCOMPARE(shown.second(), 0);
+    const QDateTime start(QDate(2023, 12, 31), QTime(23, 59, 59, 700));
+    QElapsedTimer running;
+    running.start();
+    auto* bar = qobject_cast<StatusBar*>(window->statusBar());
+    QVERIFY(bar != nullptr);
+    bar->setClock({[start, running] { return start.addMSecs(running.elapsed()); },
+                   [locale] { return locale; }});
+    const auto* datePanel = Child<QLabel>(*window, "sbStatusBarPanel2");
+    const auto* timePanel = Child<QLabel>(*window, "sbStatusBarPanel3");
+    QCOMPARE(datePanel->text(), date);
+    QCOMPARE(timePanel->text(), time);
+    QTRY_COMPARE_WITH_TIMEOUT(timePanel->text(), nextTime, 2000);
+    QCOMPARE(datePanel->text(), nextDate);
 }
 
 void TestMainWindow::textArea_keepsCrLf() {

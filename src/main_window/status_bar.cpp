@@ -47,7 +47,9 @@ QString HoursAndMinutesFormat(const QLocale& locale) {
     return result.trimmed();
 }
 
-StatusBar::StatusBar(QWidget* parent) : QStatusBar(parent) {
+StatusBar::StatusBar(QWidget* parent)
+    : QStatusBar(parent), clock_{[] { return QDateTime::currentDateTime(); },
+                                 [] { return QLocale::system(); }} {
     setSizeGripEnabled(false);
     // The same small gap at the right end as at the left, so the last panel's edge shows.
     setContentsMargins(0, 0, 2, 0);
@@ -74,16 +76,22 @@ void StatusBar::setPanelText(const QString& text) {
     panelText_->setText(text);
 }
 
+void StatusBar::setClock(Clock clock) {
+    clock_ = std::move(clock);
+    refreshClock();
+    armMinuteTimer();
+}
+
 void StatusBar::refreshClock() {
-    const QDateTime now = QDateTime::currentDateTime();
-    const QLocale locale = QLocale::system();
+    const QDateTime now = clock_.now();
+    const QLocale locale = clock_.locale();
     panelDate_->setText(locale.toString(now.date(), QLocale::ShortFormat));
     panelTime_->setText(locale.toString(now.time(), HoursAndMinutesFormat(locale)));
 }
 
 void StatusBar::armMinuteTimer() {
     // Just past the turn of the minute, so the new minute is always the one shown.
-    const QTime now = QTime::currentTime();
+    const QTime now = clock_.now().time();
     const int msIntoMinute = now.second() * 1000 + now.msec();
     minuteTimer_->start(60000 - msIntoMinute + 50);
 }
