@@ -25,8 +25,9 @@ void TestColourVision::views_nameTheFiveInListOrder() {
         names << QString::fromLatin1(view.name);
         visions << view.vision;
     }
-    QCOMPARE(names, (QStringList{"Normal vision", "Protanopia", "Deuteranopia", "Tritanopia",
-                                 "Achromatopsia"}));
+    QCOMPARE(names, (QStringList{QStringLiteral("Normal vision"), QStringLiteral("Protanopia"),
+                                 QStringLiteral("Deuteranopia"), QStringLiteral("Tritanopia"),
+                                 QStringLiteral("Achromatopsia")}));
     QCOMPARE(visions, (QList<Vision>{Vision::Normal, Vision::Protanopia, Vision::Deuteranopia,
                                      Vision::Tritanopia, Vision::Achromatopsia}));
 }
@@ -87,8 +88,9 @@ void TestColourVision::everyGrey_staysThatGrey() {
         for (int value = 0; value <= 255; ++value) {
             const auto channel = static_cast<std::uint8_t>(value);
             const Rgb8 grey{channel, channel, channel};
-            QVERIFY2(SimulateVision(view.vision, grey) == grey,
-                     qPrintable(QStringLiteral("%1, grey %2").arg(view.name).arg(value)));
+            QVERIFY2(
+                SimulateVision(view.vision, grey) == grey,
+                qPrintable(QStringLiteral("%1, grey %2").arg(QLatin1String(view.name)).arg(value)));
         }
     }
 }

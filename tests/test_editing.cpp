@@ -187,24 +187,28 @@ void TestEditing::decorationCascade_data() {
 
     const QString noneRule = QStringLiteral("a:hover { color: #FFFF00; text-decoration: none }");
     QTest::newRow("underline and blink, then none")
-        << QStringList{"ul", "b"} << "n" << QStringList{"n"} << 1 << "none " << noneRule;
+        << QStringList{QStringLiteral("ul"), QStringLiteral("b")} << "n"
+        << QStringList{QStringLiteral("n")} << 1 << "none " << noneRule;
     QTest::newRow("none, then underline")
-        << QStringList{"n"} << "ul" << QStringList{"ul"} << 1 << "underline "
+        << QStringList{QStringLiteral("n")} << "ul" << QStringList{QStringLiteral("ul")} << 1
+        << "underline "
         << "a:hover { color: #FFFF00; text-decoration: underline }";
     QTest::newRow("none, then none off")
-        << QStringList{"n"} << "n" << QStringList{} << 0 << "" << kDefaultRule;
+        << QStringList{QStringLiteral("n")} << "n" << QStringList{} << 0 << "" << kDefaultRule;
     QTest::newRow("one box on and off again")
-        << QStringList{"ol"} << "ol" << QStringList{} << 0 << "" << kDefaultRule;
-    QTest::newRow("none alone") << QStringList{} << "n" << QStringList{"n"} << 1 << "none "
-                                << noneRule;
-    QTest::newRow("all four, then none") << QStringList{"ul", "lt", "ol", "b"} << "n"
-                                         << QStringList{"n"} << 1 << "none " << noneRule;
-    QTest::newRow("none, then blink")
-        << QStringList{"n"} << "b" << QStringList{"b"} << 1 << "blink "
-        << "a:hover { color: #FFFF00; text-decoration: blink }";
-    QTest::newRow("two on, one off")
-        << QStringList{"lt", "b"} << "lt" << QStringList{"b"} << 1 << ""
-        << "a:hover { color: #FFFF00; text-decoration: blink }";
+        << QStringList{QStringLiteral("ol")} << "ol" << QStringList{} << 0 << "" << kDefaultRule;
+    QTest::newRow("none alone") << QStringList{} << "n" << QStringList{QStringLiteral("n")} << 1
+                                << "none " << noneRule;
+    QTest::newRow("all four, then none")
+        << QStringList{QStringLiteral("ul"), QStringLiteral("lt"), QStringLiteral("ol"),
+                       QStringLiteral("b")}
+        << "n" << QStringList{QStringLiteral("n")} << 1 << "none " << noneRule;
+    QTest::newRow("none, then blink") << QStringList{QStringLiteral("n")} << "b"
+                                      << QStringList{QStringLiteral("b")} << 1 << "blink "
+                                      << "a:hover { color: #FFFF00; text-decoration: blink }";
+    QTest::newRow("two on, one off") << QStringList{QStringLiteral("lt"), QStringLiteral("b")}
+                                     << "lt" << QStringList{QStringLiteral("b")} << 1 << ""
+                                     << "a:hover { color: #FFFF00; text-decoration: blink }";
 }
 
 void TestEditing::decorationCascade() {
@@ -228,7 +232,8 @@ void TestEditing::decorationCascade() {
 
 void TestEditing::allFour_anyClickOrder_data() {
     QTest::addColumn<QStringList>("order");
-    QStringList order{"b", "lt", "ol", "ul"};
+    QStringList order{QStringLiteral("b"), QStringLiteral("lt"), QStringLiteral("ol"),
+                      QStringLiteral("ul")};
     do {
         QTest::newRow(qPrintable(order.join(QLatin1Char(' ')))) << order;
     } while (std::next_permutation(order.begin(), order.end()));
@@ -288,15 +293,22 @@ void TestEditing::randomUserSession() {
     const QString context = QStringLiteral("seed %1 (rerun with TINTORY_SEED=%1)").arg(seed);
 
     FakeWindow window;
-    const QStringList targets{"tc", "lc", "vlc", "alc", "bgc", "hc"};
+    const QStringList targets{QStringLiteral("tc"),  QStringLiteral("lc"),  QStringLiteral("vlc"),
+                              QStringLiteral("alc"), QStringLiteral("bgc"), QStringLiteral("hc")};
     const QList<Target> targetOf{Target::Text,       Target::Link,       Target::VisitedLink,
                                  Target::ActiveLink, Target::Background, Target::Hover};
-    const QStringList sliders{"hsRed", "hsGreen", "hsBlue"};
-    const QStringList boxes{"txtRed", "txtGreen", "txtBlue"};
-    const QStringList decorations{"ul", "lt", "ol", "b", "n"};
-    const QStringList texts{"",    "0",    "7",     "07",    "12.5",
-                            "255", "256",  "-1",    "-",     ".",
-                            "abc", " 99 ", "254.6", "255.4", QString(60, QLatin1Char('9'))};
+    const QStringList sliders{QStringLiteral("hsRed"), QStringLiteral("hsGreen"),
+                              QStringLiteral("hsBlue")};
+    const QStringList boxes{QStringLiteral("txtRed"), QStringLiteral("txtGreen"),
+                            QStringLiteral("txtBlue")};
+    const QStringList decorations{QStringLiteral("ul"), QStringLiteral("lt"), QStringLiteral("ol"),
+                                  QStringLiteral("b"), QStringLiteral("n")};
+    const QStringList texts{
+        QStringLiteral(""),      QStringLiteral("0"),     QStringLiteral("7"),
+        QStringLiteral("07"),    QStringLiteral("12.5"),  QStringLiteral("255"),
+        QStringLiteral("256"),   QStringLiteral("-1"),    QStringLiteral("-"),
+        QStringLiteral("."),     QStringLiteral("abc"),   QStringLiteral(" 99 "),
+        QStringLiteral("254.6"), QStringLiteral("255.4"), QString(60, QLatin1Char('9'))};
     const QList<Qt::Key> sliderKeys{Qt::Key_Left,     Qt::Key_Right, Qt::Key_PageUp,
                                     Qt::Key_PageDown, Qt::Key_Home,  Qt::Key_End};
     const QString keyChars = QStringLiteral("0123456789.-");

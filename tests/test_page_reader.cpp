@@ -520,7 +520,8 @@ void TestPageReader::utf16Page_readsLikeItsText() {
     const QByteArray page =
         "<body bgcolor=\"\xF0\x9F\x98\x80"
         "fff\" text=\"&#x23;102030\"><style>a:hover { color: red; font-weight: bold }</style>";
-    const QString expected = "Text #102030, Background #00FFF0, Hover #FF0000, weight bold";
+    const QString expected =
+        QStringLiteral("Text #102030, Background #00FFF0, Hover #FF0000, weight bold");
     QCOMPARE(DescribedPage(page), expected);
     QCOMPARE(DescribedPage(Utf16(page, true)), expected);
     QCOMPARE(DescribedPage(Utf16(page, false)), expected);

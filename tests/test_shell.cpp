@@ -147,10 +147,10 @@ void TestShell::startSysInfo() {
     QTemporaryDir folder;
     FakeServices fakes;
     setUp(fakes.registry, folder.path());
-    const QString expected =
-        started.startsWith(QLatin1Char('/')) || started.startsWith('&') || started.isEmpty()
-            ? started
-            : QDir(folder.path()).filePath(started);
+    const QString expected = started.startsWith(QLatin1Char('/')) ||
+                                     started.startsWith(QLatin1Char('&')) || started.isEmpty()
+                                 ? started
+                                 : QDir(folder.path()).filePath(started);
     if (startable) {
         fakes.desktop.startable << expected;
     }
@@ -384,21 +384,32 @@ void TestShell::about_opensModalFromHelpMenu() {
     QVERIFY(main != nullptr);
     QVERIFY(QTest::qWaitForWindowExposed(main));
 
+    // Read while the box runs, then closed with Esc as a user would, and hidden regardless if
+    // Esc left it open, so that the box always returns; the checks come after it has. The timer
+    // goes with this function, should no box run it.
     QString title;
     bool modal = false;
     QWidget* owner = nullptr;
-    QTimer::singleShot(0, this, [&] {
+    bool closedByEscape = false;
+    const QObject whileOpen;
+    QTimer::singleShot(0, &whileOpen, [&] {
         QWidget* box = QApplication::activeModalWidget();
-        QVERIFY(box != nullptr);
+        if (box == nullptr) {
+            return;
+        }
         title = box->windowTitle();
         modal = box->isModal();
         owner = box->parentWidget();
         QTest::keyClick(box, Qt::Key_Escape);
+        closedByEscape = !box->isVisible();
+        box->hide();
     });
     main->findChild<QAction*>(QStringLiteral("mnuHelpAbout"))->trigger();
     QCOMPARE(title, QStringLiteral("About Tintory"));
     QVERIFY(modal);
     QCOMPARE(owner, main);
+    QVERIFY(closedByEscape);
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
 }
 
 QTEST_MAIN(TestShell)
