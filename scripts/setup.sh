@@ -20,6 +20,7 @@ TINTORY_TEST_PACKAGES=(
     desktop-file-utils appstream         # the install tests: desktop entry and metainfo,
     dpkg-dev file lintian                # the .deb that CPack builds, checked by lintian
     clang                                # the fuzz targets (libFuzzer)
+    clang-format                         # the format check of the C++ sources
     g++-mingw-w64-x86-64-posix wine64    # the Windows parts, cross-built and run under Wine
 )
 
@@ -94,4 +95,20 @@ tintory_build() {
     cmake -S "$TINTORY_TOP" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
     cmake --build "$dir" --parallel "$(nproc)" \
         ${TINTORY_BUILD_TARGET:+--target "$TINTORY_BUILD_TARGET"}
+}
+
+# Fails, naming the files, when a C++ source of the tree is not as the .clang-format at the top
+# formats it.
+tintory_format_check() {
+    local files
+    if git -C "$TINTORY_TOP" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+        mapfile -t files < <(git -C "$TINTORY_TOP" ls-files -- '*.cpp' '*.h' '*.c')
+    else
+        mapfile -t files < <(cd "$TINTORY_TOP" && find src tests bench -name '*.cpp' -o -name '*.h' -o -name '*.c')
+    fi
+    (cd "$TINTORY_TOP" && clang-format --dry-run --Werror "${files[@]}") || {
+        echo "format: the files above differ from .clang-format; run clang-format -i on them" >&2
+        return 1
+    }
+    echo "format: ${#files[@]} files as .clang-format has them"
 }
