@@ -125,6 +125,10 @@ void TestContrastWindow::fix_defaultVisitedLink_changesThatColourAlone_oneStep()
     QCOMPARE(f.fixable(), QStringList());
     QVERIFY(!Child<QPushButton>(f.contrast(), "cmdFixAll")->isEnabled());
     QCOMPARE(f.fixStatus(), QStringLiteral("Visited Link Color is now #2C68FF."));
+    // Another view is no edit: what the fix did is still said.
+    f.viewAs("Tritanopia");
+    QCOMPARE(f.fixStatus(), QStringLiteral("Visited Link Color is now #2C68FF."));
+    f.viewAs("Normal vision");
 
     f.trigger("mnuEditUndo");
     QCOMPARE(BodyText(*f.window), body);

@@ -232,7 +232,7 @@ void FrmContrast::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     // Shown again (also restored from the task bar): follow the edits, from the current palette.
     if (!following_) {
-        following_ = connect(owner_, &FrmMain::regenerated, this, &FrmContrast::refresh);
+        following_ = connect(owner_, &FrmMain::regenerated, this, &FrmContrast::onEdited);
     }
     refresh();
 }
@@ -285,11 +285,15 @@ void FrmContrast::refresh() {
 
     SetText(hoverCue_, FromUtf8(report.hoverCue));
     hoverCue_->setVisible(!report.hoverCue.empty());
-    // What a fix did stays until the next edit.
+}
+
+void FrmContrast::onEdited() {
+    // What a fix did stays until the next edit, whatever view is chosen meanwhile.
     if (!fixing_) {
         fixStatus_->clear();
         fixStatus_->hide();
     }
+    refresh();
 }
 
 // The fix changes the row's first colour (never the Background, on which five rows depend) to

@@ -65,6 +65,7 @@ private:
     void createSample();
     void createNotes();
 
+    void onEdited();
     Vision vision() const;
     ContrastReport reportAsSeen() const;
     void onFix(int row);
