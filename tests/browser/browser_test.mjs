@@ -2,7 +2,9 @@
 // Opens the pages that Tintory writes in headless Chromium and checks what a visitor sees: the
 // title, the page colours, the links at rest, under the pointer and once visited, and where the
 // preview page's links go. The pages come from the program's own window and page writer, through
-// the helper tintory_write_pages.
+// the helper tintory_write_pages. For some states the helper also writes a page that uses the
+// style sheet of Edit > Copy Modern CSS (and checks that File > Open reads it back to the same
+// palette); there the links are checked as well focused by keyboard and pressed.
 //
 //   node browser_test.mjs HELPER OUT_DIR
 
@@ -39,11 +41,13 @@ const rgb = (r, g, b) => `rgb(${r}, ${g}, ${b})`;
 const DEFAULTS = {
   background: rgb(0, 0, 0), text: rgb(255, 255, 255), link: rgb(255, 0, 255),
   visited: [0, 0, 255], hover: rgb(255, 255, 0), hoverLines: 'underline', hoverWeight: '400',
+  active: rgb(255, 0, 0),
 };
 
-// Each case: the user's actions in the window, then what a visitor must see.
+// Each case: the user's actions in the window, then what a visitor must see; modern: the page of
+// Copy Modern CSS too.
 const cases = [
-  { name: 'defaults', ops: [], expect: {} },
+  { name: 'defaults', ops: [], expect: {}, modern: true },
   {
     name: 'every-target',
     ops: ['target=tc', 'rgb=20,30,40', 'target=lc', 'rgb=200,10,10', 'target=vlc', 'rgb=10,150,10',
@@ -56,7 +60,7 @@ const cases = [
   { name: 'overline', ops: ['box=ol'], expect: { hoverLines: 'overline' } },
   // Chromium keeps blink as a keyword but draws nothing for it, so the link loses the underline.
   { name: 'blink', ops: ['box=b'], expect: { hoverLines: 'blink' } },
-  { name: 'none', ops: ['box=ul', 'box=n'], expect: { hoverLines: 'none' } },
+  { name: 'none', ops: ['box=ul', 'box=n'], expect: { hoverLines: 'none' }, modern: true },
   {
     name: 'all-four', ops: ['box=b', 'box=ol', 'box=lt', 'box=ul'],
     expect: { hoverLines: 'underline overline line-through blink' },
@@ -67,6 +71,16 @@ const cases = [
     expect: { hoverLines: 'overline', hoverWeight: '900' },
   },
   { name: 'weight-lighter', ops: ['weight=lighter'], expect: { hoverWeight: '100' } },
+  {
+    name: 'colours-lines-weight',
+    ops: ['target=tc', 'rgb=240,230,200', 'target=lc', 'rgb=120,200,255', 'target=vlc',
+          'rgb=200,120,255', 'target=alc', 'rgb=255,90,60', 'target=bgc', 'rgb=20,24,40',
+          'target=hc', 'rgb=255,210,0', 'box=lt', 'box=ul', 'weight=bold'],
+    expect: { background: rgb(20, 24, 40), text: rgb(240, 230, 200), link: rgb(120, 200, 255),
+              visited: [200, 120, 255], hover: rgb(255, 210, 0), active: rgb(255, 90, 60),
+              hoverLines: 'underline line-through', hoverWeight: '700' },
+    modern: true,
+  },
 ];
 
 const failures = [];
@@ -80,7 +94,8 @@ function check(where, what, actual, expected) {
 }
 
 function writePages(testCase) {
-  const result = spawnSync(helper, [outDir, testCase.name, `home=${home}`, ...testCase.ops], {
+  const ops = [`home=${home}`, ...(testCase.modern ? ['modern'] : []), ...testCase.ops];
+  const result = spawnSync(helper, [outDir, testCase.name, ...ops], {
     env: { ...process.env, QT_QPA_PLATFORM: 'offscreen' },
     encoding: 'utf8',
   });
@@ -92,6 +107,12 @@ function writePages(testCase) {
     preview: pathToFileURL(join(outDir, `${testCase.name}-preview`, 'preview.htm')).href,
   };
 }
+
+const channels = (colour) => colour.match(/\d+/g).map(Number);
+const style = (locator) => locator.evaluate((a) => {
+  const s = getComputedStyle(a);
+  return { colour: s.color, lines: s.textDecorationLine, weight: s.fontWeight };
+});
 
 // The most frequent colour in a PNG region that is not the background: the glyphs' own colour.
 async function inkColour(page, locator, background) {
@@ -112,6 +133,65 @@ async function inkColour(page, locator, background) {
     for (const [key, count] of counts) if (!best || count > best[1]) best = [key, count];
     return best ? best[0].split(',').map(Number) : null;
   }, { data: [...png], background });
+}
+
+// The page that uses the modern style sheet: one link to follow, one never followed. Computed
+// styles give what a script may see; the visited link's colour, at rest, hovered and focused,
+// only its pixels do.
+async function checkModernPage(page, name, expect) {
+  const where = `${name} (modern page)`;
+  const url = (file) => pathToFileURL(join(outDir, file)).href;
+  await page.goto(url(`${name}-modern.htm`));
+  const body = await page.evaluate(() => {
+    const s = getComputedStyle(document.body);
+    return { background: s.backgroundColor, text: s.color };
+  });
+  check(where, 'background', body.background, expect.background);
+  check(where, 'text colour', body.text, expect.text);
+  const toVisit = page.locator('#visited');
+  const unvisited = page.locator('#unvisited');
+  const away = () => page.mouse.move(790, 390);
+  const checkHoverStyle = async (state, actual) => {
+    check(where, `${state} colour`, actual.colour, expect.hover);
+    check(where, `${state} decoration`, actual.lines, expect.hoverLines);
+    check(where, `${state} weight`, actual.weight, expect.hoverWeight);
+  };
+
+  await away();
+  check(where, 'link colour at rest', (await style(unvisited)).colour, expect.link);
+  await unvisited.hover();
+  await checkHoverStyle('hover', await style(unvisited));
+  await away();
+  // Tab from the top of the page, so :focus-visible matches as it does for a keyboard user.
+  await page.keyboard.press('Tab');
+  check(where, 'link focused by Tab', await page.evaluate(() => document.activeElement.id),
+        'visited');
+  await checkHoverStyle('keyboard focus', await style(toVisit));
+  // Held down, and let go away from the link, which is then not followed.
+  const box = await unvisited.boundingBox();
+  await page.mouse.move(box.x + box.width / 2, box.y + box.height / 2);
+  await page.mouse.down();
+  check(where, 'pressed link colour', (await style(unvisited)).colour, expect.active);
+  await away();
+  await page.mouse.up();
+
+  await toVisit.click();
+  await page.waitForURL(url(`${name}-modern-visited.htm`));
+  await page.goBack();
+  await away();
+  const bg = channels(expect.background);
+  const ink = async (locator) => JSON.stringify(await inkColour(page, locator, bg));
+  check(where, 'visited link colour', await ink(toVisit), JSON.stringify(expect.visited));
+  check(where, 'unvisited link colour', await ink(unvisited),
+        JSON.stringify(channels(expect.link)));
+  await toVisit.hover();
+  check(where, 'visited link hover colour', await ink(toVisit),
+        JSON.stringify(channels(expect.hover)));
+  await away();
+  await page.reload();
+  await page.keyboard.press('Tab');
+  check(where, 'visited link keyboard focus colour', await ink(toVisit),
+        JSON.stringify(channels(expect.hover)));
 }
 
 const profile = mkdtempSync(join(tmpdir(), 'tintory-chromium-'));
@@ -149,10 +229,6 @@ try {
         check(where, `link ${i + 1} address`, await links.nth(i).getAttribute('href'), home);
       }
       await page.mouse.move(790, 390);
-      const style = (locator) => locator.evaluate((a) => {
-        const s = getComputedStyle(a);
-        return { colour: s.color, lines: s.textDecorationLine, weight: s.fontWeight };
-      });
       check(where, 'link colour at rest', (await style(links.first())).colour, expect.link);
       await links.first().hover();
       const hovered = await style(links.first());
@@ -166,12 +242,14 @@ try {
       await page.waitForURL(home);
       await page.goBack();
       await page.mouse.move(790, 390);
-      const bg = expect.background.match(/\d+/g).map(Number);
+      const bg = channels(expect.background);
       check(where, 'visited link colour', JSON.stringify(await inkColour(page, links.first(), bg)),
             JSON.stringify(expect.visited));
       // The active colour is not checked: a pressed link is under the pointer, so the hover
-      // rule's colour shows instead.
+      // rule's colour shows instead. The modern style sheet puts a:active last, and its page
+      // checks it.
     }
+    if (testCase.modern) await checkModernPage(page, testCase.name, expect);
   }
 } finally {
   await context.close();
