@@ -54,15 +54,6 @@ QColor BoxTextColour(BoxText text, const QPalette& palette) {
     return Qt::white;
 }
 
-void SetPaletteColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour) {
-    QPalette palette = widget->palette();
-    if (palette.color(role) == colour) {
-        return;
-    }
-    palette.setColor(role, colour);
-    widget->setPalette(palette);
-}
-
 } // namespace
 
 ColourFrame::ColourFrame(ColourModel& model, QWidget* parent)

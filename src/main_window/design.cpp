@@ -4,6 +4,7 @@
 #include "platform/twips.h"
 
 #include <QLabel>
+#include <QWidget>
 
 namespace tintory {
 
@@ -21,6 +22,15 @@ QLabel* MakeLabel(QWidget* parent, std::string_view name, std::string_view capti
     label->setObjectName(Latin1(name));
     PlaceAt(label, place);
     return label;
+}
+
+void SetPaletteColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour) {
+    QPalette palette = widget->palette();
+    if (palette.color(role) == colour) {
+        return;
+    }
+    palette.setColor(role, colour);
+    widget->setPalette(palette);
 }
 
 } // namespace tintory

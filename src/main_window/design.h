@@ -7,6 +7,7 @@
 
 #include "model/colour_targets.h"
 
+#include <QPalette>
 #include <QString>
 
 #include <string_view>
@@ -23,5 +24,9 @@ QString Latin1(std::string_view text);
 
 QLabel* MakeLabel(QWidget* parent, std::string_view name, std::string_view caption,
                   const Place& place);
+
+// Sets one colour of a widget's palette. A colour it has already is not set again, so that an edit
+// which leaves it as it was costs no repaint.
+void SetPaletteColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour);
 
 } // namespace tintory

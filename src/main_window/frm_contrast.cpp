@@ -67,15 +67,6 @@ bool SetText(QLabel* label, const QString& text) {
     return true;
 }
 
-void SetPaletteColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour) {
-    QPalette palette = widget->palette();
-    if (palette.color(role) == colour) {
-        return;
-    }
-    palette.setColor(role, colour);
-    widget->setPalette(palette);
-}
-
 QString FromUtf8(const std::string& text) {
     return QString::fromStdString(text);
 }
