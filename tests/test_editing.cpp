@@ -44,6 +44,8 @@ private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void numberBox_data();
     void numberBox();
+    void target_chosen_showsItsStatus_data();
+    void target_chosen_showsItsStatus();
     void target_link_loadsItsChannels();
     void target_equalToSliders_regeneratesNothing();
     void hoverRed10_givesHexAndRule();
@@ -111,6 +113,33 @@ void TestEditing::numberBox() {
     // The other channels and targets are untouched.
     QCOMPARE(window->colourModel().textcolor_green, ChannelValue{255});
     QCOMPARE(ColourOf(window->colourModel(), Target::Link), DefaultColour(Target::Link));
+}
+
+void TestEditing::target_chosen_showsItsStatus_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("status");
+    QTest::newRow("Text") << "tc"
+                          << "Text Color...";
+    QTest::newRow("Link") << "lc"
+                          << "Link Color...";
+    QTest::newRow("Visited Link") << "vlc"
+                                  << "Visited Link Color...";
+    QTest::newRow("Active Link") << "alc"
+                                 << "Active Link Color...";
+    QTest::newRow("Background") << "bgc"
+                                << "Background...";
+    QTest::newRow("Hover") << "hc"
+                           << "Hover...";
+}
+
+void TestEditing::target_chosen_showsItsStatus() {
+    QFETCH(QString, button);
+    QFETCH(QString, status);
+    FakeWindow window;
+    // From another target, so that the click changes the choice (Text is chosen at start).
+    Click(*window, button == QLatin1String("hc") ? "tc" : "hc");
+    Click(Child<QAbstractButton>(*window, button));
+    QCOMPARE(StatusText(*window), status);
 }
 
 void TestEditing::target_link_loadsItsChannels() {
