@@ -47,7 +47,7 @@ template <typename T> struct Cascaded {
 };
 
 struct StyleValues {
-    std::array<Cascaded<Rgb>, 6> colours;
+    std::array<Cascaded<Rgb>, kTargets.size()> colours;
     Cascaded<HoverDecorations> decorations;
     Cascaded<std::string> weight;
 

@@ -47,7 +47,7 @@ enum class PageProblem {
 // Each value the page sets; nothing where it is silent.
 struct PageReading {
     std::optional<PageProblem> problem;          // set: the page is refused, nothing else is set
-    std::array<std::optional<Rgb>, 6> colours{}; // by TargetIndex
+    std::array<std::optional<Rgb>, kTargets.size()> colours{}; // by TargetIndex
     std::optional<HoverDecorations> decorations; // never all off
     std::optional<std::string> weight;           // one of kFontWeights
     friend bool operator==(const PageReading&, const PageReading&) = default;
