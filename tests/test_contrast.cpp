@@ -135,6 +135,10 @@ void TestContrast::hoverCue_data() {
         << 0xEE00EEu << StyleEdit([](HoverStyle& s) { WeightChosen(s, "bold"); }) << false;
     QTest::newRow("normal weight is no change")
         << 0xEE00EEu << StyleEdit([](HoverStyle& s) { WeightChosen(s, "normal"); }) << true;
+    QTest::newRow("400 is normal by number, no change")
+        << 0xEE00EEu << StyleEdit([](HoverStyle& s) { WeightChosen(s, "400"); }) << true;
+    QTest::newRow("500 gives the cue")
+        << 0xEE00EEu << StyleEdit([](HoverStyle& s) { WeightChosen(s, "500"); }) << false;
     QTest::newRow("overline alone is not underlining")
         << 0xEE00EEu << StyleEdit([](HoverStyle& s) { DecorationOn(s, Decoration::Overline); })
         << true;
@@ -174,6 +178,7 @@ void TestContrast::parse_data() {
     QTest::newRow("rgb() with four channels") << "rgb(1, 2, 3, 4)" << false << 0u;
     QTest::newRow("rgb() with a fraction") << "rgb(1.5, 2, 3)" << false << 0u;
     QTest::newRow("rgb() with a sign") << "rgb(-1, 2, 3)" << false << 0u;
+    QTest::newRow("rgb() without its closing parenthesis") << "rgb(1, 2, 30" << false << 0u;
     QTest::newRow("unknown name") << "blurple" << false << 0u;
     QTest::newRow("empty") << "" << false << 0u;
     QTest::newRow("a sentence") << "the sky is blue" << false << 0u;
