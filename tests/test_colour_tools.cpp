@@ -4,6 +4,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QPointer>
 #include <QStandardPaths>
 
 #include <memory>
@@ -37,6 +38,7 @@ private slots:
     void contrast_listsDefaultsAndFollowsEdits();
     void contrast_drawnInSystemColours_nonModalAndOwned();
     void contrast_reachesScreenReadersAsANamedWindow();
+    void contrast_goesWithTheMainWindow();
 };
 
 void TestColourTools::paste_data() {
@@ -167,6 +169,24 @@ void TestColourTools::contrast_reachesScreenReadersAsANamedWindow() {
     QCOMPARE(report->text(QAccessible::Name), QStringLiteral("Contrast Check"));
     // Its report is still read out: the rows are the window's children.
     QVERIFY(report->childCount() > 0);
+}
+
+// Closing the main window while the report is open takes the report with it, and the program
+// opens its main window to be deleted on close: nothing is left on screen, and nothing crashes.
+void TestColourTools::contrast_goesWithTheMainWindow() {
+    Fixture f;
+    f.trigger("mnuToolsContrastCheck");
+    QPointer<QWidget> report = f.contrast();
+    QVERIFY(QTest::qWaitForWindowExposed(report));
+    QPointer<FrmMain> main = f.window.release();
+    main->setAttribute(Qt::WA_DeleteOnClose);
+    Child<QAction>(*main, "mnuFileExit")->trigger();
+    QVERIFY(!report.isNull() && !report->isVisible());
+    QTRY_VERIFY(main.isNull());
+    QVERIFY(report.isNull());
+    for (const QWidget* window : QApplication::topLevelWidgets()) {
+        QVERIFY2(!window->isVisible(), qPrintable(window->objectName()));
+    }
 }
 
 QTEST_MAIN(TestColourTools)
