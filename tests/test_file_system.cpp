@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <functional>
+
 #include <unistd.h>
 
 using namespace tintory;
@@ -47,11 +49,30 @@ private:
     qint64 written_ = 0;
 };
 
+// The real writer on a disk whose writes come out in pieces: the chunks in the list, in turn,
+// then whole again. A piece of 0 is a write that wrote nothing.
+class WritingInPieces : public SystemFileSystem {
+public:
+    explicit WritingInPieces(QList<qint64> pieces) : pieces_(std::move(pieces)) {}
+
+protected:
+    qint64 writeChunk(QIODevice& file, const char* data, qint64 size) override {
+        const qint64 piece = pieces_.isEmpty() ? size : std::min(size, pieces_.takeFirst());
+        return piece == 0 ? 0 : SystemFileSystem::writeChunk(file, data, piece);
+    }
+
+private:
+    QList<qint64> pieces_;
+};
+
 QStringList Entries(const QString& folder) {
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
 }
 
 } // namespace
+
+using FolderSetUp = std::function<bool(const QString& path, const QString& elsewhere)>;
+Q_DECLARE_METATYPE(FolderSetUp)
 
 class TestFileSystem : public QObject {
     Q_OBJECT
@@ -62,12 +83,15 @@ private slots:
     void write_failures();
     void write_readOnlyFile_isNotReplaced();
     void write_failingDisk_keepsOldFile();
+    void write_inPieces_data();
+    void write_inPieces();
     void write_fullTmpfs_keepsOldFile_data();
     void write_fullTmpfs_keepsOldFile();
     void read_wholeFileUpToTheLimit_data();
     void read_wholeFileUpToTheLimit();
     void remove_readOnlyAndMissing();
     void privateFolder_createdForUserAlone();
+    void privateFolder_refusesSharedOrLinked_data();
     void privateFolder_refusesSharedOrLinked();
     void encode_hasNoByteOrderMark();
 
@@ -137,6 +161,36 @@ void TestFileSystem::write_failingDisk_keepsOldFile() {
     // No temporary file is left beside it.
     QCOMPARE(Entries(dir_.path()).filter(QStringLiteral("fails")),
              QStringList{QStringLiteral("fails.htm")});
+}
+
+void TestFileSystem::write_inPieces_data() {
+    QTest::addColumn<QList<qint64>>("pieces");
+    QTest::addColumn<bool>("written");
+    QTest::newRow("short writes: the rest follows") << QList<qint64>{1, 700, 5} << true;
+    QTest::newRow("a write of nothing at first") << QList<qint64>{0} << false;
+    QTest::newRow("a write of nothing after a short one") << QList<qint64>{300, 0} << false;
+}
+
+// A write that writes nothing is a failure (the disk gives no reason), not a call to make again:
+// the old file stays, even should the next write have worked.
+void TestFileSystem::write_inPieces() {
+    QFETCH(QList<qint64>, pieces);
+    QFETCH(bool, written);
+    const QString path = dir_.filePath(QStringLiteral("pieces.htm"));
+    QVERIFY(WriteRaw(path, "old page"));
+    QByteArray page(3000, 'n');
+    page[2999] = 'e';
+    WritingInPieces files(pieces);
+    const Failure failure = files.writeWhole(path, page);
+    if (written) {
+        QCOMPARE(failure, Failure());
+        QCOMPARE(Read(path), page);
+    } else {
+        QCOMPARE(failure, Failure(QStringLiteral("The file could not be written.")));
+        QCOMPARE(Read(path), QByteArray("old page"));
+    }
+    QCOMPARE(Entries(dir_.path()).filter(QStringLiteral("pieces")),
+             QStringList{QStringLiteral("pieces.htm")});
 }
 
 void TestFileSystem::write_fullTmpfs_keepsOldFile_data() {
@@ -237,22 +291,39 @@ void TestFileSystem::privateFolder_createdForUserAlone() {
     QCOMPARE(files.ensurePrivateFolder(folder), Failure());
 }
 
+void TestFileSystem::privateFolder_refusesSharedOrLinked_data() {
+    QTest::addColumn<FolderSetUp>("setUp");
+    QTest::addColumn<QString>("reason");
+    const auto withMode = [](QFileDevice::Permissions more) {
+        return FolderSetUp([more](const QString& path, const QString&) {
+            return QDir().mkpath(path) &&
+                   QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                   QFileDevice::ExeOwner | more);
+        });
+    };
+    QTest::newRow("others may write") << withMode(QFileDevice::WriteOther | QFileDevice::ExeOther)
+                                      << "Other users may write in the folder.";
+    QTest::newRow("the group may write")
+        << withMode(QFileDevice::WriteGroup | QFileDevice::ExeGroup)
+        << "Other users may write in the folder.";
+    QTest::newRow("a link to a folder of the user's")
+        << FolderSetUp([](const QString& path, const QString& elsewhere) {
+               return QDir().mkpath(elsewhere) && QFile::link(elsewhere, path);
+           })
+        << "It is not a plain folder.";
+    QTest::newRow("a file") << FolderSetUp([](const QString& path, const QString&) {
+        return WriteRaw(path, "x");
+    }) << "It is not a plain folder.";
+}
+
 void TestFileSystem::privateFolder_refusesSharedOrLinked() {
+    QFETCH(FolderSetUp, setUp);
+    QFETCH(QString, reason);
+    const QTemporaryDir home;
+    const QString path = home.filePath(QStringLiteral("Tintory"));
+    QVERIFY(setUp(path, home.filePath(QStringLiteral("elsewhere"))));
     SystemFileSystem files;
-    const QString shared = dir_.filePath(QStringLiteral("shared"));
-    QVERIFY(QDir().mkpath(shared));
-    QVERIFY(QFile::setPermissions(shared, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                              QFileDevice::ExeOwner | QFileDevice::WriteOther |
-                                              QFileDevice::ExeOther));
-    QVERIFY(files.ensurePrivateFolder(shared).has_value());
-
-    const QString link = dir_.filePath(QStringLiteral("link"));
-    QVERIFY(QFile::link(dir_.filePath(QStringLiteral("a")), link));
-    QVERIFY(files.ensurePrivateFolder(link).has_value());
-
-    const QString plain = dir_.filePath(QStringLiteral("plain"));
-    QVERIFY(WriteRaw(plain, "x"));
-    QVERIFY(files.ensurePrivateFolder(plain).has_value());
+    QCOMPARE(files.ensurePrivateFolder(path), Failure(reason));
 }
 
 void TestFileSystem::encode_hasNoByteOrderMark() {

@@ -59,7 +59,8 @@ Failure SystemFileSystem::writeWhole(const QString& path, const QByteArray& byte
         const qint64 size = std::min(kChunkSize, bytes.size() - written);
         const qint64 done = writeChunk(file, bytes.constData() + written, size);
         if (done <= 0) {
-            return fail(file.errorString());
+            // A write of nothing sets no error, whose text would then be "Unknown error".
+            return fail(file.error() != QFileDevice::NoError ? file.errorString() : QString());
         }
         written += done;
     }
