@@ -47,7 +47,7 @@ public:
     }
     Failure ensurePrivateFolder(const QString& path) override {
         folders.push_back(path);
-        return std::nullopt;
+        return folderRefusal;
     }
     QMap<QString, QByteArray> files;
     QStringList writes;
@@ -55,6 +55,7 @@ public:
     QStringList removals;
     QStringList folders;
     bool failWrites = false;
+    Failure folderRefusal; // the reason every preview folder is refused for, if any
 };
 
 class FakeDesktop : public Desktop {
@@ -184,17 +185,8 @@ struct FakeServices {
     FakeMessageBox messages;
     FakeRegistry registry;
     Services services() {
-        return {&files,
-                &desktop,
-                &dialog,
-                &openDialog,
-                &colourDialog,
-                &clipboard,
-                &messages,
-                &registry,
-                previewFolder,
-                homePage,
-                lifetimeMs};
+        return {&files,    &desktop,  &dialog,       &openDialog, &colourDialog, &clipboard,
+                &messages, &registry, previewFolder, homePage,    lifetimeMs};
     }
     QString previewFolder = QStringLiteral("/home/user/Documents/Tintory");
     QString homePage = QStringLiteral("https://tintory.example/");

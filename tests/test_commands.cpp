@@ -54,6 +54,7 @@ private slots:
     void preview_twiceWithinLifetime_deletesOnceAfterSecond();
     void preview_pageAlreadyGone_stopsQuietly();
     void preview_failedWrite_startsNoBrowserNoTimer();
+    void preview_refusedFolder_writesNothing_startsNoBrowserNoTimer();
     void preview_browserFails_isReported();
     void exit_whileWaiting_leavesPage();
     void copy_bodyTagAtStart_andTypedCss();
@@ -186,6 +187,19 @@ void TestCommands::preview_failedWrite_startsNoBrowserNoTimer() {
     QVERIFY(!f.window->findChild<QTimer*>(QStringLiteral("tmrPreview"))->isActive());
     QCOMPARE(f.fakes.messages.shown.size(), 1);
     QVERIFY(f.fakes.messages.shown[0].contains(kPreviewPath));
+}
+
+void TestCommands::preview_refusedFolder_writesNothing_startsNoBrowserNoTimer() {
+    Fixture f;
+    f.fakes.files.folderRefusal = QStringLiteral("Other users may write in the folder.");
+    f.trigger("mnuFilePreview");
+    QCOMPARE(f.fakes.messages.shown,
+             QStringList{QStringLiteral("The preview page could not be written to "
+                                        "/home/user/Documents/Tintory/preview.htm.\n\n"
+                                        "Other users may write in the folder.")});
+    QCOMPARE(f.fakes.files.writes, QStringList());
+    QCOMPARE(f.fakes.desktop.opened, QList<QUrl>());
+    QVERIFY(!f.window->findChild<QTimer*>(QStringLiteral("tmrPreview"))->isActive());
 }
 
 void TestCommands::preview_browserFails_isReported() {
