@@ -72,6 +72,7 @@ private slots:
     void about_texts_sameOnEveryOpening();
     void about_escapeAndEnter_close();
     void about_homePageLabel_opensBrowserAndStaysOpen();
+    void about_longHomePage_elidedInTheMiddle_wholeInTipAndName();
     void about_opensModalFromHelpMenu();
 };
 
@@ -373,6 +374,30 @@ void TestShell::about_homePageLabel_opensBrowserAndStaysOpen() {
     QTest::mouseClick(Child<QWidget>(about, "Label1"), Qt::LeftButton);
     QCOMPARE(fakes.messages.shown.size(), 1);
     QVERIFY(about.isVisible());
+}
+
+void TestShell::about_longHomePage_elidedInTheMiddle_wholeInTipAndName() {
+    FakeServices fakes;
+    const QString address = QStringLiteral(
+        "file:///usr/local/share/tintory/guide/choosing-page-colours-for-readers/index.html");
+    fakes.homePage = address;
+    FrmAbout about(fakes.services(), nullptr);
+    about.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&about));
+    auto* label = Child<QLabel>(about, "Label1");
+    const QString shown = label->text();
+    // The start and the end of the address, with an ellipsis between, within the label.
+    const qsizetype ellipsis = shown.indexOf(QChar(0x2026));
+    QVERIFY2(ellipsis > 0 && ellipsis < shown.size() - 1, qPrintable(shown));
+    QVERIFY2(address.startsWith(shown.left(ellipsis)), qPrintable(shown));
+    QVERIFY2(address.endsWith(shown.mid(ellipsis + 1)), qPrintable(shown));
+    QVERIFY(shown.size() < address.size());
+    QVERIFY(label->fontMetrics().horizontalAdvance(shown) <= label->contentsRect().width());
+    QCOMPARE(label->toolTip(), address);
+    QCOMPARE(label->accessibleName(), address);
+    // A click opens the whole address, not the text shown.
+    QTest::mouseClick(label, Qt::LeftButton);
+    QCOMPARE(fakes.desktop.opened, QList<QUrl>{QUrl::fromUserInput(address)});
 }
 
 void TestShell::about_opensModalFromHelpMenu() {
