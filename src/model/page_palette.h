@@ -38,8 +38,8 @@ constexpr std::size_t TargetIndex(Target target) {
 
 struct PagePalette {
     std::array<Rgb, kTargets.size()> colours{}; // by TargetIndex
-    HoverDecorations decorations; // all off: no decoration chosen
-    std::string weight;           // empty: no weight chosen; else one of kFontWeights
+    HoverDecorations decorations;               // all off: no decoration chosen
+    std::string weight;                         // empty: no weight chosen; else one of kFontWeights
     friend bool operator==(const PagePalette&, const PagePalette&) = default;
 };
 

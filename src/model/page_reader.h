@@ -46,10 +46,10 @@ enum class PageProblem {
 
 // Each value the page sets; nothing where it is silent.
 struct PageReading {
-    std::optional<PageProblem> problem;          // set: the page is refused, nothing else is set
+    std::optional<PageProblem> problem; // set: the page is refused, nothing else is set
     std::array<std::optional<Rgb>, kTargets.size()> colours{}; // by TargetIndex
-    std::optional<HoverDecorations> decorations; // never all off
-    std::optional<std::string> weight;           // one of kFontWeights
+    std::optional<HoverDecorations> decorations;               // never all off
+    std::optional<std::string> weight;                         // one of kFontWeights
     friend bool operator==(const PageReading&, const PageReading&) = default;
 };
 
