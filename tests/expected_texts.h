@@ -5,11 +5,28 @@
 // default colours and hover style, and the two pages made from them. Standard C++ only, so that
 // the Qt tests and the Windows test program hold both platforms to the very same bytes.
 
+#include "model/body_tag.h"
+#include "model/colour_targets.h"
+#include "model/hover_style.h"
 #include "model/page_files.h"
 
+#include <string>
 #include <string_view>
 
 namespace tintory::testing {
+
+// The two texts the model makes for the default colours and a hover style never touched.
+struct StartTexts {
+    std::string body;
+    std::string css;
+};
+
+inline StartTexts StartUp() {
+    ColourModel colours;
+    ResetToDefaults(colours);
+    HoverStyle style;
+    return {BodyTagText(colours), StyleSheetText(style, colours)};
+}
 
 // The identity the pages below are made with.
 inline const PageIdentity kSampleIdentity{"Tintory", "1.0.77", "https://tintory.example/"};

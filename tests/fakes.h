@@ -185,9 +185,19 @@ struct FakeServices {
     FakeMessageBox messages;
     FakeRegistry registry;
     Services services() {
-        return {&files,    &desktop,  &dialog,       &openDialog, &colourDialog, &clipboard,
-                &messages, &registry, previewFolder, homePage,    lifetimeMs};
+        return {fileSystemInUse != nullptr ? fileSystemInUse : &files,
+                &desktop,
+                &dialog,
+                &openDialog,
+                &colourDialog,
+                &clipboard,
+                &messages,
+                &registry,
+                previewFolder,
+                homePage,
+                lifetimeMs};
     }
+    FileSystem* fileSystemInUse = nullptr; // another file system than the fake, if set
     QString previewFolder = QStringLiteral("/home/user/Documents/Tintory");
     QString homePage = QStringLiteral("https://tintory.example/");
     int lifetimeMs = 5000;

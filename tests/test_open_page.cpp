@@ -70,22 +70,12 @@ void Open(FakeWindow& f, const QString& path, const QByteArray& page) {
 }
 
 // A window whose files are the real ones, in a folder of the test's own.
-struct RealFilesWindow {
-    RealFilesWindow() {
-        Services services = fakes.services();
-        services.fileSystem = &files;
-        window = std::make_unique<FrmMain>(services);
-        window->show();
-        if (!QTest::qWaitForWindowExposed(window.get())) {
-            qFatal("the main window did not show");
-        }
-    }
-    void trigger(const char* item) const {
-        window->findChild<QAction*>(QString::fromLatin1(item))->trigger();
-    }
-    FakeServices fakes;
+struct RealFiles {
     SystemFileSystem files;
-    std::unique_ptr<FrmMain> window;
+};
+struct RealFilesWindow : RealFiles, FakeWindow {
+    RealFilesWindow()
+        : FakeWindow([this](FakeServices& fakes) { fakes.fileSystemInUse = &files; }) {}
 };
 
 QByteArray PageOfSize(qsizetype size) {

@@ -19,18 +19,6 @@ QByteArray Bytes(std::string_view text) {
     return QByteArray(text.data(), qsizetype(text.size()));
 }
 
-struct StartTexts {
-    std::string body;
-    std::string css;
-};
-
-StartTexts StartUp() {
-    ColourModel colours;
-    ResetToDefaults(colours);
-    HoverStyle style;
-    return {BodyTagText(colours), StyleSheetText(style, colours)};
-}
-
 QStringList Lines(const std::string& page) {
     // Every line ends with CR LF, so the text after the last one is empty.
     QStringList lines = QString::fromStdString(page).split(QStringLiteral("\r\n"));

@@ -8,7 +8,6 @@
 #include "model/contrast_fix.h"
 
 #include <QAccessibleWidget>
-#include <QApplication>
 #include <QComboBox>
 #include <QFrame>
 #include <QGridLayout>
@@ -81,9 +80,8 @@ FrmContrast::FrmContrast(FrmMain* owner) : QWidget(owner, Qt::Window), owner_(ow
     Q_UNUSED(accessibleInstalled);
     setObjectName(QStringLiteral("frmContrast"));
     setWindowTitle(QStringLiteral("Contrast Check"));
-    // The system's colours and font, not the main window's.
-    setPalette(QApplication::palette());
-    setFont(QApplication::font());
+    // Drawn in the system's colours and font: a window of its own takes neither from its owner
+    // (Qt propagates them to a window only when asked, with Qt::WA_WindowPropagation).
 
     layout_ = new QVBoxLayout(this);
     createViewList();

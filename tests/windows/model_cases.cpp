@@ -21,18 +21,8 @@ namespace tintory::windows_test {
 namespace {
 
 using testing::kSampleIdentity;
-
-struct StartTexts {
-    std::string body;
-    std::string css;
-};
-
-StartTexts StartUp() {
-    ColourModel colours;
-    ResetToDefaults(colours);
-    HoverStyle style;
-    return {BodyTagText(colours), StyleSheetText(style, colours)};
-}
+using testing::StartTexts;
+using testing::StartUp;
 
 // The decimal separator of the user's locale, in UTF-8, as the program's toolkit reads it.
 std::string LocaleDecimalSeparator() {
