@@ -34,6 +34,8 @@ private slots:
     void paste();
     void paste_junk_changesNothingAndSaysSo_data();
     void paste_junk_changesNothingAndSaysSo();
+    void paste_whileSlidersShowAnotherColour_data();
+    void paste_whileSlidersShowAnotherColour();
     void copyColor_givesTheSelectedTarget();
     void contrast_listsDefaultsAndFollowsEdits();
     void contrast_drawnInSystemColours_nonModalAndOwned();
@@ -67,6 +69,40 @@ void TestColourTools::paste() {
     QCOMPARE(Child<QLabel>(*f.window, "lbhc")->palette().color(QPalette::WindowText),
              QColor(sliders[0], sliders[1], sliders[2]));
     QCOMPARE(ColourOf(f.window->colourModel(), Target::Link), DefaultColour(Target::Link));
+}
+
+// Right after start, and after New, the sliders still show another colour than Text's: a paste of
+// a value they stand at already must set it all the same.
+void TestColourTools::paste_whileSlidersShowAnotherColour_data() {
+    QTest::addColumn<bool>("afterNew");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("attribute");
+    QTest::newRow("black right after start") << false << "black"
+                                             << "Text = \"#000000\"";
+    QTest::newRow("red right after start") << false << "#F00"
+                                           << "Text = \"#FF0000\"";
+    QTest::newRow("after New, what the sliders show") << true << "#0A141E"
+                                                      << "Text = \"#0A141E\"";
+}
+
+void TestColourTools::paste_whileSlidersShowAnotherColour() {
+    QFETCH(bool, afterNew);
+    QFETCH(QString, text);
+    QFETCH(QString, attribute);
+    Fixture f;
+    if (afterNew) {
+        Click(*f.window, "lc");
+        Click(*f.window, "tc");
+        for (const auto& [slider, value] :
+             {std::pair{"hsRed", 10}, {"hsGreen", 20}, {"hsBlue", 30}}) {
+            Child<QScrollBar>(*f.window, slider)->setValue(value);
+        }
+        f.trigger("mnuFileNew");
+    }
+    f.paste(text);
+    QVERIFY2(BodyText(*f.window).endsWith(attribute + QLatin1Char('>')),
+             qPrintable(BodyText(*f.window)));
+    QCOMPARE(TargetButtonOf(*f.window), QStringLiteral("tc"));
 }
 
 void TestColourTools::paste_junk_changesNothingAndSaysSo_data() {

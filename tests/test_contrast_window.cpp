@@ -129,6 +129,10 @@ void TestContrastWindow::fix_defaultVisitedLink_changesThatColourAlone_oneStep()
     f.viewAs("Tritanopia");
     QCOMPARE(f.fixStatus(), QStringLiteral("Visited Link Color is now #2C68FF."));
     f.viewAs("Normal vision");
+    // Closed, it is not said again: edits may follow unseen.
+    f.contrast().close();
+    f.trigger("mnuToolsContrastCheck");
+    QCOMPARE(f.fixStatus(), QString());
 
     f.trigger("mnuEditUndo");
     QCOMPARE(BodyText(*f.window), body);

@@ -12,6 +12,7 @@
 
 #include <functional>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace tintory;
@@ -268,6 +269,12 @@ void TestFileSystem::read_wholeFileUpToTheLimit() {
     // What cannot be read at all says why.
     QVERIFY(files.readWhole(dir_.filePath(QStringLiteral("missing.htm")), 100).failure);
     QCOMPARE(files.readWhole(dir_.path(), 100).failure, Failure(QStringLiteral("It is a folder.")));
+    // A pipe that no one writes is refused at once, not waited on.
+    const QString pipe = dir_.filePath(QStringLiteral("pipe.htm"));
+    QFile::remove(pipe); // made by an earlier row
+    QCOMPARE(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    QCOMPARE(files.readWhole(pipe, 100).failure,
+             Failure(QStringLiteral("It is not a regular file.")));
 }
 
 void TestFileSystem::remove_readOnlyAndMissing() {

@@ -302,7 +302,8 @@ void FrmMain::onPasteColor() {
         return;
     }
     // Through the sliders, so that everything follows as if the user had moved them.
-    runAsOneStep([this, &colour] { colourFrame_->moveSliders(*colour); });
+    const Target target = *colourFrame_->selectedTarget();
+    runAsOneStep([this, target, &colour] { setTargetColour(target, *colour); });
 }
 
 void FrmMain::onCopyColor() {

@@ -227,9 +227,12 @@ void FrmContrast::showEvent(QShowEvent* event) {
 }
 
 void FrmContrast::hideEvent(QHideEvent* event) {
-    // Closed or minimised: an edit costs the main window nothing for the report.
+    // Closed or minimised: an edit costs the main window nothing for the report. What a fix did
+    // is not said again, as edits may follow unseen.
     disconnect(following_);
     following_ = {};
+    fixStatus_->clear();
+    fixStatus_->hide();
     QWidget::hideEvent(event);
 }
 

@@ -88,6 +88,10 @@ Reading SystemFileSystem::readWhole(const QString& path, qint64 maxBytes) {
     if (info.isDir()) {
         return {{}, QStringLiteral("It is a folder.")};
     }
+    // A pipe or a device could keep the window waiting for bytes that never come.
+    if (info.exists() && !info.isFile()) {
+        return {{}, QStringLiteral("It is not a regular file.")};
+    }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         return {{}, file.errorString()};
