@@ -26,7 +26,7 @@ void TestApca::contrast_data() {
     QTest::addColumn<double>("lc");
     QTest::addColumn<QString>("shown");
     QTest::addColumn<QString>("use");
-    // The apca-w3 package's own reference pairs.
+    // The method's published reference pairs.
     QTest::newRow("#888888 on white") << 0x888888u << 0xFFFFFFu << 63.056469930209424 << "63.1"
                                       << "fluent text";
     QTest::newRow("white on #888888, reversed and negative")

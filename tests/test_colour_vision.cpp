@@ -12,25 +12,10 @@ Q_DECLARE_METATYPE(tintory::Vision)
 class TestColourVision : public QObject {
     Q_OBJECT
 private slots:
-    void views_nameTheFiveInListOrder();
     void simulate_data();
     void simulate();
     void everyGrey_staysThatGrey();
 };
-
-void TestColourVision::views_nameTheFiveInListOrder() {
-    QStringList names;
-    QList<Vision> visions;
-    for (const VisionView& view : kVisionViews) {
-        names << QString::fromLatin1(view.name);
-        visions << view.vision;
-    }
-    QCOMPARE(names, (QStringList{QStringLiteral("Normal vision"), QStringLiteral("Protanopia"),
-                                 QStringLiteral("Deuteranopia"), QStringLiteral("Tritanopia"),
-                                 QStringLiteral("Achromatopsia")}));
-    QCOMPARE(visions, (QList<Vision>{Vision::Normal, Vision::Protanopia, Vision::Deuteranopia,
-                                     Vision::Tritanopia, Vision::Achromatopsia}));
-}
 
 void TestColourVision::simulate_data() {
     QTest::addColumn<Vision>("vision");

@@ -97,6 +97,15 @@ void TestContrastWindow::defaults_oneFixNamedByItsRow() {
     QPushButton* fix = f.fix(QStringLiteral("Visited Link on Background"));
     QCOMPARE(fix->text(), QStringLiteral("&Fix"));
     QCOMPARE(fix->accessibleName(), QStringLiteral("Fix Visited Link on Background"));
+    auto* views = Child<QComboBox>(f.contrast(), "cbViewAs");
+    QStringList offered;
+    for (int i = 0; i < views->count(); ++i) {
+        offered << views->itemText(i);
+    }
+    QCOMPARE(offered, (QStringList{QStringLiteral("Normal vision"), QStringLiteral("Protanopia"),
+                                   QStringLiteral("Deuteranopia"), QStringLiteral("Tritanopia"),
+                                   QStringLiteral("Achromatopsia")}));
+    QCOMPARE(views->currentText(), QStringLiteral("Normal vision"));
     auto* all = Child<QPushButton>(f.contrast(), "cmdFixAll");
     QCOMPARE(all->text(), QStringLiteral("Fix &All"));
     QVERIFY(all->isEnabled());
@@ -191,6 +200,7 @@ void TestContrastWindow::viewAs_deficiency_judgesAndShowsSimulatedColours_data()
     // Without green cones the magenta link comes within 3:1 of the white text.
     QTest::newRow("deuteranopia") << "Deuteranopia" << int(Vision::Deuteranopia)
                                   << QStringList{visited, QStringLiteral("Link against Text")};
+    QTest::newRow("tritanopia") << "Tritanopia" << int(Vision::Tritanopia) << QStringList{visited};
     QTest::newRow("achromatopsia")
         << "Achromatopsia" << int(Vision::Achromatopsia) << QStringList{visited};
     QTest::newRow("normal") << "Normal vision" << int(Vision::Normal) << QStringList{visited};

@@ -6,11 +6,13 @@
 // link, visited, then hover (shared with keyboard focus), then active. Colours are "#RRGGBB" in
 // upper case; the hover rule carries the decoration lines and the weight when they are chosen.
 //
+// clang-format off
 //   body { color: #FFFFFF; background-color: #000000; }
 //   a:link { color: #FF00FF; }
 //   a:visited { color: #0000FF; }
-//   a:hover, a:focus-visible { color: #FFFF00; text-decoration-line: underline; font-weight: bold;
-//   } a:active { color: #FF0000; }
+//   a:hover, a:focus-visible { color: #FFFF00; text-decoration-line: underline; font-weight: bold; }
+//   a:active { color: #FF0000; }
+// clang-format on
 //
 // Lines are joined by CR LF, with none after the last, as in the other generated texts.
 

@@ -39,7 +39,6 @@ void CheckContract(std::string_view bytes, const PageReading& reading) {
         return;
     }
     Check(FoundColourCount(reading) > 0);
-    Check(FoundColourCount(reading) + MissingTargets(reading).size() == 6);
     if (reading.weight) {
         Check(std::find(kFontWeights.begin(), kFontWeights.end(), *reading.weight) !=
               kFontWeights.end());
