@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/contrast.h"
 
+#include "model/srgb.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -15,11 +17,6 @@ constexpr double kHoverCue = 3.0;
 
 const char* const kPass = "\u2714";
 const char* const kFail = "\u2718";
-
-double Linear(ChannelValue channel) {
-    const double c = channel / 255.0;
-    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-}
 
 std::string TextVerdict(double ratio) {
     if (ratio >= kNormalTextAAA) {
@@ -38,15 +35,13 @@ std::string LinkVerdict(double ratio) {
 
 } // namespace
 
+// The palette's colours measured as the contrast tools measure any 8-bit colour.
 double RelativeLuminance(const Rgb& colour) {
-    return 0.2126 * Linear(colour.red) + 0.7152 * Linear(colour.green) +
-           0.0722 * Linear(colour.blue);
+    return WcagLuminance({colour.red, colour.green, colour.blue});
 }
 
 double ContrastRatio(const Rgb& a, const Rgb& b) {
-    const double la = RelativeLuminance(a);
-    const double lb = RelativeLuminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+    return WcagRatio({a.red, a.green, a.blue}, {b.red, b.green, b.blue});
 }
 
 std::string RatioText(double ratio) {
