@@ -31,9 +31,6 @@ constexpr Place kSquarePlace{1800, 240, 1455, 1455};
 constexpr int kSliderMaximum = 255;
 constexpr int kSliderLargeStep = 25;
 
-std::size_t Index(Target target) {
-    return static_cast<std::size_t>(target);
-}
 std::size_t Index(Channel channel) {
     return static_cast<std::size_t>(channel);
 }
@@ -77,13 +74,13 @@ void ColourFrame::createControls() {
         button->setObjectName(Latin1(target.button));
         button->setStyle(CompactIndicatorStyle());
         PlaceAt(button, {kButtonLeft, target.buttonTop, kButtonWidth, kButtonHeight});
-        targetButtons_[Index(target.target)] = button;
+        targetButtons_[TargetIndex(target.target)] = button;
         if (!target.swatch.empty()) {
             // Created after the square, so they lie on top of it; QLabel draws no background of
             // its own, so the square's fill shows around the text.
             QLabel* swatch = MakeLabel(this, target.swatch, target.caption, target.swatchPlace);
             swatch->setAccessibleName(Latin1(target.caption));
-            swatchLabels_[Index(target.target)] = swatch;
+            swatchLabels_[TargetIndex(target.target)] = swatch;
         }
     }
 
@@ -120,7 +117,7 @@ void ColourFrame::wireControls() {
     for (Target target : kAllTargets) {
         // toggled also fires when the program checks the button, so that selecting a target in
         // code runs the same handler as a user's click or key.
-        connect(targetButtons_[Index(target)], &QRadioButton::toggled, this,
+        connect(targetButtons_[TargetIndex(target)], &QRadioButton::toggled, this,
                 [this, target](bool checked) {
                     if (checked) {
                         onTargetSelected(target);
@@ -137,7 +134,7 @@ void ColourFrame::wireControls() {
 }
 
 void ColourFrame::selectTarget(Target target) {
-    targetButtons_[Index(target)]->setChecked(true);
+    targetButtons_[TargetIndex(target)]->setChecked(true);
 }
 
 void ColourFrame::moveSliders(const Rgb& colour) {
@@ -152,7 +149,7 @@ void ColourFrame::paintSwatches() {
         if (target == Target::Background) {
             SetPaletteColour(lbbc_, QPalette::Window, colour);
         } else {
-            SetPaletteColour(swatchLabels_[Index(target)], QPalette::WindowText, colour);
+            SetPaletteColour(swatchLabels_[TargetIndex(target)], QPalette::WindowText, colour);
         }
     }
 }

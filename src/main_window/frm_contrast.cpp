@@ -28,10 +28,6 @@ QAccessibleInterface* ContrastWindowAccessible(const QString&, QObject* object) 
     return nullptr;
 }
 
-std::size_t Index(Target target) {
-    return static_cast<std::size_t>(target);
-}
-
 Rgb8 Plain(const Rgb& colour) {
     return {colour.red, colour.green, colour.blue};
 }
@@ -186,9 +182,9 @@ void FrmContrast::createSample() {
             continue;
         }
         auto* caption = new QLabel(Latin1(target.caption), sample_);
-        caption->setObjectName(QStringLiteral("sample%1").arg(Index(target.target)));
+        caption->setObjectName(QStringLiteral("sample%1").arg(TargetIndex(target.target)));
         captions->addWidget(caption);
-        sampleCaptions_[Index(target.target)] = caption;
+        sampleCaptions_[TargetIndex(target.target)] = caption;
     }
     auto* row = new QHBoxLayout;
     row->addWidget(sample_);
@@ -269,7 +265,7 @@ void FrmContrast::refresh() {
 
     SetPaletteColour(sample_, QPalette::Window, ToQColor(background));
     for (const TargetInfo& target : kTargets) {
-        if (QLabel* caption = sampleCaptions_[Index(target.target)]) {
+        if (QLabel* caption = sampleCaptions_[TargetIndex(target.target)]) {
             SetPaletteColour(caption, QPalette::WindowText,
                              ToQColor(Plain(ColourOf(seen, target.target))));
         }
@@ -350,10 +346,10 @@ void FrmContrast::onFixAll() {
         std::array<bool, kTargets.size()> fixed{};
         for (int row = 0; row < kRows; ++row) {
             const ContrastRow line = reportAsSeen().rows[row];
-            if (line.passesAA() || fixed[Index(line.first)]) {
+            if (line.passesAA() || fixed[TargetIndex(line.first)]) {
                 continue;
             }
-            fixed[Index(line.first)] = true;
+            fixed[TargetIndex(line.first)] = true;
             if (const std::optional<Applied> done = fixRow(row)) {
                 applied.push_back(*done);
             }

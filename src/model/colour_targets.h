@@ -128,6 +128,12 @@ struct TargetInfo {
     ContrastRole contrast;
 };
 
+// Where a target stands in an array by target (kTargets, kAllTargets, and the others sized by
+// them): the order of Target.
+constexpr std::size_t TargetIndex(Target target) {
+    return static_cast<std::size_t>(target);
+}
+
 // In the order of the option buttons: the order of Target.
 inline constexpr std::array kTargets{
     TargetInfo{.target = Target::Text,

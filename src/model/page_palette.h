@@ -31,11 +31,6 @@ inline constexpr std::array<std::string_view, 13> kFontWeights{
     "400",    "500",  "600",    "700",     "800", "900",
 };
 
-// Where a target's colour stands in the arrays below: the order of kAllTargets.
-constexpr std::size_t TargetIndex(Target target) {
-    return static_cast<std::size_t>(target);
-}
-
 struct PagePalette {
     std::array<Rgb, kTargets.size()> colours{}; // by TargetIndex
     HoverDecorations decorations;               // all off: no decoration chosen
