@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/colour_text.h"
 
+#include "model/ascii_text.h"
+
 #include <algorithm>
 #include <array>
-#include <cctype>
 
 namespace tintory {
 namespace {
@@ -159,42 +160,13 @@ constexpr std::array<std::pair<std::string_view, Rgb>, 148> kNames{{
     {"yellowgreen", {154, 205, 50}},
 }};
 
-std::string Lower(std::string_view text) {
-    std::string lower(text);
-    for (char& c : lower) {
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    }
-    return lower;
-}
-
-std::string_view Trimmed(std::string_view text) {
-    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
-    while (!text.empty() && blank(text.front())) {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && blank(text.back())) {
-        text.remove_suffix(1);
-    }
-    return text;
-}
-
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    return -1;
-}
-
 std::optional<Rgb> ParseHex(std::string_view digits) {
     if (digits.size() != 3 && digits.size() != 6) {
         return std::nullopt;
     }
     int values[6];
     for (std::size_t i = 0; i < digits.size(); ++i) {
-        values[i] = HexDigit(digits[i]);
+        values[i] = ascii::HexValue(digits[i]);
         if (values[i] < 0) {
             return std::nullopt;
         }
@@ -217,7 +189,7 @@ std::optional<Rgb> ParseChannels(std::string_view inside) {
         if ((i < 2) != (comma != std::string_view::npos)) {
             return std::nullopt;
         }
-        const std::string_view part = Trimmed(inside.substr(0, comma));
+        const std::string_view part = ascii::Trimmed(inside.substr(0, comma));
         if (part.empty() || part.size() > 3 ||
             !std::all_of(part.begin(), part.end(), [](char c) { return c >= '0' && c <= '9'; })) {
             return std::nullopt;
@@ -235,7 +207,7 @@ std::optional<Rgb> ParseChannels(std::string_view inside) {
 } // namespace
 
 std::optional<Rgb> ParseColourText(std::string_view text) {
-    const std::string lower = Lower(Trimmed(text));
+    const std::string lower = ascii::Lowered(ascii::Trimmed(text));
     const std::string_view colour = lower;
     if (colour.starts_with('#')) {
         return ParseHex(colour.substr(1));
@@ -243,13 +215,7 @@ std::optional<Rgb> ParseColourText(std::string_view text) {
     if (colour.starts_with("rgb(") && colour.ends_with(')')) {
         return ParseChannels(colour.substr(4, colour.size() - 5));
     }
-    const auto found = std::lower_bound(kNames.begin(), kNames.end(), colour,
-                                        [](const std::pair<std::string_view, Rgb>& entry,
-                                           std::string_view name) { return entry.first < name; });
-    if (found != kNames.end() && found->first == colour) {
-        return found->second;
-    }
-    return std::nullopt;
+    return CssColourByName(colour);
 }
 
 std::string HexColourText(const Rgb& colour) {
@@ -259,6 +225,16 @@ std::string HexColourText(const Rgb& colour) {
 
 std::span<const std::pair<std::string_view, Rgb>> CssColourNames() {
     return kNames;
+}
+
+std::optional<Rgb> CssColourByName(std::string_view lowerCaseName) {
+    const auto found = std::lower_bound(kNames.begin(), kNames.end(), lowerCaseName,
+                                        [](const std::pair<std::string_view, Rgb>& entry,
+                                           std::string_view name) { return entry.first < name; });
+    if (found != kNames.end() && found->first == lowerCaseName) {
+        return found->second;
+    }
+    return std::nullopt;
 }
 
 } // namespace tintory

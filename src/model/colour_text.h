@@ -23,4 +23,7 @@ std::string HexColourText(const Rgb& colour);
 // The CSS colour names with their colours, in alphabetical order.
 std::span<const std::pair<std::string_view, Rgb>> CssColourNames();
 
+// The colour of a CSS colour name given in lower case, if it is one.
+std::optional<Rgb> CssColourByName(std::string_view lowerCaseName);
+
 } // namespace tintory

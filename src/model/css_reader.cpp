@@ -412,15 +412,7 @@ std::optional<Rgb> CssColour(std::string_view value) {
                 colour.substr(function.size(), colour.size() - function.size() - 1));
         }
     }
-    const auto names = CssColourNames();
-    const auto found =
-        std::lower_bound(names.begin(), names.end(), colour,
-                         [](const std::pair<std::string_view, Rgb>& entry,
-                            std::string_view wanted) { return entry.first < wanted; });
-    if (found != names.end() && found->first == colour) {
-        return found->second;
-    }
-    return std::nullopt;
+    return CssColourByName(colour);
 }
 
 std::optional<HoverDecorations> TextDecorationLine(std::string_view value) {

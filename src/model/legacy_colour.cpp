@@ -34,13 +34,8 @@ std::optional<Rgb> ParseLegacyColour(std::u32string_view input) {
         if (name == "transparent") {
             return std::nullopt;
         }
-        const auto names = CssColourNames();
-        const auto found =
-            std::lower_bound(names.begin(), names.end(), name,
-                             [](const std::pair<std::string_view, Rgb>& entry,
-                                const std::string& wanted) { return entry.first < wanted; });
-        if (found != names.end() && found->first == name) {
-            return found->second;
+        if (const std::optional<Rgb> named = CssColourByName(name)) {
+            return named;
         }
     }
     // 6. "#" and three hexadecimal digits: each digit times 17.
