@@ -456,9 +456,9 @@ std::optional<HoverDecorations> TextDecoration(std::string_view value) {
 
 std::optional<std::string> FontWeight(std::string_view value) {
     const std::string word = Lowered(Trimmed(value));
-    for (const std::string_view weight : kFontWeights) {
-        if (word == weight) {
-            return std::string(weight);
+    for (const WeightInfo& weight : kWeights) {
+        if (word == weight.text) {
+            return std::string(weight.text);
         }
     }
     return std::nullopt;

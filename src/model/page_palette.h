@@ -6,6 +6,7 @@
 // page read back gives.
 
 #include "model/colour_targets.h"
+#include "model/hover_style.h"
 
 #include <array>
 #include <cstddef>
@@ -25,16 +26,10 @@ struct HoverDecorations {
     friend bool operator==(const HoverDecorations&, const HoverDecorations&) = default;
 };
 
-// The weights the weight list offers, in its order.
-inline constexpr std::array<std::string_view, 13> kFontWeights{
-    "normal", "bold", "bolder", "lighter", "100", "200", "300",
-    "400",    "500",  "600",    "700",     "800", "900",
-};
-
 struct PagePalette {
     std::array<Rgb, kTargets.size()> colours{}; // by TargetIndex
     HoverDecorations decorations;               // all off: no decoration chosen
-    std::string weight;                         // empty: no weight chosen; else one of kFontWeights
+    std::string weight; // empty: no weight chosen; else the text of one of kWeights
     friend bool operator==(const PagePalette&, const PagePalette&) = default;
 };
 

@@ -49,7 +49,7 @@ struct PageReading {
     std::optional<PageProblem> problem; // set: the page is refused, nothing else is set
     std::array<std::optional<Rgb>, kTargets.size()> colours{}; // by TargetIndex
     std::optional<HoverDecorations> decorations;               // never all off
-    std::optional<std::string> weight;                         // one of kFontWeights
+    std::optional<std::string> weight;                         // the text of one of kWeights
     friend bool operator==(const PageReading&, const PageReading&) = default;
 };
 

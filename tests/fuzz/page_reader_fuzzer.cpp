@@ -40,8 +40,9 @@ void CheckContract(std::string_view bytes, const PageReading& reading) {
     }
     Check(FoundColourCount(reading) > 0);
     if (reading.weight) {
-        Check(std::find(kFontWeights.begin(), kFontWeights.end(), *reading.weight) !=
-              kFontWeights.end());
+        Check(std::any_of(kWeights.begin(), kWeights.end(), [&](const WeightInfo& weight) {
+            return weight.text == *reading.weight;
+        }));
     }
     if (const auto& d = reading.decorations) {
         const bool anyLine = d->underline || d->lineThrough || d->overline || d->blink;
@@ -68,8 +69,8 @@ PagePalette PaletteOf(std::string_view bytes) {
         palette.decorations.blink = (lines & 8) != 0;
     }
     const std::size_t weight = byte(19) % 16;
-    if (weight < kFontWeights.size()) {
-        palette.weight = std::string(kFontWeights[weight]);
+    if (weight < kWeights.size()) {
+        palette.weight = std::string(kWeights[weight].text);
     }
     return palette;
 }
