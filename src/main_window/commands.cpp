@@ -125,14 +125,9 @@ PagePalette PaletteOf(const ColourModel& model, const HoverStyle& style) {
     for (const Target target : kAllTargets) {
         palette.colours[TargetIndex(target)] = ColourOf(model, target);
     }
-    const auto on = [&style](Decoration decoration) {
-        return !DecorationField(style, decoration).empty();
-    };
-    palette.decorations = {.underline = on(Decoration::Underline),
-                           .lineThrough = on(Decoration::LineThrough),
-                           .overline = on(Decoration::Overline),
-                           .blink = on(Decoration::Blink),
-                           .none = on(Decoration::None)};
+    for (const DecorationInfo& decoration : kDecorations) {
+        palette.decorations.*decoration.chosen = !(style.*decoration.field).empty();
+    }
     if (style.fontweight.starts_with(kFontWeightPrefix)) {
         palette.weight = style.fontweight.substr(kFontWeightPrefix.size());
     }

@@ -81,12 +81,10 @@ void StyleFrame::setDecorations(const HoverDecorations& decorations) {
         return;
     }
     // Ticking a line unticks "none" first, through its handler.
-    for (const auto& [decoration, on] :
-         {std::pair{Decoration::Underline, decorations.underline},
-          std::pair{Decoration::LineThrough, decorations.lineThrough},
-          std::pair{Decoration::Overline, decorations.overline},
-          std::pair{Decoration::Blink, decorations.blink}}) {
-        decorationBox(decoration)->setChecked(on);
+    for (const DecorationInfo& line : kDecorations) {
+        if (line.decoration != Decoration::None) {
+            decorationBox(line.decoration)->setChecked(decorations.*line.chosen);
+        }
     }
 }
 

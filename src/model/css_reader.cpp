@@ -336,17 +336,10 @@ std::optional<Rgb> RgbArguments(std::string_view inside) {
 }
 
 bool* LineOf(HoverDecorations& decorations, std::string_view word) {
-    if (word == "underline") {
-        return &decorations.underline;
-    }
-    if (word == "line-through") {
-        return &decorations.lineThrough;
-    }
-    if (word == "overline") {
-        return &decorations.overline;
-    }
-    if (word == "blink") {
-        return &decorations.blink;
+    for (const DecorationInfo& line : kDecorations) {
+        if (line.decoration != Decoration::None && word == CssKeyword(line)) {
+            return &(decorations.*line.chosen);
+        }
     }
     return nullptr;
 }

@@ -35,6 +35,18 @@ struct HoverStyle {
     std::string semicolon2;
 };
 
+// The decorations of the hover rule as plain choices, as a page gives them and the modern style
+// sheet writes them. "none" is a choice of its own and excludes the four lines; all five off
+// means that no decoration is chosen.
+struct HoverDecorations {
+    bool underline = false;
+    bool lineThrough = false;
+    bool overline = false;
+    bool blink = false;
+    bool none = false;
+    friend bool operator==(const HoverDecorations&, const HoverDecorations&) = default;
+};
+
 struct DecorationInfo {
     Decoration decoration;
     std::string_view box;           // the check box's control name
@@ -42,7 +54,13 @@ struct DecorationInfo {
     Place place;                    // of the check box in the Cascading Style Sheet frame
     std::string_view keyword;       // in the rule, with its trailing blank
     std::string HoverStyle::*field; // holds the keyword while the decoration is on
+    bool HoverDecorations::*chosen; // the same decoration among the plain choices
 };
+
+// The keyword as CSS has it: without the blank the rule puts after it.
+constexpr std::string_view CssKeyword(const DecorationInfo& decoration) {
+    return decoration.keyword.substr(0, decoration.keyword.size() - 1);
+}
 
 // In the order of Decoration, which is the order of the keywords in the rule and of the boxes
 // in the focus chain.
@@ -52,31 +70,36 @@ inline constexpr std::array kDecorations{
                    .caption = "Underline",
                    .place = {360, 1320, 1095, 195},
                    .keyword = "underline ",
-                   .field = &HoverStyle::sUL},
+                   .field = &HoverStyle::sUL,
+                   .chosen = &HoverDecorations::underline},
     DecorationInfo{.decoration = Decoration::LineThrough,
                    .box = "lt",
                    .caption = "Line Through",
                    .place = {1440, 1320, 1335, 195},
                    .keyword = "line-through ",
-                   .field = &HoverStyle::sLT},
+                   .field = &HoverStyle::sLT,
+                   .chosen = &HoverDecorations::lineThrough},
     DecorationInfo{.decoration = Decoration::Overline,
                    .box = "ol",
                    .caption = "Overline",
                    .place = {360, 1560, 1095, 195},
                    .keyword = "overline ",
-                   .field = &HoverStyle::sOL},
+                   .field = &HoverStyle::sOL,
+                   .chosen = &HoverDecorations::overline},
     DecorationInfo{.decoration = Decoration::Blink,
                    .box = "b",
                    .caption = "Blink",
                    .place = {1440, 1560, 1335, 195},
                    .keyword = "blink ",
-                   .field = &HoverStyle::sB},
+                   .field = &HoverStyle::sB,
+                   .chosen = &HoverDecorations::blink},
     DecorationInfo{.decoration = Decoration::None,
                    .box = "n",
                    .caption = "none",
                    .place = {360, 1800, 1095, 195},
                    .keyword = "none ",
-                   .field = &HoverStyle::sN},
+                   .field = &HoverStyle::sN,
+                   .chosen = &HoverDecorations::none},
 };
 
 constexpr const DecorationInfo& Describe(Decoration decoration) {

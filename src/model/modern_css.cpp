@@ -19,13 +19,10 @@ std::string DecorationPart(const HoverDecorations& decorations) {
         return " text-decoration-line: none;";
     }
     std::string lines;
-    for (const auto& [on, keyword] :
-         {std::pair{decorations.underline, "underline"},
-          std::pair{decorations.lineThrough, "line-through"},
-          std::pair{decorations.overline, "overline"}, std::pair{decorations.blink, "blink"}}) {
-        if (on) {
+    for (const DecorationInfo& line : kDecorations) {
+        if (line.decoration != Decoration::None && decorations.*line.chosen) {
             lines += lines.empty() ? "" : " ";
-            lines += keyword;
+            lines += CssKeyword(line);
         }
     }
     return lines.empty() ? std::string() : " text-decoration-line: " + lines + ";";

@@ -15,17 +15,6 @@
 
 namespace tintory {
 
-// The decoration lines of the hover rule. "none" is a choice of its own and excludes the four
-// lines; all five off means that no decoration is chosen.
-struct HoverDecorations {
-    bool underline = false;
-    bool lineThrough = false;
-    bool overline = false;
-    bool blink = false;
-    bool none = false;
-    friend bool operator==(const HoverDecorations&, const HoverDecorations&) = default;
-};
-
 struct PagePalette {
     std::array<Rgb, kTargets.size()> colours{}; // by TargetIndex
     HoverDecorations decorations;               // all off: no decoration chosen
