@@ -137,6 +137,13 @@ void ColourFrame::selectTarget(Target target) {
     targetButtons_[TargetIndex(target)]->setChecked(true);
 }
 
+Rgb ColourFrame::sliderColour() const {
+    const auto at = [this](Channel channel) {
+        return static_cast<ChannelValue>(sliders_[Index(channel)]->value());
+    };
+    return {at(Channel::Red), at(Channel::Green), at(Channel::Blue)};
+}
+
 void ColourFrame::moveSliders(const Rgb& colour) {
     sliders_[Index(Channel::Red)]->setValue(colour.red);
     sliders_[Index(Channel::Green)]->setValue(colour.green);

@@ -41,6 +41,12 @@ public:
     // Recolours the swatches from the model.
     void paintSwatches();
 
+    // What the sliders show. After start and after New that is not the selected target's colour.
+    Rgb sliderColour() const;
+    // The sliders and number boxes by Channel, for what follows the user's edits (Undo).
+    const std::array<QScrollBar*, kChannels.size()>& sliders() const { return sliders_; }
+    const std::array<QLineEdit*, kChannels.size()>& numberBoxes() const { return numberBoxes_; }
+
     // The controls in their focus order: the option buttons, then the sliders and number boxes.
     QList<QWidget*> targetControls() const;
     QList<QWidget*> channelControls() const;

@@ -52,12 +52,6 @@ bool SameStyle(const HoverStyle& a, const HoverStyle& b) {
     return Fields(a) == Fields(b);
 }
 
-template <typename T> T* Control(const QObject& window, std::string_view name) {
-    auto* control = window.findChild<T*>(Latin1(name));
-    Q_ASSERT(control != nullptr);
-    return control;
-}
-
 } // namespace
 
 bool SameEdit(const EditState& a, const EditState& b) {
@@ -108,29 +102,17 @@ private:
 };
 
 EditHistory::EditHistory(FrmMain& window, HoverStyle& style, const ColourFrame& colourFrame,
-                         StyleFrame& styleFrame, QAction* undo, QAction* redo)
+                         StyleFrame& styleFrame, QPlainTextEdit* styleText, QAction* undo,
+                         QAction* redo)
     : QObject(&window), window_(window), style_(style), colourFrame_(colourFrame),
-      styleFrame_(styleFrame), undo_(undo), redo_(redo) {
-    findControls();
+      styleFrame_(styleFrame), sliders_(colourFrame.sliders()),
+      numberBoxes_(colourFrame.numberBoxes()), decorationBoxes_(styleFrame.decorationBoxes()),
+      weightList_(styleFrame.weightList()), styleText_(styleText), undo_(undo), redo_(redo) {
     recorded_ = capture();
     wireControls();
 }
 
 EditHistory::~EditHistory() = default;
-
-void EditHistory::findControls() {
-    for (const ChannelInfo& channel : kChannels) {
-        const auto index = static_cast<std::size_t>(channel.channel);
-        sliders_[index] = Control<QScrollBar>(window_, channel.slider);
-        numberBoxes_[index] = Control<QLineEdit>(window_, channel.box);
-    }
-    for (const DecorationInfo& decoration : kDecorations) {
-        decorationBoxes_[static_cast<std::size_t>(decoration.decoration)] =
-            Control<QCheckBox>(window_, decoration.box);
-    }
-    weightList_ = Control<QComboBox>(window_, "cbweight");
-    styleText_ = Control<QPlainTextEdit>(window_, "txtCSS");
-}
 
 void EditHistory::wireControls() {
     connect(&window_, &FrmMain::regenerated, this, &EditHistory::onRegenerated);

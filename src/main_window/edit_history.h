@@ -15,9 +15,8 @@
 //   - a command's changes run inside runAsOneStep, which records once, when they are done.
 // Choosing a target stores the sliders' values back unchanged, so it makes no step.
 //
-// The controls are found by their names in the descriptor tables; the history listens to them
-// and sets them as a user would, and keeps no copy of what they hold between edits beyond the
-// state of its last step.
+// The frames hand over their controls; the history listens to them and sets them as a user would,
+// and keeps no copy of what they hold between edits beyond the state of its last step.
 
 #include "model/colour_targets.h"
 #include "model/hover_style.h"
@@ -62,7 +61,7 @@ public:
     // Starts from the window's state as it stands, with nothing to undo. The two menu items run
     // Undo and Redo and are enabled while there is a step to undo or to redo.
     EditHistory(FrmMain& window, HoverStyle& style, const ColourFrame& colourFrame,
-                StyleFrame& styleFrame, QAction* undo, QAction* redo);
+                StyleFrame& styleFrame, QPlainTextEdit* styleText, QAction* undo, QAction* redo);
     ~EditHistory() override;
 
     // Runs the change and records all it did as one step. Inside another such change, or while a
@@ -75,7 +74,6 @@ protected:
 private:
     class Step;
 
-    void findControls();
     void wireControls();
     EditState capture() const;
     void onRegenerated();

@@ -14,7 +14,6 @@
 #include "platform/fonts.h"
 #include "platform/twips.h"
 
-#include <QAbstractSlider>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -54,7 +53,7 @@ FrmMain::FrmMain(const Services& services, QWidget* parent)
 
     onLoad();
     // The loaded window is where the history starts.
-    history_ = new EditHistory(*this, style_, *colourFrame_, *styleFrame_,
+    history_ = new EditHistory(*this, style_, *colourFrame_, *styleFrame_, txtCSS_,
                                findChild<QAction*>(QStringLiteral("mnuEditUndo")),
                                findChild<QAction*>(QStringLiteral("mnuEditRedo")));
 
@@ -175,7 +174,8 @@ void FrmMain::BuildStyleSheet() {
 }
 
 void FrmMain::setTargetColour(Target target, const Rgb& colour) {
-    if (colourFrame_->selectedTarget() == target && !slidersShow(ColourOf(model_, target))) {
+    if (colourFrame_->selectedTarget() == target &&
+        colourFrame_->sliderColour() != ColourOf(model_, target)) {
         // At start and after New the sliders keep what they showed before the reset, and a slider
         // that already stands at a wanted value would store nothing. So, as a user clicks another
         // option button and then this one, the target is selected afresh and the sliders come to
@@ -184,14 +184,6 @@ void FrmMain::setTargetColour(Target target, const Rgb& colour) {
     }
     colourFrame_->selectTarget(target);
     colourFrame_->moveSliders(colour);
-}
-
-bool FrmMain::slidersShow(const Rgb& colour) const {
-    const auto at = [this](Channel channel) {
-        return findChild<QAbstractSlider*>(Latin1(Describe(channel).slider))->value();
-    };
-    return at(Channel::Red) == colour.red && at(Channel::Green) == colour.green &&
-           at(Channel::Blue) == colour.blue;
 }
 
 void FrmMain::runAsOneStep(const std::function<void()>& change) {

@@ -89,7 +89,6 @@ private:
     void wireFrames();
     void onLoad();
     void unloadOtherWindows();
-    bool slidersShow(const Rgb& colour) const;
 
     // commands.cpp
     void createMenus();

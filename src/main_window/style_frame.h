@@ -32,6 +32,12 @@ public:
     // The controls in their focus order: the weight list, then the decoration boxes.
     QList<QWidget*> focusOrder() const;
 
+    // The decoration boxes by Decoration, and the weight list, for what follows the user's edits.
+    const std::array<QCheckBox*, kDecorations.size()>& decorationBoxes() const {
+        return decorationBoxes_;
+    }
+    QComboBox* weightList() const { return cbweight_; }
+
     // Ticks the boxes of exactly these decorations as a user would, each changed box running its
     // handler and so its cascade: "none" alone when it is among them, else each line in turn.
     void setDecorations(const HoverDecorations& decorations);
