@@ -49,12 +49,6 @@ struct Fixture : FakeWindow {
         auto* label = Child<QLabel>(contrast(), "fixStatus");
         return label->isVisibleTo(&contrast()) ? label->text() : QString();
     }
-    void setColour(const char* button, int red, int green, int blue) const {
-        Click(*window, button);
-        Child<QScrollBar>(*window, "hsRed")->setValue(red);
-        Child<QScrollBar>(*window, "hsGreen")->setValue(green);
-        Child<QScrollBar>(*window, "hsBlue")->setValue(blue);
-    }
     void viewAs(const char* view) const {
         auto* list = Child<QComboBox>(contrast(), "cbViewAs");
         list->setCurrentIndex(list->findText(QString::fromLatin1(view)));
@@ -156,7 +150,7 @@ void TestContrastWindow::fix_defaultVisitedLink_changesThatColourAlone_oneStep()
 // on black. The row asked for passes, and the window says which row of Link still fails.
 void TestContrastWindow::fix_noSharedLightness_fixesTheRowAndSaysWhatStillFails() {
     Fixture f;
-    f.setColour("tc", 0xBC, 0xBC, 0xBC);
+    Act(f, QStringLiteral("tc=188,188,188"));
     QVERIFY(f.fixable().contains(QStringLiteral("Link against Text")));
     QVERIFY(!f.fixable().contains(QStringLiteral("Link on Background")));
     Click(f.fix(QStringLiteral("Link against Text")));
@@ -171,8 +165,8 @@ void TestContrastWindow::fix_noSharedLightness_fixesTheRowAndSaysWhatStillFails(
 
 void TestContrastWindow::fixAll_everyFailingRow_oneStep() {
     Fixture f;
-    f.setColour("bgc", 0x20, 0x20, 0x20);
-    f.setColour("hc", 0x60, 0x60, 0x20);
+    Act(f, QStringLiteral("bgc=32,32,32"));
+    Act(f, QStringLiteral("hc=96,96,32"));
     const QString body = BodyText(*f.window);
     const QString css = CssText(*f.window);
     const QStringList failing = f.fixable();
@@ -255,13 +249,13 @@ void TestContrastWindow::viewAs_fix_passesForBothViews() {
 
 void TestContrastWindow::apca_rowsOnTheBackgroundOnly() {
     Fixture f;
-    f.setColour("bgc", 0xFF, 0xFF, 0xFF);
-    f.setColour("tc", 0x88, 0x88, 0x88);
+    Act(f, QStringLiteral("bgc=255,255,255"));
+    Act(f, QStringLiteral("tc=136,136,136"));
     const int text = f.row(QStringLiteral("Text on Background"));
     QCOMPARE(f.cell("apca", text), QStringLiteral("63.1"));
     QCOMPARE(f.cell("apcaUse", text), QStringLiteral("fluent text"));
-    f.setColour("bgc", 0x88, 0x88, 0x88);
-    f.setColour("tc", 0xFF, 0xFF, 0xFF);
+    Act(f, QStringLiteral("bgc=136,136,136"));
+    Act(f, QStringLiteral("tc=255,255,255"));
     QCOMPARE(f.cell("apca", text), QStringLiteral("-68.5"));
     QCOMPARE(f.cell("apcaUse", text), QStringLiteral("fluent text"));
     const int against = f.row(QStringLiteral("Link against Text"));

@@ -28,33 +28,6 @@ QString Crlf(const QStringList& lines) {
     return lines.join(QStringLiteral("\r\n"));
 }
 
-// Runs the user's actions, given as words: "vlc" clicks that option button, "vlc=R,G,B" sets the
-// target's colour with the sliders (selecting it afresh, so the sliders show its colour first),
-// "ul" clicks that box, "weight=bold" chooses from the list, "new" is File > New.
-void Act(FakeWindow& f, const QString& actions) {
-    const QWidget& window = *f.window;
-    for (const QString& action : actions.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-        const QString key = action.section(QLatin1Char('='), 0, 0);
-        const QString value = action.section(QLatin1Char('='), 1);
-        if (action == QLatin1String("new")) {
-            f.trigger("mnuFileNew");
-        } else if (key == QLatin1String("weight")) {
-            QVERIFY(ChooseWeight(window, value));
-        } else if (value.isEmpty()) {
-            Click(Child<QAbstractButton>(window, key));
-        } else {
-            Click(Child<QAbstractButton>(window, key == QLatin1String("tc") ? "lc" : "tc"));
-            Click(Child<QAbstractButton>(window, key));
-            const QStringList channels = value.split(QLatin1Char(','));
-            QCOMPARE(channels.size(), 3);
-            for (const ChannelInfo& channel : kChannels) {
-                Child<QScrollBar>(window, Latin1(channel.slider))
-                    ->setValue(channels[static_cast<int>(channel.channel)].toInt());
-            }
-        }
-    }
-}
-
 // The same values set by hand as Open sets them from a page: New, the values, then the target
 // that was selected before.
 void SetByHand(FakeWindow& f, const QString& values) {
