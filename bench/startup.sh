@@ -16,7 +16,7 @@ cc -O2 -o "$work/mapwait" "$top/bench/mapwait.c" -lX11
 g++ -O2 -std=c++20 -fPIC -o "$work/floor" "$top/bench/floor.cpp" $(pkg-config --cflags --libs Qt6Widgets)
 tintory="$top/build/src/tintory"
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
 xvfb=$!
 for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
 export DISPLAY=":$(cat "$work/display")" QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME="$work/config"

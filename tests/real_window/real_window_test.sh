@@ -19,7 +19,9 @@ pass() { passed=$((passed + 1)); echo "ok   $*"; }
 fail() { failed=$((failed + 1)); echo "FAIL $*"; }
 check() { local what=$1; shift; if "$@"; then pass "$what"; else fail "$what"; fi; }
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+# No reset when the last client leaves: a program started while the server resets (the second
+# run, just after the first one's exit) is refused its connection.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
 xvfb=$!
 for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
 export DISPLAY=":$(cat "$work/display")"
@@ -89,6 +91,7 @@ if splash=$(wait_window "$pid" 497 314 100); then
     shot 01-splash
 else
     fail "splash screen shown"
+    sed 's/^/     program: /' "$work/program.log" | tail -n 60
 fi
 if main=$(main_window "$pid" 250); then
     opened=$(date +%s.%N)
@@ -152,6 +155,7 @@ if splash=$(wait_window "$pid" 497 314 100); then
     fi
 else
     fail "splash screen shown (second run)"
+    sed 's/^/     program: /' "$work/program.log" | tail -n 60
 fi
 kill "$pid" 2>/dev/null
 wait "$pid" 2>/dev/null
