@@ -3,7 +3,7 @@
 
 // The contrast tools' colours in Qt Test's failure messages as "#RRGGBB".
 
-#include "model/srgb.h"
+#include "colour/srgb.h"
 
 #include <QString>
 #include <QTest>

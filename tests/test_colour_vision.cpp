@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "model/colour_vision.h"
+#include "colour/colour_vision.h"
 
 #include "rgb8_text.h"
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "model/contrast_fix.h"
-#include "model/oklch.h"
+#include "colour/contrast_fix.h"
+#include "colour/oklch.h"
 
 #include "rgb8_text.h"
 

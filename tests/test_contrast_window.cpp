@@ -4,7 +4,7 @@
 
 #include "fake_window.h"
 
-#include "model/colour_vision.h"
+#include "colour/colour_vision.h"
 #include "model/contrast.h"
 
 #include <QPushButton>

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "main_window/frm_contrast.h"
 
+#include "colour/apca.h"
+#include "colour/contrast_fix.h"
 #include "main_window/design.h"
 #include "main_window/frm_main.h"
-#include "model/apca.h"
 #include "model/colour_text.h"
-#include "model/contrast_fix.h"
 
 #include <QAccessibleWidget>
 #include <QComboBox>

@@ -8,7 +8,7 @@
 // in the system's colours, whatever the page's are, so that a bad palette cannot hide the report;
 // only the sample shows the page colours.
 
-#include "model/colour_vision.h"
+#include "colour/colour_vision.h"
 #include "model/contrast.h"
 
 #include <QWidget>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/contrast.h"
 
-#include "model/srgb.h"
+#include "colour/srgb.h"
 
 #include <algorithm>
 #include <cmath>

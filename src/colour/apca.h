@@ -5,7 +5,7 @@
 // drafts): the lightness contrast Lc, positive for dark text on a light background and negative
 // for light text on a dark one, about -108 to 106.
 
-#include "model/srgb.h"
+#include "colour/srgb.h"
 
 #include <string>
 

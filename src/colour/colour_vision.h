@@ -6,7 +6,7 @@
 // for Simulation of Color Vision Deficiency", on linear RGB; achromatopsia keeps the luminance
 // alone (0.2126, 0.7152, 0.0722). Results are clamped to [0, 1], encoded and rounded to 8 bits.
 
-#include "model/srgb.h"
+#include "colour/srgb.h"
 
 #include <array>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "model/apca.h"
+#include "colour/apca.h"
 
 #include <cmath>
 #include <cstdio>

@@ -6,7 +6,7 @@
 // a hue that stays put while lightness changes, so a colour can be made lighter or darker without
 // turning into another colour.
 
-#include "model/srgb.h"
+#include "colour/srgb.h"
 
 namespace tintory {
 

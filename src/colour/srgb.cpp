@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "model/srgb.h"
+#include "colour/srgb.h"
 
 #include <algorithm>
 #include <array>

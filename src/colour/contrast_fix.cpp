@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "model/contrast_fix.h"
+#include "colour/contrast_fix.h"
 
-#include "model/oklch.h"
+#include "colour/oklch.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "model/oklch.h"
+#include "colour/oklch.h"
 
 #include <cmath>
 #include <numbers>

@@ -7,8 +7,8 @@
 // to 8-bit channels before its WCAG 2.2 ratio is checked, unrounded, so a colour that rounding
 // pushed back over the threshold is never given.
 
-#include "model/colour_vision.h"
-#include "model/srgb.h"
+#include "colour/colour_vision.h"
+#include "colour/srgb.h"
 
 #include <cstddef>
 #include <optional>
