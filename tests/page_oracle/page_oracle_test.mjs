@@ -1,0 +1,417 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The page oracle: every page of the corpus is opened by File > Open in Tintory's real window
+// (through the helper tintory_open_page) and in headless Chromium, and each of the six colours,
+// the hover decorations and the hover weight the window shows must be what Chromium shows for the
+// same elements. Chromium is asked at test time; no value of its is written down here.
+//
+//   node page_oracle_test.mjs HELPER OUT_DIR [PAGE_NAME...]
+//
+// The corpus (pages/ beside this script) is copied into OUT_DIR/corpus, and pages that need an
+// absolute path (file: URLs) or come from the program itself (File > Save, File > Preview, Edit >
+// Copy Modern CSS) are written there too. A .css file of the corpus is opened directly by the
+// program and, in Chromium, through a tiny page beside it that links it.
+//
+// Which elements: Text is the body's colour; Background the body's background, else the root's,
+// as painted (a pixel of an empty place of the page must agree). Link, Visited Link, Active Link,
+// Hover and the hover style are those of one link, chosen in chooseLink() below; a page with no
+// link at all gets one in a paragraph at the end of its body, for the colours a link would take.
+
+import { spawnSync } from 'node:child_process';
+import { cpSync, existsSync, mkdirSync, mkdtempSync, readdirSync, rmSync, writeFileSync }
+  from 'node:fs';
+import { tmpdir } from 'node:os';
+import { basename, dirname, join } from 'node:path';
+import { fileURLToPath, pathToFileURL } from 'node:url';
+
+const here = dirname(fileURLToPath(import.meta.url));
+let chromium;
+try {
+  ({ chromium } = await import(
+    pathToFileURL(join(here, '..', 'browser', 'node_modules', 'playwright-core', 'index.mjs')).href));
+} catch {
+  console.error('playwright-core is not installed in tests/browser: run ./scripts/test '
+                + '(or npm ci --prefix tests/browser)');
+  process.exit(1);
+}
+
+const [helper, outDir, ...only] = process.argv.slice(2);
+if (!helper || !outDir) {
+  console.error('usage: node page_oracle_test.mjs HELPER OUT_DIR [PAGE_NAME...]');
+  process.exit(2);
+}
+
+const corpus = join(outDir, 'corpus');
+rmSync(outDir, { recursive: true, force: true });
+mkdirSync(outDir, { recursive: true });
+cpSync(join(here, 'pages'), corpus, { recursive: true });
+const target = join(corpus, 'linked', 'target.html');
+
+// Pages that need this run's absolute paths: style sheets and imports by file: URL.
+function writeFileUrlPages() {
+  const sheets = pathToFileURL(join(corpus, 'sheets')).href;
+  writeFileSync(join(corpus, 'file-url-link.html'), `<!DOCTYPE html>
+<!-- A style sheet linked by a file: URL, and one imported by a file: URL. -->
+<html><head><title>file: URLs</title>
+<link rel="stylesheet" href="${sheets}/file-url.css">
+<style>@import url("${sheets}/file-url-import.css");</style>
+</head><body><p>Read <a href="linked/target.html">the next page</a> now.</p></body></html>
+`);
+}
+
+// The program's own pages, from states set with its controls.
+const ownStates = [
+  { name: 'own-defaults', ops: [] },
+  {
+    name: 'own-every-target',
+    ops: ['target=tc', 'rgb=20,30,40', 'target=lc', 'rgb=200,10,10', 'target=vlc', 'rgb=10,150,10',
+          'target=alc', 'rgb=5,5,120', 'target=bgc', 'rgb=250,250,240', 'target=hc', 'rgb=0,0,200',
+          'box=ul', 'box=ol', 'weight=bold'],
+  },
+  { name: 'own-none-900', ops: ['target=hc', 'rgb=255,128,0', 'box=ul', 'box=n', 'weight=900'] },
+];
+function writeOwnPages() {
+  const home = pathToFileURL(target).href;
+  const written = [];
+  for (const state of ownStates) {
+    const result = spawnSync(helper, ['--write', corpus, state.name, `home=${home}`, ...state.ops],
+      { env: { ...process.env, QT_QPA_PLATFORM: 'offscreen' }, encoding: 'utf8' });
+    if (result.status !== 0) {
+      throw new Error(`the helper could not write ${state.name}: ${result.stderr}`);
+    }
+    written.push(`${state.name}.htm`, join(`${state.name}-preview`, 'preview.htm'),
+                 `${state.name}-modern.htm`);
+  }
+  return written;
+}
+
+writeFileUrlPages();
+const pageNames = [
+  ...readdirSync(corpus).filter((f) => /\.(html?|css)$/i.test(f)).sort(),
+  ...writeOwnPages(),
+].filter((name) => only.length === 0 || only.includes(name));
+
+// A .css file is opened in Chromium by a page beside it that links it, as if a page linked it.
+function chromiumUrl(name) {
+  if (!name.endsWith('.css')) return pathToFileURL(join(corpus, name)).href;
+  const host = join(corpus, `${name}.host.html`);
+  writeFileSync(host, `<!DOCTYPE html>
+<html><head><title>${name}</title><link rel="stylesheet" href="${name}"></head>
+<body><p>Some text with <a href="linked/target.html">a link</a> in it.</p></body></html>
+`);
+  return pathToFileURL(host).href;
+}
+
+// What the program shows, one JSON object a line.
+function programShows(names) {
+  const result = spawnSync(helper, names.map((n) => join(corpus, n)), {
+    env: { ...process.env, QT_QPA_PLATFORM: 'offscreen' }, encoding: 'utf8',
+    maxBuffer: 64 * 1024 * 1024,
+  });
+  if (result.status !== 0) throw new Error(`the helper failed: ${result.stderr}`);
+  const lines = result.stdout.split('\n').filter((l) => l.startsWith('{'));
+  if (lines.length !== names.length) {
+    throw new Error(`the helper answered for ${lines.length} of ${names.length} pages: `
+                    + result.stderr);
+  }
+  return lines.map((l) => JSON.parse(l));
+}
+
+// The link whose colours the page's link targets are, chosen by these words: the first a[href]
+// inside a p, else inside a list item or table cell, outside nav, header, footer, aside,
+// headings and the navigation, banner and contentinfo roles, that leads elsewhere (not "#...",
+// mailto:, javascript: or tel:); where the page has none, the first such link in running text
+// even if it leads within the page; else the body's first a[href]. Runs in the page.
+function chooseLink() {
+  const outside = 'nav, header, footer, aside, h1, h2, h3, h4, h5, h6, [role="navigation"], '
+                  + '[role="banner"], [role="contentinfo"]';
+  const links = [...document.body.querySelectorAll('a[href]')];
+  const inRunningText = (a, where) => a.closest(where) !== null && a.closest(outside) === null;
+  const scheme = (a) => a.getAttribute('href').trim().toLowerCase();
+  const inPage = (a) => scheme(a).startsWith('#');
+  const notAPage = (a) => ['mailto:', 'javascript:', 'tel:'].some((s) => scheme(a).startsWith(s));
+  const tiers = ['p', 'li, td'];
+  const passes = [(a) => !inPage(a) && !notAPage(a), (a) => !notAPage(a)];
+  for (const pass of passes) {
+    for (const where of tiers) {
+      const found = links.find((a) => inRunningText(a, where) && pass(a));
+      if (found) return { link: found, how: `${pass === passes[0] ? 'elsewhere' : 'in-page'} in ${where}` };
+    }
+  }
+  return links.length > 0 ? { link: links[0], how: 'first in body' } : null;
+}
+
+const profile = mkdtempSync(join(tmpdir(), 'tintory-oracle-chromium-'));
+const context = await chromium.launchPersistentContext(profile, {
+  executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
+  headless: true,
+  args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
+         '--disable-background-networking', '--disable-component-update', '--disable-sync',
+         '--force-color-profile=srgb'],
+  viewport: { width: 800, height: 600 },
+  colorScheme: 'light',
+});
+// Nothing is fetched from the network, by the program or by Chromium.
+await context.route(/^(https?|wss?|ftp):/i, (route) => route.abort());
+
+// A blank page of our own for decoding screenshots and painting colours.
+const workbench = await context.newPage();
+await workbench.goto('about:blank');
+
+// Channels of a CSS colour as painted over a background (itself [r, g, b]).
+async function paint(colour, over) {
+  return workbench.evaluate(({ colour, over }) => {
+    const canvas = new OffscreenCanvas(1, 1);
+    const c = canvas.getContext('2d');
+    c.fillStyle = `rgb(${over.join(',')})`;
+    c.fillRect(0, 0, 1, 1);
+    c.fillStyle = colour;
+    c.fillRect(0, 0, 1, 1);
+    return [...c.getImageData(0, 0, 1, 1).data.slice(0, 3)];
+  }, { colour, over });
+}
+const opaque = (colour) => !/^rgba\(.*,\s*0\)$|^transparent$/.test(colour);
+
+// Runs fn(pixels, width, height, arg) in the workbench on a PNG's decoded RGBA pixels.
+async function withPixels(png, fn, arg) {
+  return workbench.evaluate(async ({ base64, source, arg }) => {
+    const bytes = Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
+    const image = await createImageBitmap(new Blob([bytes], { type: 'image/png' }));
+    const canvas = new OffscreenCanvas(image.width, image.height);
+    const c = canvas.getContext('2d');
+    c.drawImage(image, 0, 0);
+    const data = c.getImageData(0, 0, image.width, image.height).data;
+    return new Function(`return (${source})`)()(data, image.width, image.height, arg);
+  }, { base64: png.toString('base64'), source: fn.toString(), arg });
+}
+
+// The glyphs' colour in a region: the most frequent colour other than the region's most frequent
+// one (its background).
+async function inkColour(page, box) {
+  return withPixels(await page.screenshot({ clip: box }), (data) => {
+    const counts = new Map();
+    for (let i = 0; i < data.length; i += 4) {
+      const key = `${data[i]},${data[i + 1]},${data[i + 2]}`;
+      counts.set(key, (counts.get(key) || 0) + 1);
+    }
+    const ranked = [...counts].sort((a, b) => b[1] - a[1]);
+    return ranked.length > 1 ? ranked[1][0].split(',').map(Number) : null;
+  });
+}
+
+const hex = (c) => (c ? `#${c.map((v) => v.toString(16).padStart(2, '0')).join('').toUpperCase()}`
+                      : null);
+const away = async (page) => {
+  await page.mouse.move(799, 599);
+  await page.evaluate(() => document.activeElement && document.activeElement.blur());
+};
+
+// The decoration and weight of a link under the pointer in a page with no style of its own:
+// what the program's hover rule leaves to the browser where it sets neither.
+await workbench.setContent('<p><a href="about:blank">x</a></p>');
+await workbench.hover('a');
+const browserHover = await workbench.evaluate(() => {
+  const s = getComputedStyle(document.querySelector('a'));
+  return { lines: s.textDecorationLine, weight: s.fontWeight };
+});
+await workbench.goto('about:blank');
+
+// What Chromium shows of a page.
+async function chromiumShows(page, name) {
+  const failedSheets = [];
+  const onFailed = (request) => {
+    if (request.resourceType() === 'stylesheet') failedSheets.push(request.url());
+  };
+  page.on('requestfailed', onFailed);
+  await page.goto(chromiumUrl(name), { waitUntil: 'load' });
+  page.off('requestfailed', onFailed);
+  await away(page);
+
+  let chosen = await page.evaluateHandle(chooseLink);
+  let how = await page.evaluate((c) => (c ? c.how : null), chosen);
+  if (how === null) {
+    // No link at all: the colours a link in the page's running text would take.
+    await page.evaluate((href) => {
+      const p = document.createElement('p');
+      p.innerHTML = `<a href="${href}">a link the page did not have</a>`;
+      document.body.append(p);
+    }, pathToFileURL(target).href);
+    chosen = await page.evaluateHandle(chooseLink);
+    how = 'added to a page without links';
+  }
+  const link = await page.evaluateHandle((c) => c.link, chosen);
+  const style = () => page.evaluate((a) => {
+    const s = getComputedStyle(a);
+    return { colour: s.color, lines: s.textDecorationLine, weight: s.fontWeight,
+             hover: a.matches(':hover'), active: a.matches(':active') };
+  }, link);
+
+  const body = await page.evaluate(() => {
+    const b = getComputedStyle(document.body);
+    const r = getComputedStyle(document.documentElement);
+    return { text: b.color, body: b.backgroundColor, root: r.backgroundColor };
+  });
+
+  // The background as painted, at a place where nothing but the body or the root shows.
+  const usesBody = opaque(body.body);
+  const spot = await page.evaluate((usesBody) => {
+    const owners = usesBody && opaque(getComputedStyle(document.documentElement).backgroundColor)
+      ? [document.body] : [document.body, document.documentElement];
+    function opaque(c) { return !/^rgba\(.*,\s*0\)$|^transparent$/.test(c); }
+    for (let y = innerHeight - 3; y > 0; y -= 17) {
+      for (let x = 3; x < innerWidth; x += 23) {
+        if (owners.includes(document.elementFromPoint(x, y))) return { x, y };
+      }
+    }
+    return null;
+  }, usesBody);
+  const painted = spot ? await withPixels(await page.screenshot(), (data, width, height, p) => {
+    const i = (p.y * width + p.x) * 4;
+    return [data[i], data[i + 1], data[i + 2]];
+  }, spot) : null;
+  const computedBackground = usesBody ? body.body : opaque(body.root) ? body.root : null;
+  const background = computedBackground ? await paint(computedBackground, painted || [255, 255, 255])
+    : painted;
+  const notes = [];
+  if (painted && hex(painted) !== hex(background)) {
+    notes.push(`Chromium paints ${hex(painted)} where its computed background is `
+               + `${hex(background)}`);
+  }
+  const colourOf = (value) => paint(value, background);
+
+  const rest = await style();
+  await link.hover();
+  const hovered = await style();
+  if (!hovered.hover) notes.push('the link could not be hovered');
+  await away(page);
+
+  // Pressed, and the pointer moved off it: no click follows.
+  const box = await link.boundingBox();
+  await page.mouse.move(box.x + box.width / 2, box.y + box.height / 2);
+  await page.mouse.down();
+  await page.mouse.move(799, 599);
+  const pressed = await style();
+  if (!pressed.active || pressed.hover) notes.push('the link could not be pressed and left');
+  await page.mouse.up();
+  await away(page);
+
+  // Scripts never see a visited link's style; its pixels do. Go where it leads, and come back.
+  let visited = null;
+  const href = await page.evaluate((a) => a.href, link);
+  if (/^(file|https?):/i.test(href)) {
+    const before = page.url();
+    await link.click();
+    if (href !== before) await page.waitForURL((url) => url.href !== before);
+    await page.goBack();
+    if (page.url() !== before) await page.goto(before);
+    if (how === 'added to a page without links') {
+      await page.evaluate((href) => {
+        const p = document.createElement('p');
+        p.innerHTML = `<a href="${href}">a link the page did not have</a>`;
+        document.body.append(p);
+      }, pathToFileURL(target).href);
+    }
+    await away(page);
+    await page.waitForTimeout(100);
+    const again = await page.evaluateHandle(chooseLink);
+    const visitedLink = await page.evaluateHandle((c) => c.link, again);
+    const vbox = await visitedLink.boundingBox();
+    visited = vbox ? await inkColour(page, vbox) : null;
+  } else {
+    notes.push(`the link to ${href} cannot be visited`);
+  }
+
+  // The program's weight keyword, resolved beside the link as the link's own rule would be.
+  const resolveWeight = (weight) => page.evaluate(({ a, weight }) => {
+    const probe = document.createElement('span');
+    probe.style.fontWeight = weight;
+    a.parentNode.insertBefore(probe, a);
+    const resolved = getComputedStyle(probe).fontWeight;
+    probe.remove();
+    return resolved;
+  }, { a: link, weight });
+
+  return {
+    how,
+    colours: {
+      text: hex(await colourOf(body.text)),
+      background: hex(background),
+      link: hex(await colourOf(rest.colour)),
+      visited: hex(visited),
+      active: hex(await colourOf(pressed.colour)),
+      hover: hex(await colourOf(hovered.colour)),
+    },
+    hoverLines: hovered.lines,
+    hoverWeight: hovered.weight,
+    resolveWeight,
+    failedSheets,
+    notes,
+  };
+}
+
+const sameLines = (a, b) => [...a].sort().join(' ') === [...b].sort().join(' ');
+const results = [];
+let passed = 0;
+let failed = 0;
+try {
+  const shown = programShows(pageNames);
+  const page = await context.newPage();
+  for (let i = 0; i < pageNames.length; ++i) {
+    const name = pageNames[i];
+    const ours = shown[i];
+    const mismatches = [];
+    let theirs = null;
+    try {
+      theirs = await chromiumShows(page, name);
+    } catch (error) {
+      mismatches.push(`Chromium could not be asked: ${error.message.split('\n')[0]}`);
+    }
+    if (ours.refused) {
+      mismatches.push(`File > Open refused it: ${JSON.stringify(ours.refused)}`);
+    } else if (theirs) {
+      for (const [target, colour] of Object.entries(theirs.colours)) {
+        const mine = ours.colours ? ours.colours[target] : undefined;
+        if (colour === null) continue; // not measurable; said in the notes
+        if (mine !== colour) mismatches.push(`${target}: ours ${mine}, Chromium ${colour}`);
+      }
+      const lines = ours.hoverLines && ours.hoverLines.length > 0
+        ? ours.hoverLines : browserHover.lines.split(' ');
+      if (!sameLines(lines, theirs.hoverLines.split(' '))) {
+        mismatches.push(`hover decoration: ours ${JSON.stringify(ours.hoverLines)} (shows `
+                        + `${lines.join(' ')}), Chromium ${theirs.hoverLines}`);
+      }
+      const weight = ours.hoverWeight ? await theirs.resolveWeight(ours.hoverWeight)
+        : browserHover.weight;
+      if (weight !== theirs.hoverWeight) {
+        mismatches.push(`hover weight: ours ${JSON.stringify(ours.hoverWeight)} (shows ${weight}), `
+                        + `Chromium ${theirs.hoverWeight}`);
+      }
+      // A sheet that is not read is named in the status line.
+      for (const url of theirs.failedSheets) {
+        const file = decodeURIComponent(basename(new URL(url).pathname));
+        if (!ours.status.includes(file)) {
+          mismatches.push(`status line ${JSON.stringify(ours.status)} does not name the unread `
+                          + `sheet ${file}`);
+        }
+      }
+      mismatches.push(...theirs.notes.filter((n) => !n.includes('cannot be visited'))
+        .map((n) => `oracle: ${n}`));
+    }
+    const note = theirs && theirs.notes.length ? ` [${theirs.notes.join('; ')}]` : '';
+    if (mismatches.length === 0) {
+      passed += 1;
+      console.log(`PASS ${name} (link ${theirs.how})${note}`);
+    } else {
+      failed += 1;
+      console.log(`FAIL ${name} (link ${theirs ? theirs.how : '?'}): ${mismatches.join('; ')}`
+                  + `${note}\n     status: ${JSON.stringify(ours.status || '')}`);
+    }
+    results.push({ name, ours, chromium: theirs && { ...theirs, resolveWeight: undefined },
+                   mismatches });
+  }
+} finally {
+  await context.close();
+  rmSync(profile, { recursive: true, force: true });
+}
+writeFileSync(join(outDir, 'results.json'), JSON.stringify(results, null, 1));
+console.log(`${passed} passed, ${failed} failed`);
+process.exit(failed === 0 && passed > 0 ? 0 : 1);
