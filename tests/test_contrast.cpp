@@ -170,15 +170,29 @@ void TestContrast::parse_data() {
     QTest::newRow("a name") << "rebeccapurple" << true << 0x663399u;
     QTest::newRow("a name in capitals") << "CornflowerBlue" << true << 0x6495EDu;
     QTest::newRow("grey and gray") << "lightgrey" << true << 0xD3D3D3u;
-    QTest::newRow("#RRGGBBAA is not taken") << "#11223344" << false << 0u;
+    QTest::newRow("#RRGGBBAA see-through is not taken") << "#11223344" << false << 0u;
+    QTest::newRow("#RRGGBBFF is opaque") << "#112233ff" << true << 0x112233u;
     QTest::newRow("five digits") << "#12345" << false << 0u;
     QTest::newRow("not hexadecimal") << "#GGGGGG" << false << 0u;
-    QTest::newRow("rgb() above 255") << "rgb(256, 0, 0)" << false << 0u;
+    QTest::newRow("rgb() above 255 is clamped") << "rgb(256, 0, 0)" << true << 0xFF0000u;
     QTest::newRow("rgb() with two channels") << "rgb(1, 2)" << false << 0u;
-    QTest::newRow("rgb() with four channels") << "rgb(1, 2, 3, 4)" << false << 0u;
-    QTest::newRow("rgb() with a fraction") << "rgb(1.5, 2, 3)" << false << 0u;
-    QTest::newRow("rgb() with a sign") << "rgb(-1, 2, 3)" << false << 0u;
-    QTest::newRow("rgb() without its closing parenthesis") << "rgb(1, 2, 30" << false << 0u;
+    QTest::newRow("rgb() with an alpha above 1 is opaque")
+        << "rgb(1, 2, 3, 4)" << true << 0x010203u;
+    QTest::newRow("rgb() with a fraction rounds half up") << "rgb(1.5, 2, 3)" << true << 0x020203u;
+    QTest::newRow("rgb() with a sign is clamped") << "rgb(-1, 2, 3)" << true << 0x000203u;
+    QTest::newRow("rgb() closed by the end of the text") << "rgb(1, 2, 30" << true << 0x01021Eu;
+    QTest::newRow("rgb() mixing commas and blanks") << "rgb(1, 2 3)" << false << 0u;
+    QTest::newRow("blank syntax with none") << "rgb(12 none 56)" << true << 0x0C0038u;
+    QTest::newRow("hsl()") << "hsl(210deg 50% 40%)" << true << 0x336699u;
+    QTest::newRow("hex digits without #") << "0c2238" << true << 0x0C2238u;
+    QTest::newRow("three hex digits without #") << "fa0" << true << 0xFFAA00u;
+    QTest::newRow("four hex digits without # are no colour") << "fa0f" << false << 0u;
+    QTest::newRow("a declaration") << "color: #0c2238;" << true << 0x0C2238u;
+    QTest::newRow("a declaration with !important") << "color: red !important" << true << 0xFF0000u;
+    QTest::newRow("an escape in the function name") << "r\\67 b(1 2 3)" << true << 0x010203u;
+    QTest::newRow("a comment inside") << "rgb(1 /* red */ 2 3)" << true << 0x010203u;
+    QTest::newRow("transparent") << "transparent" << false << 0u;
+    QTest::newRow("currentcolor") << "currentcolor" << false << 0u;
     QTest::newRow("unknown name") << "blurple" << false << 0u;
     QTest::newRow("empty") << "" << false << 0u;
     QTest::newRow("a sentence") << "the sky is blue" << false << 0u;
@@ -200,18 +214,18 @@ void TestContrast::parse() {
 void TestContrast::names_matchTheToolkitsList() {
     int checked = 0;
     std::string_view previous;
-    for (const auto& [name, colour] : CssColourNames()) {
+    for (const auto& [name, colour] : CssNamedColours()) {
         QVERIFY(previous < name); // sorted, for the lookup
         previous = name;
         const QColor known = QColor::fromString(QString::fromLatin1(name.data(), name.size()));
         if (!known.isValid()) {
             continue; // a name newer than the toolkit's list
         }
-        QCOMPARE(colour, (Rgb{ChannelValue(known.red()), ChannelValue(known.green()),
-                              ChannelValue(known.blue())}));
+        QCOMPARE(colour, (Rgb8{ChannelValue(known.red()), ChannelValue(known.green()),
+                               ChannelValue(known.blue())}));
         ++checked;
     }
-    QCOMPARE(int(CssColourNames().size()), 148);
+    QCOMPARE(int(CssNamedColours().size()), 148);
     QVERIFY(checked >= 147);
 }
 

@@ -1,27 +1,28 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// Colours written as text, as a web author has them on the clipboard: "#RGB", "#RRGGBB",
-// "rgb(r, g, b)" with channels 0 to 255, or a CSS colour name; and a colour written back as
-// "#RRGGBB".
+// Colours written as text, as a web author has them on the clipboard, and a colour written back
+// in the forms of Copy Color and Copy Color As. The reading is CSS's own (colour/css_colour.h),
+// with what people paste that is plainly one colour besides: hex digits without the "#" (six or
+// three, as design tools copy them) and a whole declaration ("color: #0c2238;").
 
+#include "colour/css_colour.h"
 #include "model/colour_targets.h"
 
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
-#include <utility>
 
 namespace tintory {
 
-// Blanks around the text are ignored, letters may be of either case.
+// Blanks around the text are ignored.
+CssColourReading ReadPastedColour(std::string_view text);
+
+// Only an opaque colour of ReadPastedColour.
 std::optional<Rgb> ParseColourText(std::string_view text);
 
+// "#RRGGBB" in upper case.
 std::string HexColourText(const Rgb& colour);
-
-// The CSS colour names with their colours, in alphabetical order.
-std::span<const std::pair<std::string_view, Rgb>> CssColourNames();
 
 // The colour of a CSS colour name given in lower case, if it is one.
 std::optional<Rgb> CssColourByName(std::string_view lowerCaseName);

@@ -1,0 +1,60 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// The one reader of CSS colour texts: the <color> grammar of CSS Color 4 as Chromium reads and
+// paints it, turned into the 8-bit sRGB colour that Chromium shows on an sRGB screen.
+//
+//   - hex colours (#RGB, #RGBA, #RRGGBB, #RRGGBBAA), the named colours and the light-mode system
+//     colours, in any case;
+//   - rgb()/rgba() and hsl()/hsla() in the comma syntax and the blank syntax (with "none");
+//   - hwb(), lab(), lch(), oklab(), oklch(), and color() with the predefined spaces;
+//   - hues as numbers or in deg, grad, rad and turn.
+//
+// The text is tokenized as CSS does it (comments, escapes, numbers with exponents) and a function
+// left open at the end of the text is closed, as a browser closes it. A colour outside sRGB is
+// clipped channel by channel after conversion, which is what Chromium paints (it does not apply
+// CSS gamut mapping when it draws on an sRGB screen). Not read: calc() and the other math
+// functions, relative colours ("from"), color-mix(), light-dark() and var().
+
+#include "colour/css_tokens.h"
+#include "colour/srgb.h"
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <utility>
+
+namespace tintory {
+
+enum class CssColourVerdict : std::uint8_t {
+    Opaque,       // colour holds what is painted
+    SeeThrough,   // transparent, or an alpha that Chromium does not paint as fully opaque
+    CurrentColor, // currentcolor: the colour of the text, none of its own
+    WideKeyword,  // inherit, initial, unset, revert, revert-layer
+    NotAColour,
+};
+
+struct CssColourReading {
+    CssColourVerdict verdict = CssColourVerdict::NotAColour;
+    Rgb8 colour{0, 0, 0};
+    // CurrentColor and WideKeyword: the keyword in lower case.
+    std::string keyword;
+};
+
+CssColourReading ReadCssColour(std::string_view text);
+
+// A declaration's value as component tokens (after var() substitution, say). Whitespace at
+// either end is ignored; any other token beside the one colour makes it no colour.
+CssColourReading ReadCssColour(std::span<const CssToken> value);
+
+// Only an opaque colour, for callers that want nothing else.
+std::optional<Rgb8> OpaqueCssColour(std::string_view text);
+
+// The named colours of CSS Color 4 (without transparent), in alphabetical order.
+std::span<const std::pair<std::string_view, Rgb8>> CssNamedColours();
+
+// The colour of a named colour given in lower case, if it is one.
+std::optional<Rgb8> CssNamedColour(std::string_view lowerCaseName);
+
+} // namespace tintory
