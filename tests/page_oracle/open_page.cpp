@@ -139,7 +139,7 @@ QByteArray ModernPage(const QString& css) {
     return (QStringLiteral("<!DOCTYPE html>\r\n<html><head><meta charset=\"utf-8\">"
                            "<title>Modern CSS</title><style>\r\n") +
             css +
-            QStringLiteral("\r\n</style></head><body><p>Read <a href=\"target.html\">the "
+            QStringLiteral("\r\n</style></head><body><p>Read <a href=\"linked/target.html\">the "
                            "linked page</a> next.</p></body></html>\r\n"))
         .toUtf8();
 }

@@ -134,10 +134,12 @@ function chooseLink() {
   for (const pass of passes) {
     for (const where of tiers) {
       const found = links.find((a) => inRunningText(a, where) && pass(a));
-      if (found) return { link: found, how: `${pass === passes[0] ? 'elsewhere' : 'in-page'} in ${where}` };
+      if (found) {
+        return { link: found, how: `${pass === passes[0] ? 'elsewhere' : 'in-page'} in ${where}` };
+      }
     }
   }
-  return links.length > 0 ? { link: links[0], how: 'first in body' } : null;
+  return links.length > 0 ? { link: links[0], how: 'the first in the body' } : null;
 }
 
 const profile = mkdtempSync(join(tmpdir(), 'tintory-oracle-chromium-'));
@@ -216,7 +218,7 @@ const browserHover = await workbench.evaluate(() => {
 await workbench.goto('about:blank');
 
 // What Chromium shows of a page.
-async function chromiumShows(page, name) {
+async function chromiumShows(page, name, ourWeight) {
   const failedSheets = [];
   const onFailed = (request) => {
     if (request.resourceType() === 'stylesheet') failedSheets.push(request.url());
@@ -239,6 +241,7 @@ async function chromiumShows(page, name) {
     how = 'added to a page without links';
   }
   const link = await page.evaluateHandle((c) => c.link, chosen);
+  how = `"${await page.evaluate((a) => a.textContent.trim(), link)}", ${how}`;
   const style = () => page.evaluate((a) => {
     const s = getComputedStyle(a);
     return { colour: s.color, lines: s.textDecorationLine, weight: s.fontWeight,
@@ -294,16 +297,29 @@ async function chromiumShows(page, name) {
   await page.mouse.up();
   await away(page);
 
+  // The program's weight keyword, resolved beside the link as the link's own rule would be.
+  const resolveWeight = (weight) => page.evaluate(({ a, weight }) => {
+    const probe = document.createElement('span');
+    probe.style.fontWeight = weight;
+    a.parentNode.insertBefore(probe, a);
+    const resolved = getComputedStyle(probe).fontWeight;
+    probe.remove();
+    return resolved;
+  }, { a: link, weight });
+  const ourWeightShows = ourWeight ? await resolveWeight(ourWeight) : browserHover.weight;
+
   // Scripts never see a visited link's style; its pixels do. Go where it leads, and come back.
   let visited = null;
   const href = await page.evaluate((a) => a.href, link);
-  if (/^(file|https?):/i.test(href)) {
+  if (/^file:/i.test(href) && !existsSync(fileURLToPath(href.replace(/#.*/, '')))) {
+    notes.push(`the link leads to ${href}, which does not exist, so it cannot be visited`);
+  } else if (/^(file|https?):/i.test(href)) {
     const before = page.url();
     await link.click();
     if (href !== before) await page.waitForURL((url) => url.href !== before);
     await page.goBack();
     if (page.url() !== before) await page.goto(before);
-    if (how === 'added to a page without links') {
+    if (how.endsWith('added to a page without links')) {
       await page.evaluate((href) => {
         const p = document.createElement('p');
         p.innerHTML = `<a href="${href}">a link the page did not have</a>`;
@@ -317,18 +333,8 @@ async function chromiumShows(page, name) {
     const vbox = await visitedLink.boundingBox();
     visited = vbox ? await inkColour(page, vbox) : null;
   } else {
-    notes.push(`the link to ${href} cannot be visited`);
+    notes.push(`the link to ${href} leads to no page to visit`);
   }
-
-  // The program's weight keyword, resolved beside the link as the link's own rule would be.
-  const resolveWeight = (weight) => page.evaluate(({ a, weight }) => {
-    const probe = document.createElement('span');
-    probe.style.fontWeight = weight;
-    a.parentNode.insertBefore(probe, a);
-    const resolved = getComputedStyle(probe).fontWeight;
-    probe.remove();
-    return resolved;
-  }, { a: link, weight });
 
   return {
     how,
@@ -342,7 +348,7 @@ async function chromiumShows(page, name) {
     },
     hoverLines: hovered.lines,
     hoverWeight: hovered.weight,
-    resolveWeight,
+    ourWeightShows,
     failedSheets,
     notes,
   };
@@ -361,7 +367,7 @@ try {
     const mismatches = [];
     let theirs = null;
     try {
-      theirs = await chromiumShows(page, name);
+      theirs = await chromiumShows(page, name, ours.hoverWeight);
     } catch (error) {
       mismatches.push(`Chromium could not be asked: ${error.message.split('\n')[0]}`);
     }
@@ -379,8 +385,7 @@ try {
         mismatches.push(`hover decoration: ours ${JSON.stringify(ours.hoverLines)} (shows `
                         + `${lines.join(' ')}), Chromium ${theirs.hoverLines}`);
       }
-      const weight = ours.hoverWeight ? await theirs.resolveWeight(ours.hoverWeight)
-        : browserHover.weight;
+      const weight = theirs.ourWeightShows;
       if (weight !== theirs.hoverWeight) {
         mismatches.push(`hover weight: ours ${JSON.stringify(ours.hoverWeight)} (shows ${weight}), `
                         + `Chromium ${theirs.hoverWeight}`);
@@ -393,7 +398,7 @@ try {
                           + `sheet ${file}`);
         }
       }
-      mismatches.push(...theirs.notes.filter((n) => !n.includes('cannot be visited'))
+      mismatches.push(...theirs.notes.filter((n) => !n.includes("leads to no page"))
         .map((n) => `oracle: ${n}`));
     }
     const note = theirs && theirs.notes.length ? ` [${theirs.notes.join('; ')}]` : '';
@@ -405,7 +410,7 @@ try {
       console.log(`FAIL ${name} (link ${theirs ? theirs.how : '?'}): ${mismatches.join('; ')}`
                   + `${note}\n     status: ${JSON.stringify(ours.status || '')}`);
     }
-    results.push({ name, ours, chromium: theirs && { ...theirs, resolveWeight: undefined },
+    results.push({ name, ours, chromium: theirs,
                    mismatches });
   }
 } finally {

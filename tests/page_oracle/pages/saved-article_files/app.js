@@ -1,0 +1,1 @@
+/* A script of the saved page; it does nothing. */
