@@ -129,7 +129,7 @@ function chooseLink() {
   const scheme = (a) => a.getAttribute('href').trim().toLowerCase();
   const inPage = (a) => scheme(a).startsWith('#');
   const notAPage = (a) => ['mailto:', 'javascript:', 'tel:'].some((s) => scheme(a).startsWith(s));
-  const tiers = ['p', 'li, td'];
+  const tiers = ['p', 'li, td, th'];
   const passes = [(a) => !inPage(a) && !notAPage(a), (a) => !notAPage(a)];
   for (const pass of passes) {
     for (const where of tiers) {
