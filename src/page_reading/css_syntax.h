@@ -49,7 +49,8 @@ struct Token {
     bool hashIsId = false; // a hash token whose name would be an identifier ("id" type)
 };
 
-// 4.3.1 Consume a token, over the whole text (after 3.3 preprocessing).
+// 4.3.1 Consume a token, over the whole text (after 3.3 preprocessing): the shared tokenizer's
+// tokens.
 std::vector<Token> Tokenize(std::string_view text);
 
 // 5.4.9 A component value: a preserved token, a function with its arguments, or a simple block

@@ -1,0 +1,530 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "page_reading/cascade.h"
+
+#include "model/legacy_colour.h"
+#include "page_reading/property_values.h"
+
+#include <algorithm>
+#include <array>
+#include <functional>
+#include <set>
+#include <tuple>
+
+namespace tintory::page_reading {
+namespace {
+
+using css::ComponentValue;
+using css::TokenType;
+using selectors::SimpleSelector;
+
+// The part of Chromium's own style sheet (html.css) that colours links.
+constexpr std::string_view kUserAgentSheet =
+    "a:-webkit-any-link { color: -webkit-link }\n"
+    "a:-webkit-any-link:active { color: -webkit-activelink }\n";
+
+constexpr Rgb kLinkColour{0x00, 0x00, 0xEE};
+constexpr Rgb kVisitedColour{0x55, 0x1A, 0x8B};
+constexpr Rgb kActiveColour{0xFF, 0x00, 0x00};
+
+// A var() substitution that grows past this many values is taken as invalid, so that custom
+// properties that each double the one before cannot fill the memory.
+constexpr std::size_t kMostSubstitutedValues = 65536;
+
+std::string Lowered(std::string_view text) {
+    std::string lower(text);
+    for (char& c : lower) {
+        if (c >= 'A' && c <= 'Z') {
+            c = static_cast<char>(c - 'A' + 'a');
+        }
+    }
+    return lower;
+}
+
+std::size_t CountValues(const css::ComponentValues& values) {
+    std::size_t count = values.size();
+    for (const ComponentValue& value : values) {
+        count += CountValues(value.children);
+    }
+    return count;
+}
+
+// CSS Variables 1, 3 Using cascading variables: var() substitution. Nothing when a reference
+// without fallback names a property that has no valid value, or the result grows too large.
+std::optional<css::ComponentValues>
+Substitute(std::span<const ComponentValue> values,
+           const std::function<const css::ComponentValues*(const std::string&)>& lookup,
+           std::size_t& budget) {
+    css::ComponentValues out;
+    for (const ComponentValue& value : values) {
+        if (value.kind == ComponentValue::Kind::Function && Lowered(value.token.value) == "var") {
+            const std::span<const ComponentValue> arguments = value.children;
+            std::size_t at = 0;
+            while (at < arguments.size() && arguments[at].Is(TokenType::Whitespace)) {
+                ++at;
+            }
+            if (at >= arguments.size() || !arguments[at].Is(TokenType::Ident) ||
+                !arguments[at].token.value.starts_with("--")) {
+                return std::nullopt;
+            }
+            const std::string name = arguments[at].token.value;
+            ++at;
+            while (at < arguments.size() && arguments[at].Is(TokenType::Whitespace)) {
+                ++at;
+            }
+            const bool hasFallback = at < arguments.size() && arguments[at].Is(TokenType::Comma);
+            if (!hasFallback && at < arguments.size()) {
+                return std::nullopt;
+            }
+            if (const css::ComponentValues* found = lookup(name)) {
+                const std::size_t size = CountValues(*found);
+                if (size > budget) {
+                    return std::nullopt;
+                }
+                budget -= size;
+                out.insert(out.end(), found->begin(), found->end());
+                continue;
+            }
+            if (!hasFallback) {
+                return std::nullopt;
+            }
+            std::optional<css::ComponentValues> fallback =
+                Substitute(arguments.subspan(at + 1), lookup, budget);
+            if (!fallback) {
+                return std::nullopt;
+            }
+            out.insert(out.end(), fallback->begin(), fallback->end());
+            continue;
+        }
+        if (value.kind != ComponentValue::Kind::Token && HoldsVar(value.children)) {
+            std::optional<css::ComponentValues> inner = Substitute(value.children, lookup, budget);
+            if (!inner) {
+                return std::nullopt;
+            }
+            ComponentValue copy;
+            copy.kind = value.kind;
+            copy.token = value.token;
+            copy.children = std::move(*inner);
+            out.push_back(std::move(copy));
+            continue;
+        }
+        if (budget == 0) {
+            return std::nullopt;
+        }
+        --budget;
+        out.push_back(value);
+    }
+    return out;
+}
+
+// The key of a selector's rightmost compound, by which the rules are indexed.
+std::string IndexKey(const selectors::ComplexSelector& selector, bool quirks) {
+    const selectors::CompoundSelector& last = selector.compounds.back();
+    for (const SimpleSelector& simple : last.simples) {
+        if (simple.kind == SimpleSelector::Kind::Id) {
+            return "#" + (quirks ? Lowered(simple.name) : simple.name);
+        }
+    }
+    for (const SimpleSelector& simple : last.simples) {
+        if (simple.kind == SimpleSelector::Kind::Class) {
+            return "." + (quirks ? Lowered(simple.name) : simple.name);
+        }
+    }
+    for (const SimpleSelector& simple : last.simples) {
+        if (simple.kind == SimpleSelector::Kind::Type) {
+            return simple.name;
+        }
+    }
+    return "*";
+}
+
+std::vector<std::string> SplitBlanks(const std::string& text) {
+    std::vector<std::string> words;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        std::size_t end = text.find_first_of(" \t\n\f\r", start);
+        if (end == std::string::npos) {
+            end = text.size();
+        }
+        if (end > start) {
+            words.push_back(text.substr(start, end - start));
+        }
+        start = end + 1;
+    }
+    return words;
+}
+
+constexpr std::size_t kPropertyCount = 4; // Color, BackgroundColor, TextDecorationLine, FontWeight
+
+} // namespace
+
+// Cascade 5, 6 Cascade sorting order: origin and importance, then the style attribute, then
+// layers, then specificity, then order of appearance.
+struct Cascade::Key {
+    int level = 0; // 0: the browser's, 1: the page's, 2: the page's !important
+    int styleAttribute = 0;
+    std::size_t layer = 0;
+    selectors::Specificity specificity;
+    std::size_t order = 0;
+    auto operator<=>(const Key&) const = default;
+};
+
+struct Cascade::Candidate {
+    const Declared* declared = nullptr;
+    Key key;
+    bool fromPage = false;
+};
+
+struct Cascade::Winners {
+    std::array<Candidate, kPropertyCount> properties;
+    Candidate userAgentColour; // what "revert" goes back to
+    std::map<std::string, Candidate> customs;
+
+    void Offer(const Declared& declared, const Key& key, bool fromPage) {
+        Candidate& slot = declared.property == Property::Custom
+                              ? customs[declared.name]
+                              : properties[static_cast<std::size_t>(declared.property)];
+        if (slot.declared == nullptr || !(key < slot.key)) {
+            slot = {&declared, key, fromPage};
+        }
+        if (!fromPage && declared.property == Property::Color &&
+            (userAgentColour.declared == nullptr || !(key < userAgentColour.key))) {
+            userAgentColour = {&declared, key, false};
+        }
+    }
+};
+
+Cascade::Cascade(const html::Document& document, const GatheredSheets& sheets,
+                 const ColourReader& readColour)
+    : document_(document), sheets_(sheets), readColour_(readColour) {
+    for (const css::Rule& rule : css::ParseStylesheet(kUserAgentSheet)) {
+        StyleRule style;
+        style.selectors = *selectors::ParseSelectorList(rule.prelude);
+        style.declarations = DeclaredValues(rule.block, readColour_);
+        style.order = userAgent_.size();
+        userAgent_.push_back(std::move(style));
+    }
+    const html::Element& body = document_.elements[document_.body];
+    const auto legacy = [&body](std::string_view attribute) -> std::optional<Rgb> {
+        const std::u32string* value = body.AttributeValue(attribute);
+        return value == nullptr ? std::nullopt : ParseLegacyColour(*value);
+    };
+    linkColours_ = {legacy("link"), legacy("vlink"), legacy("alink")};
+    for (const auto& [attribute, property] :
+         {std::pair{"text", Property::Color}, std::pair{"bgcolor", Property::BackgroundColor}}) {
+        if (const std::optional<Rgb> colour = legacy(attribute)) {
+            Declared hint;
+            hint.property = property;
+            hint.presetColour = colour;
+            hints_.push_back(hint);
+        }
+    }
+    for (std::size_t rule = 0; rule < sheets_.rules.size(); ++rule) {
+        const std::vector<selectors::ComplexSelector>& list = sheets_.rules[rule].selectors;
+        for (std::size_t selector = 0; selector < list.size(); ++selector) {
+            index_[IndexKey(list[selector], document_.quirks)].emplace_back(rule, selector);
+        }
+    }
+}
+
+Cascade::Winners Cascade::Cascaded(std::size_t element, const selectors::MatchContext& context) {
+    Winners winners;
+    const std::size_t layers = sheets_.layerRanks.size();
+    for (const StyleRule& rule : userAgent_) {
+        for (const selectors::ComplexSelector& selector : rule.selectors) {
+            if (selectors::Matches(selector, element, context)) {
+                for (const Declared& declared : rule.declarations) {
+                    winners.Offer(declared, {0, 0, 0, selector.specificity, rule.order}, false);
+                }
+            }
+        }
+    }
+    if (element == document_.body) {
+        // Presentational hints: the page's, before every rule of it, below every layer.
+        for (const Declared& hint : hints_) {
+            winners.Offer(hint, {1, 0, 0, {}, 0}, true);
+        }
+    }
+    const html::Element& self = document_.elements[element];
+    std::vector<std::string> keys{"*", self.name};
+    if (const std::u32string* id = self.AttributeValue("id")) {
+        const std::string text = html::Utf8(*id);
+        keys.push_back("#" + (document_.quirks ? Lowered(text) : text));
+    }
+    if (const std::u32string* classes = self.AttributeValue("class")) {
+        for (const std::string& name : SplitBlanks(html::Utf8(*classes))) {
+            keys.push_back("." + (document_.quirks ? Lowered(name) : name));
+        }
+    }
+    std::sort(keys.begin(), keys.end());
+    keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
+    for (const std::string& key : keys) {
+        const auto found = index_.find(key);
+        if (found == index_.end()) {
+            continue;
+        }
+        for (const auto& [ruleIndex, selectorIndex] : found->second) {
+            const StyleRule& rule = sheets_.rules[ruleIndex];
+            const selectors::ComplexSelector& selector = rule.selectors[selectorIndex];
+            if (!selectors::Matches(selector, element, context)) {
+                continue;
+            }
+            const std::size_t rank = sheets_.layerRanks[rule.layer];
+            for (const Declared& declared : rule.declarations) {
+                // Layers count in reverse for important declarations.
+                const Key cascadeKey{declared.important ? 2 : 1, 0,
+                                     declared.important ? layers - rank : rank + 1,
+                                     selector.specificity, rule.order + 1};
+                winners.Offer(declared, cascadeKey, true);
+            }
+        }
+    }
+    if (const std::u32string* style = self.AttributeValue("style")) {
+        auto [at, added] = styleAttributes_.try_emplace(element);
+        if (added) {
+            at->second = DeclaredValues(css::ParseComponentValues(html::Utf8(*style)), readColour_);
+        }
+        for (const Declared& declared : at->second) {
+            winners.Offer(declared, {declared.important ? 2 : 1, 1, 0, {}, 0}, true);
+        }
+    }
+    return winners;
+}
+
+ComputedStyle Cascade::Compute(std::size_t element, const Winners& winners,
+                               const ComputedStyle& parent, const selectors::LinkState& state) {
+    ComputedStyle style;
+    // Custom properties inherit; those the element declares are computed with their own
+    // references, a cycle making every property in it invalid (CSS Variables 1, 2.3).
+    if (winners.customs.empty()) {
+        style.customs = parent.customs;
+    } else {
+        auto customs = std::make_shared<CustomProperties>(*parent.customs);
+        std::map<std::string, bool> done; // name -> valid
+        std::vector<std::string> inProgress;
+        std::set<std::string> cyclic;
+        std::function<const css::ComponentValues*(const std::string&)> resolve =
+            [&](const std::string& name) -> const css::ComponentValues* {
+            const auto declared = winners.customs.find(name);
+            if (declared == winners.customs.end()) {
+                const auto inherited = parent.customs->find(name);
+                return inherited == parent.customs->end() ? nullptr : &inherited->second;
+            }
+            if (const auto finished = done.find(name); finished != done.end()) {
+                return finished->second ? &customs->at(name) : nullptr;
+            }
+            const auto cycleStart = std::find(inProgress.begin(), inProgress.end(), name);
+            if (cycleStart != inProgress.end()) {
+                cyclic.insert(cycleStart, inProgress.end());
+                return nullptr;
+            }
+            inProgress.push_back(name);
+            const css::ComponentValues& value = declared->second.declared->value;
+            std::optional<css::ComponentValues> computed;
+            switch (WideKeywordOf(value)) {
+            case WideKeyword::Inherit:
+            case WideKeyword::Unset:
+            case WideKeyword::Revert: {
+                const auto inherited = parent.customs->find(name);
+                if (inherited != parent.customs->end()) {
+                    computed = inherited->second;
+                }
+                break;
+            }
+            case WideKeyword::Initial:
+                break;
+            case WideKeyword::None: {
+                std::size_t budget = kMostSubstitutedValues;
+                computed = Substitute(value, resolve, budget);
+                break;
+            }
+            }
+            inProgress.pop_back();
+            const bool valid = computed.has_value() && !cyclic.contains(name);
+            done[name] = valid;
+            if (valid) {
+                (*customs)[name] = std::move(*computed);
+                return &customs->at(name);
+            }
+            customs->erase(name);
+            return nullptr;
+        };
+        for (const auto& [name, candidate] : winners.customs) {
+            (void)candidate;
+            resolve(name);
+        }
+        style.customs = std::move(customs);
+    }
+
+    const auto lookup = [&style](const std::string& name) -> const css::ComponentValues* {
+        const auto found = style.customs->find(name);
+        return found == style.customs->end() ? nullptr : &found->second;
+    };
+    // The value with var() substituted; nothing when invalid at computed-value time, which
+    // makes the property "unset".
+    const auto valueOf = [&](const Candidate& candidate) -> std::optional<css::ComponentValues> {
+        if (!HoldsVar(candidate.declared->value)) {
+            return candidate.declared->value;
+        }
+        std::size_t budget = kMostSubstitutedValues;
+        return Substitute(candidate.declared->value, lookup, budget);
+    };
+    const bool isLink = selectors::IsLink(document_.elements[element]);
+    const bool visited = state.visited && element == state.link;
+    const auto colourOf = [&](const ColourOfValue& colour, bool fromPage, const Rgb& current,
+                              bool currentFromPage) -> std::pair<std::optional<Rgb>, bool> {
+        switch (colour.kind) {
+        case ColourOfValue::Kind::Colour:
+            return {colour.rgb, fromPage};
+        case ColourOfValue::Kind::SeeThrough:
+            return {std::nullopt, fromPage};
+        case ColourOfValue::Kind::CurrentColour:
+            return {current, currentFromPage};
+        case ColourOfValue::Kind::LinkColour: {
+            const std::optional<Rgb>& given =
+                visited && isLink ? linkColours_.visited : linkColours_.link;
+            return {given.value_or(visited && isLink ? kVisitedColour : kLinkColour),
+                    fromPage || given.has_value()};
+        }
+        case ColourOfValue::Kind::ActiveLinkColour:
+            return {linkColours_.active.value_or(kActiveColour),
+                    fromPage || linkColours_.active.has_value()};
+        }
+        return {std::nullopt, fromPage};
+    };
+
+    // color: inherited; "currentcolor" in it is the parent's colour.
+    style.color = parent.color;
+    style.colorFromPage = parent.colorFromPage;
+    const std::function<void(const Candidate&)> computeColour = [&](const Candidate& candidate) {
+        if (candidate.declared->presetColour) {
+            style.color = *candidate.declared->presetColour;
+            style.colorFromPage = true;
+            return;
+        }
+        const std::optional<css::ComponentValues> value = valueOf(candidate);
+        if (!value) {
+            return; // unset: inherited
+        }
+        switch (WideKeywordOf(*value)) {
+        case WideKeyword::Inherit:
+        case WideKeyword::Unset:
+            return;
+        case WideKeyword::Initial:
+            style.color = {0, 0, 0};
+            style.colorFromPage = true;
+            return;
+        case WideKeyword::Revert:
+            if (candidate.fromPage && winners.userAgentColour.declared != nullptr) {
+                computeColour(winners.userAgentColour);
+            }
+            return;
+        case WideKeyword::None:
+            break;
+        }
+        const std::optional<ColourOfValue> colour = ColourValue(*value, readColour_);
+        if (!colour) {
+            return;
+        }
+        const auto [rgb, fromPage] =
+            colourOf(*colour, candidate.fromPage, parent.color, parent.colorFromPage);
+        if (rgb) {
+            style.color = *rgb;
+            style.colorFromPage = fromPage;
+        } else {
+            // A see-through text colour: its colour channels, as near as one colour comes.
+            style.color = colour->rgb;
+            style.colorFromPage = fromPage;
+        }
+    };
+    if (const Candidate& colour = winners.properties[0]; colour.declared != nullptr) {
+        computeColour(colour);
+    }
+
+    // background-color: not inherited, transparent at first.
+    if (const Candidate& background = winners.properties[1]; background.declared != nullptr) {
+        if (background.declared->presetColour) {
+            style.background = background.declared->presetColour;
+            style.backgroundFromPage = true;
+        } else if (const std::optional<css::ComponentValues> value = valueOf(background)) {
+            const WideKeyword wide = WideKeywordOf(*value);
+            if (wide == WideKeyword::Inherit) {
+                style.background = parent.background;
+                style.backgroundFromPage = parent.backgroundFromPage;
+            } else if (wide == WideKeyword::None) {
+                std::optional<ColourOfValue> colour;
+                if (background.declared->fromShorthand) {
+                    if (const auto shorthand = BackgroundShorthandColour(*value, readColour_)) {
+                        colour = *shorthand;
+                    }
+                } else {
+                    colour = ColourValue(*value, readColour_);
+                }
+                if (colour) {
+                    const auto [rgb, fromPage] =
+                        colourOf(*colour, background.fromPage, style.color, style.colorFromPage);
+                    style.background = rgb;
+                    style.backgroundFromPage = fromPage && rgb.has_value();
+                }
+            }
+        }
+    }
+
+    // text-decoration-line: not inherited; only what the page sets is kept.
+    if (const Candidate& lines = winners.properties[2];
+        lines.declared != nullptr && lines.fromPage) {
+        HoverDecorations none;
+        none.none = true;
+        const std::optional<css::ComponentValues> value = valueOf(lines);
+        const WideKeyword wide = value ? WideKeywordOf(*value) : WideKeyword::Unset;
+        if (wide == WideKeyword::Inherit) {
+            style.lines = parent.lines;
+        } else if (wide == WideKeyword::Initial || wide == WideKeyword::Unset) {
+            style.lines = none;
+        } else if (wide == WideKeyword::None) {
+            style.lines = DecorationLines(*value, lines.declared->fromShorthand, readColour_);
+            if (!style.lines) {
+                style.lines = none;
+            }
+        }
+    }
+
+    // font-weight: inherited.
+    style.weight = parent.weight;
+    style.weightFromPage = parent.weightFromPage;
+    if (const Candidate& weight = winners.properties[3]; weight.declared != nullptr) {
+        const std::optional<css::ComponentValues> value = valueOf(weight);
+        const WideKeyword wide = value ? WideKeywordOf(*value) : WideKeyword::Unset;
+        if (wide == WideKeyword::Initial) {
+            style.weight = "normal";
+            style.weightFromPage = weight.fromPage;
+        } else if (wide == WideKeyword::None) {
+            if (const std::optional<std::string> text =
+                    FontWeightValue(*value, weight.declared->fromShorthand)) {
+                style.weight = *text;
+                style.weightFromPage = weight.fromPage;
+            }
+        }
+    }
+    return style;
+}
+
+std::vector<ComputedStyle> Cascade::Chain(std::size_t element, const selectors::LinkState& state) {
+    std::vector<std::size_t> chain;
+    for (std::size_t at = element; at != html::Element::kNoElement;
+         at = document_.elements[at].parent) {
+        chain.push_back(at);
+    }
+    std::reverse(chain.begin(), chain.end());
+    const selectors::MatchContext context{document_, state};
+    ComputedStyle root;
+    root.customs = std::make_shared<CustomProperties>();
+    std::vector<ComputedStyle> styles;
+    styles.reserve(chain.size());
+    for (const std::size_t at : chain) {
+        const ComputedStyle& parent = styles.empty() ? root : styles.back();
+        styles.push_back(Compute(at, Cascaded(at, context), parent, state));
+    }
+    return styles;
+}
+
+} // namespace tintory::page_reading

@@ -1,0 +1,71 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// CSS Cascade 5 for the properties the palette is read from, over the browser's own sheet for
+// links, the body's presentational attributes, the page's rules and style attributes: the
+// cascaded value of each property (6 cascade sorting order), then its computed value
+// (inheritance, the CSS-wide keywords of 7.3, and var() substitution of CSS Variables 1, 3).
+
+#include "page_reading/html.h"
+#include "page_reading/selectors.h"
+#include "page_reading/style_sheets.h"
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tintory::page_reading {
+
+using CustomProperties = std::map<std::string, css::ComponentValues>;
+
+struct ComputedStyle {
+    Rgb color{0, 0, 0};
+    bool colorFromPage = false;
+    std::optional<Rgb> background; // none: transparent
+    bool backgroundFromPage = false;
+    std::optional<HoverDecorations> lines; // set by the page on this element
+    std::string weight = "normal";
+    bool weightFromPage = false;
+    std::shared_ptr<const CustomProperties> customs; // valid ones only
+};
+
+// The colours the body's link, vlink and alink attributes give the browser's link colours.
+struct BodyLinkColours {
+    std::optional<Rgb> link;
+    std::optional<Rgb> visited;
+    std::optional<Rgb> active;
+};
+
+class Cascade {
+public:
+    Cascade(const html::Document& document, const GatheredSheets& sheets,
+            const ColourReader& readColour);
+
+    // The computed styles from the html element down to element, in the given link state.
+    std::vector<ComputedStyle> Chain(std::size_t element, const selectors::LinkState& state);
+
+private:
+    struct Key;
+    struct Candidate;
+    struct Winners;
+
+    void AddRules(const std::vector<StyleRule>& rules);
+    Winners Cascaded(std::size_t element, const selectors::MatchContext& context);
+    ComputedStyle Compute(std::size_t element, const Winners& winners, const ComputedStyle& parent,
+                          const selectors::LinkState& state);
+
+    const html::Document& document_;
+    const GatheredSheets& sheets_;
+    ColourReader readColour_;
+    std::vector<StyleRule> userAgent_;
+    BodyLinkColours linkColours_;
+    std::vector<Declared> hints_; // the body's presentational colours
+    std::map<std::size_t, std::vector<Declared>> styleAttributes_;
+    // The page's rules by the key of their rightmost compound (#id, .class, type, or *), each
+    // with the selector of the rule's list that has that key.
+    std::map<std::string, std::vector<std::pair<std::size_t, std::size_t>>> index_;
+};
+
+} // namespace tintory::page_reading

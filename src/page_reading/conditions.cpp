@@ -1,0 +1,624 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "page_reading/conditions.h"
+
+#include "page_reading/colour_value.h"
+#include "page_reading/selectors.h"
+
+#include <algorithm>
+#include <initializer_list>
+#include <optional>
+#include <string>
+
+namespace tintory::page_reading {
+namespace {
+
+using css::ComponentValue;
+using css::TokenType;
+
+constexpr double kWidth = 1280;
+constexpr double kHeight = 720;
+constexpr double kFontSize = 16; // px of 1em and 1rem in a media query
+
+std::string Lowered(std::string_view text) {
+    std::string lower(text);
+    for (char& c : lower) {
+        if (c >= 'A' && c <= 'Z') {
+            c = static_cast<char>(c - 'A' + 'a');
+        }
+    }
+    return lower;
+}
+
+bool OneOf(std::string_view name, std::initializer_list<std::string_view> names) {
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+std::vector<const ComponentValue*> Meaningful(std::span<const ComponentValue> values) {
+    std::vector<const ComponentValue*> out;
+    for (const ComponentValue& value : values) {
+        if (!value.Is(TokenType::Whitespace)) {
+            out.push_back(&value);
+        }
+    }
+    return out;
+}
+
+// A length in px; nothing for anything else.
+std::optional<double> Length(const ComponentValue& value) {
+    if (value.Is(TokenType::Number) && value.token.number == 0) {
+        return 0.0;
+    }
+    if (!value.Is(TokenType::Dimension)) {
+        return std::nullopt;
+    }
+    const std::string unit = Lowered(value.token.value);
+    const double n = value.token.number;
+    if (unit == "px") {
+        return n;
+    }
+    if (unit == "em" || unit == "rem") {
+        return n * kFontSize;
+    }
+    if (unit == "ex") {
+        return n * kFontSize / 2;
+    }
+    if (unit == "ch") {
+        return n * kFontSize / 2;
+    }
+    if (unit == "in") {
+        return n * 96;
+    }
+    if (unit == "cm") {
+        return n * 96 / 2.54;
+    }
+    if (unit == "mm") {
+        return n * 96 / 25.4;
+    }
+    if (unit == "q") {
+        return n * 96 / 101.6;
+    }
+    if (unit == "pt") {
+        return n * 96 / 72;
+    }
+    if (unit == "pc") {
+        return n * 16;
+    }
+    if (unit == "vw") {
+        return n * kWidth / 100;
+    }
+    if (unit == "vh") {
+        return n * kHeight / 100;
+    }
+    return std::nullopt;
+}
+
+// The value a range feature has on this screen, and how a query's value compares to it.
+std::optional<double> FeatureNumber(const std::string& feature) {
+    if (feature == "width" || feature == "device-width") {
+        return kWidth;
+    }
+    if (feature == "height" || feature == "device-height") {
+        return kHeight;
+    }
+    if (feature == "aspect-ratio" || feature == "device-aspect-ratio") {
+        return kWidth / kHeight;
+    }
+    if (feature == "color") {
+        return 8;
+    }
+    if (feature == "monochrome" || feature == "color-index") {
+        return 0;
+    }
+    if (feature == "resolution") {
+        return 1; // dppx
+    }
+    return std::nullopt;
+}
+
+std::optional<double> QueryValue(const std::string& feature,
+                                 const std::vector<const ComponentValue*>& parts) {
+    if (parts.empty()) {
+        return std::nullopt;
+    }
+    if (feature.ends_with("aspect-ratio")) {
+        if (parts.size() == 3 && parts[0]->Is(TokenType::Number) &&
+            parts[1]->Is(TokenType::Delim) && parts[1]->token.value == "/" &&
+            parts[2]->Is(TokenType::Number) && parts[2]->token.number > 0) {
+            return parts[0]->token.number / parts[2]->token.number;
+        }
+        if (parts.size() == 1 && parts[0]->Is(TokenType::Number)) {
+            return parts[0]->token.number;
+        }
+        return std::nullopt;
+    }
+    if (parts.size() != 1) {
+        return std::nullopt;
+    }
+    if (feature == "resolution") {
+        if (!parts[0]->Is(TokenType::Dimension)) {
+            return std::nullopt;
+        }
+        const std::string unit = Lowered(parts[0]->token.value);
+        const double n = parts[0]->token.number;
+        return unit == "dppx" || unit == "x" ? std::optional(n)
+               : unit == "dpi"               ? std::optional(n / 96)
+               : unit == "dpcm"              ? std::optional(n * 2.54 / 96)
+                                             : std::nullopt;
+    }
+    if (OneOf(feature, {"color", "monochrome", "color-index"})) {
+        return parts[0]->Is(TokenType::Number) ? std::optional(parts[0]->token.number)
+                                               : std::nullopt;
+    }
+    return Length(*parts[0]);
+}
+
+// The discrete features and the one value each has here.
+std::optional<bool> DiscreteFeature(const std::string& feature, const std::string& value) {
+    static const std::pair<std::string_view, std::string_view> kValues[] = {
+        {"orientation", "landscape"},
+        {"prefers-color-scheme", "light"},
+        {"prefers-reduced-motion", "no-preference"},
+        {"prefers-reduced-transparency", "no-preference"},
+        {"prefers-reduced-data", "no-preference"},
+        {"prefers-contrast", "no-preference"},
+        {"forced-colors", "none"},
+        {"inverted-colors", "none"},
+        {"hover", "hover"},
+        {"any-hover", "hover"},
+        {"pointer", "fine"},
+        {"any-pointer", "fine"},
+        {"display-mode", "browser"},
+        {"scripting", "enabled"},
+        {"update", "fast"},
+        {"overflow-block", "scroll"},
+        {"overflow-inline", "scroll"},
+        {"color-gamut", "srgb"},
+        {"dynamic-range", "standard"},
+        {"video-dynamic-range", "standard"},
+        {"grid", "0"},
+    };
+    for (const auto& [name, here] : kValues) {
+        if (feature == name) {
+            if (value.empty()) {
+                // A boolean context: false only for the "none"-like values.
+                return !OneOf(here, {"none", "no-preference", "0"});
+            }
+            return value == here;
+        }
+    }
+    return std::nullopt;
+}
+
+bool Compare(double here, std::string_view op, double value) {
+    constexpr double kEpsilon = 1e-9;
+    if (op == "<") {
+        return here < value - kEpsilon;
+    }
+    if (op == "<=") {
+        return here <= value + kEpsilon;
+    }
+    if (op == ">") {
+        return here > value + kEpsilon;
+    }
+    if (op == ">=") {
+        return here >= value - kEpsilon;
+    }
+    return std::abs(here - value) <= kEpsilon;
+}
+
+std::string_view Flipped(std::string_view op) {
+    return op == "<" ? ">" : op == "<=" ? ">=" : op == ">" ? "<" : op == ">=" ? "<=" : "=";
+}
+
+// Media Queries 4, 2.4 <media-feature> inside its parentheses; nothing when it is not one.
+std::optional<bool> MediaFeature(std::span<const ComponentValue> inside) {
+    const std::vector<const ComponentValue*> parts = Meaningful(inside);
+    if (parts.empty()) {
+        return std::nullopt;
+    }
+    // The comparison operators, as delims ("<" "=" may be two tokens).
+    std::vector<std::pair<std::size_t, std::string>> ops;
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        if (parts[i]->Is(TokenType::Delim) && OneOf(parts[i]->token.value, {"<", ">", "="})) {
+            std::string op = parts[i]->token.value;
+            if (op != "=" && i + 1 < parts.size() && parts[i + 1]->Is(TokenType::Delim) &&
+                parts[i + 1]->token.value == "=") {
+                op += "=";
+                ++i;
+            }
+            ops.emplace_back(i, op);
+        }
+    }
+    if (ops.empty()) {
+        if (!parts[0]->Is(TokenType::Ident)) {
+            return std::nullopt;
+        }
+        std::string feature = Lowered(parts[0]->token.value);
+        if (parts.size() == 1) {
+            if (const std::optional<double> number = FeatureNumber(feature)) {
+                return *number != 0;
+            }
+            return DiscreteFeature(feature, "").value_or(false);
+        }
+        if (!parts[1]->Is(TokenType::Colon)) {
+            return std::nullopt;
+        }
+        const std::vector<const ComponentValue*> value(parts.begin() + 2, parts.end());
+        std::string_view op = "=";
+        if (feature.starts_with("min-")) {
+            op = ">=";
+            feature = feature.substr(4);
+        } else if (feature.starts_with("max-")) {
+            op = "<=";
+            feature = feature.substr(4);
+        }
+        if (const std::optional<double> here = FeatureNumber(feature)) {
+            const std::optional<double> wanted = QueryValue(feature, value);
+            if (!wanted) {
+                return std::nullopt;
+            }
+            return Compare(*here, op, *wanted);
+        }
+        if (op != "=" || value.size() != 1 ||
+            !(value[0]->Is(TokenType::Ident) || value[0]->Is(TokenType::Number))) {
+            return false;
+        }
+        const std::string wanted = value[0]->Is(TokenType::Ident) ? Lowered(value[0]->token.value)
+                                   : value[0]->token.number == 0  ? "0"
+                                                                  : "1";
+        return DiscreteFeature(feature, wanted).value_or(false);
+    }
+    // Range syntax: "width >= 600px", "600px <= width", "400px < width < 1400px".
+    const auto valueAt = [&](std::size_t from, std::size_t to, const std::string& feature) {
+        return QueryValue(feature, {parts.begin() + static_cast<std::ptrdiff_t>(from),
+                                    parts.begin() + static_cast<std::ptrdiff_t>(to)});
+    };
+    const auto featureAt = [&](std::size_t from, std::size_t to) -> std::optional<std::string> {
+        if (to != from + 1 || !parts[from]->Is(TokenType::Ident)) {
+            return std::nullopt;
+        }
+        const std::string name = Lowered(parts[from]->token.value);
+        return FeatureNumber(name) ? std::optional(name) : std::nullopt;
+    };
+    const std::size_t opStart = ops[0].first - (ops[0].second.size() == 2 ? 1 : 0);
+    if (ops.size() == 1) {
+        const std::size_t afterOp = ops[0].first + 1;
+        if (const std::optional<std::string> feature = featureAt(0, opStart)) {
+            const std::optional<double> v = valueAt(afterOp, parts.size(), *feature);
+            return v ? std::optional(Compare(*FeatureNumber(*feature), ops[0].second, *v))
+                     : std::nullopt;
+        }
+        if (const std::optional<std::string> feature = featureAt(afterOp, parts.size())) {
+            const std::optional<double> v = valueAt(0, opStart, *feature);
+            return v ? std::optional(Compare(*FeatureNumber(*feature), Flipped(ops[0].second), *v))
+                     : std::nullopt;
+        }
+        return std::nullopt;
+    }
+    if (ops.size() == 2) {
+        const std::size_t secondStart = ops[1].first - (ops[1].second.size() == 2 ? 1 : 0);
+        const std::optional<std::string> feature = featureAt(ops[0].first + 1, secondStart);
+        if (!feature) {
+            return std::nullopt;
+        }
+        const std::optional<double> low = valueAt(0, opStart, *feature);
+        const std::optional<double> high = valueAt(ops[1].first + 1, parts.size(), *feature);
+        if (!low || !high) {
+            return std::nullopt;
+        }
+        const double here = *FeatureNumber(*feature);
+        return Compare(here, Flipped(ops[0].second), *low) && Compare(here, ops[1].second, *high);
+    }
+    return std::nullopt;
+}
+
+// Media Queries 4, 3 <media-condition>, with "not", "and" and "or"; <general-enclosed> is false.
+std::optional<bool> MediaCondition(std::span<const ComponentValue> values, bool allowOr);
+
+std::optional<bool> MediaInParens(const ComponentValue& value) {
+    if (value.IsBlock(TokenType::LeftParen)) {
+        if (const std::optional<bool> condition = MediaCondition(value.children, true)) {
+            return condition;
+        }
+        if (const std::optional<bool> feature = MediaFeature(value.children)) {
+            return feature;
+        }
+        return false; // <general-enclosed>
+    }
+    if (value.kind == ComponentValue::Kind::Function) {
+        return false; // <general-enclosed>
+    }
+    return std::nullopt;
+}
+
+std::optional<bool> MediaCondition(std::span<const ComponentValue> values, bool allowOr) {
+    const std::vector<const ComponentValue*> parts = Meaningful(values);
+    if (parts.empty()) {
+        return std::nullopt;
+    }
+    if (parts[0]->Is(TokenType::Ident) && Lowered(parts[0]->token.value) == "not") {
+        if (parts.size() != 2) {
+            return std::nullopt;
+        }
+        const std::optional<bool> inner = MediaInParens(*parts[1]);
+        return inner ? std::optional(!*inner) : std::nullopt;
+    }
+    std::optional<bool> result = MediaInParens(*parts[0]);
+    if (!result) {
+        return std::nullopt;
+    }
+    std::string joiner;
+    for (std::size_t i = 1; i < parts.size(); i += 2) {
+        if (i + 1 >= parts.size() || !parts[i]->Is(TokenType::Ident)) {
+            return std::nullopt;
+        }
+        const std::string word = Lowered(parts[i]->token.value);
+        if ((word != "and" && word != "or") || (!joiner.empty() && word != joiner) ||
+            (word == "or" && !allowOr)) {
+            return std::nullopt;
+        }
+        joiner = word;
+        const std::optional<bool> next = MediaInParens(*parts[i + 1]);
+        if (!next) {
+            return std::nullopt;
+        }
+        result = word == "and" ? (*result && *next) : (*result || *next);
+    }
+    return result;
+}
+
+bool MediaTypeMatches(const std::string& type) {
+    return type == "all" || type == "screen";
+}
+
+// Media Queries 4, 3 <media-query>; nothing when it cannot be parsed.
+std::optional<bool> MediaQuery(std::span<const ComponentValue> values) {
+    const std::vector<const ComponentValue*> parts = Meaningful(values);
+    if (parts.empty()) {
+        return std::nullopt;
+    }
+    if (!parts[0]->Is(TokenType::Ident) || (Lowered(parts[0]->token.value) == "not" &&
+                                            parts.size() > 1 && !parts[1]->Is(TokenType::Ident))) {
+        return MediaCondition(values, true);
+    }
+    std::size_t at = 0;
+    bool negate = false;
+    const std::string first = Lowered(parts[0]->token.value);
+    if (first == "not" || first == "only") {
+        negate = first == "not";
+        ++at;
+    }
+    if (at >= parts.size() || !parts[at]->Is(TokenType::Ident)) {
+        return std::nullopt;
+    }
+    const std::string type = Lowered(parts[at]->token.value);
+    if (OneOf(type, {"not", "only", "and", "or", "layer"})) {
+        return std::nullopt;
+    }
+    ++at;
+    bool result = MediaTypeMatches(type);
+    if (at < parts.size()) {
+        if (!parts[at]->Is(TokenType::Ident) || Lowered(parts[at]->token.value) != "and" ||
+            at + 1 >= parts.size()) {
+            return std::nullopt;
+        }
+        // The condition after "and" is the rest of the values, without "or".
+        std::size_t offset = 0;
+        for (std::size_t seen = 0; offset < values.size(); ++offset) {
+            if (!values[offset].Is(TokenType::Whitespace)) {
+                if (seen == at) {
+                    break;
+                }
+                ++seen;
+            }
+        }
+        const std::optional<bool> condition = MediaCondition(values.subspan(offset + 1), false);
+        if (!condition) {
+            return std::nullopt;
+        }
+        result = result && *condition;
+    }
+    return negate ? !result : result;
+}
+
+// Properties a browser knows, for @supports; a value is checked where this reader reads it.
+bool KnownProperty(const std::string& property) {
+    return OneOf(property, {"color",
+                            "background",
+                            "background-color",
+                            "background-image",
+                            "border",
+                            "border-color",
+                            "border-radius",
+                            "box-shadow",
+                            "display",
+                            "position",
+                            "margin",
+                            "padding",
+                            "width",
+                            "height",
+                            "font",
+                            "font-family",
+                            "font-size",
+                            "font-weight",
+                            "font-style",
+                            "line-height",
+                            "text-align",
+                            "text-decoration",
+                            "text-decoration-line",
+                            "text-decoration-color",
+                            "text-decoration-style",
+                            "text-decoration-thickness",
+                            "text-underline-offset",
+                            "text-transform",
+                            "opacity",
+                            "transform",
+                            "transition",
+                            "animation",
+                            "grid",
+                            "grid-template-columns",
+                            "gap",
+                            "flex",
+                            "flex-direction",
+                            "flex-wrap",
+                            "justify-content",
+                            "align-items",
+                            "overflow",
+                            "z-index",
+                            "cursor",
+                            "outline",
+                            "filter",
+                            "backdrop-filter",
+                            "-webkit-backdrop-filter",
+                            "mask",
+                            "-webkit-mask",
+                            "clip-path",
+                            "inset",
+                            "aspect-ratio",
+                            "accent-color",
+                            "caret-color",
+                            "color-scheme",
+                            "container-type",
+                            "content-visibility",
+                            "object-fit",
+                            "position-sticky",
+                            "scroll-behavior",
+                            "user-select",
+                            "-webkit-user-select",
+                            "appearance",
+                            "-webkit-appearance",
+                            "touch-action",
+                            "will-change",
+                            "writing-mode",
+                            "hyphens",
+                            "-webkit-hyphens",
+                            "text-wrap",
+                            "overscroll-behavior",
+                            "scrollbar-width",
+                            "scrollbar-color",
+                            "mix-blend-mode",
+                            "isolation",
+                            "contain",
+                            "visibility",
+                            "vertical-align",
+                            "white-space",
+                            "word-break",
+                            "overflow-wrap",
+                            "list-style",
+                            "float",
+                            "clear",
+                            "top",
+                            "left",
+                            "right",
+                            "bottom",
+                            "min-width",
+                            "max-width",
+                            "min-height",
+                            "max-height",
+                            "box-sizing",
+                            "font-variant",
+                            "letter-spacing",
+                            "word-spacing"});
+}
+
+bool DeclarationSupported(std::span<const ComponentValue> inside) {
+    const std::vector<css::Declaration> declarations = css::ParseDeclarationList(inside);
+    if (declarations.size() != 1) {
+        return false;
+    }
+    const css::Declaration& declaration = declarations[0];
+    const std::string property = Lowered(declaration.name);
+    if (property.starts_with("--")) {
+        return true;
+    }
+    if (!KnownProperty(property) || declaration.value.empty()) {
+        return false;
+    }
+    if (property == "color" || property == "background-color") {
+        const std::string text = css::Serialize(declaration.value);
+        const std::string lower = Lowered(text);
+        if (OneOf(lower, {"inherit", "initial", "unset", "revert", "revert-layer"})) {
+            return true;
+        }
+        return ReadColourValue(text).kind != CssColourValue::Kind::NotAColour;
+    }
+    return true;
+}
+
+std::optional<bool> SupportsInParens(const ComponentValue& value);
+
+std::optional<bool> SupportsCondition(std::span<const ComponentValue> values) {
+    const std::vector<const ComponentValue*> parts = Meaningful(values);
+    if (parts.empty()) {
+        return std::nullopt;
+    }
+    if (parts[0]->Is(TokenType::Ident) && Lowered(parts[0]->token.value) == "not") {
+        if (parts.size() != 2) {
+            return std::nullopt;
+        }
+        const std::optional<bool> inner = SupportsInParens(*parts[1]);
+        return inner ? std::optional(!*inner) : std::nullopt;
+    }
+    std::optional<bool> result = SupportsInParens(*parts[0]);
+    if (!result) {
+        return std::nullopt;
+    }
+    std::string joiner;
+    for (std::size_t i = 1; i < parts.size(); i += 2) {
+        if (i + 1 >= parts.size() || !parts[i]->Is(TokenType::Ident)) {
+            return std::nullopt;
+        }
+        const std::string word = Lowered(parts[i]->token.value);
+        if ((word != "and" && word != "or") || (!joiner.empty() && word != joiner)) {
+            return std::nullopt;
+        }
+        joiner = word;
+        const std::optional<bool> next = SupportsInParens(*parts[i + 1]);
+        if (!next) {
+            return std::nullopt;
+        }
+        result = word == "and" ? (*result && *next) : (*result || *next);
+    }
+    return result;
+}
+
+std::optional<bool> SupportsInParens(const ComponentValue& value) {
+    if (value.IsBlock(TokenType::LeftParen)) {
+        if (const std::optional<bool> condition = SupportsCondition(value.children)) {
+            return condition;
+        }
+        const std::vector<const ComponentValue*> inner = Meaningful(value.children);
+        if (!inner.empty() && inner[0]->Is(TokenType::Ident) && inner.size() > 1 &&
+            inner[1]->Is(TokenType::Colon)) {
+            return DeclarationSupported(value.children);
+        }
+        return false; // <general-enclosed>
+    }
+    if (value.kind == ComponentValue::Kind::Function) {
+        if (Lowered(value.token.value) == "selector") {
+            return selectors::ParseSelectorList(css::Trimmed(value.children)).has_value();
+        }
+        return false;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+bool MediaQueryListMatches(std::span<const ComponentValue> list) {
+    if (css::Trimmed(list).empty()) {
+        return true;
+    }
+    for (const std::span<const ComponentValue> query : css::SplitAtCommas(list)) {
+        if (MediaQuery(query).value_or(false)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool SupportsConditionHolds(std::span<const ComponentValue> condition) {
+    return SupportsCondition(condition).value_or(false);
+}
+
+} // namespace tintory::page_reading

@@ -1,0 +1,234 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "page_reading/page_reading.h"
+
+#include "page_reading/cascade.h"
+#include "page_reading/html.h"
+#include "page_reading/selectors.h"
+#include "page_reading/style_sheets.h"
+
+#include <algorithm>
+#include <initializer_list>
+
+namespace tintory::page_reading {
+namespace {
+
+constexpr std::size_t kNone = html::Element::kNoElement;
+
+bool OneOf(std::string_view name, std::initializer_list<std::string_view> names) {
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+std::string Lowered(std::string text) {
+    for (char& c : text) {
+        if (c >= 'A' && c <= 'Z') {
+            c = static_cast<char>(c - 'A' + 'a');
+        }
+    }
+    return text;
+}
+
+// Where a link stands: in a paragraph, in a list item or table cell, or elsewhere in the body;
+// and whether it is in the page's furniture (navigation, header, footer, aside, a heading) or
+// outside the body.
+struct Placing {
+    bool paragraph = false;
+    bool itemOrCell = false;
+    bool furniture = false;
+    bool inBody = false;
+};
+
+Placing PlacingOf(const html::Document& document, std::size_t link) {
+    Placing placing;
+    for (std::size_t at = document.elements[link].parent; at != kNone;
+         at = document.elements[at].parent) {
+        const html::Element& element = document.elements[at];
+        placing.paragraph = placing.paragraph || element.name == "p";
+        placing.itemOrCell = placing.itemOrCell || OneOf(element.name, {"li", "td", "th"});
+        placing.inBody = placing.inBody || at == document.body;
+        bool furniture = OneOf(
+            element.name, {"nav", "header", "footer", "aside", "h1", "h2", "h3", "h4", "h5", "h6"});
+        if (const std::u32string* role = element.AttributeValue("role")) {
+            const std::string roles = " " + Lowered(html::Utf8(*role)) + " ";
+            for (const std::string_view landmark : {"navigation", "banner", "contentinfo"}) {
+                furniture =
+                    furniture || roles.find(" " + std::string(landmark) + " ") != std::string::npos;
+            }
+        }
+        placing.furniture = placing.furniture || furniture;
+    }
+    return placing;
+}
+
+// A link that leads to another page: not "#...", mailto:, javascript: or tel:.
+bool LeadsElsewhere(const std::u32string& href) {
+    std::string address = Lowered(html::Utf8(href));
+    const auto blank = [](char c) {
+        return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f';
+    };
+    while (!address.empty() && blank(address.front())) {
+        address.erase(address.begin());
+    }
+    std::erase_if(address, [](char c) { return c == '\t' || c == '\n' || c == '\r'; });
+    if (address.empty() || address.starts_with("#")) {
+        return false;
+    }
+    return !(address.starts_with("mailto:") || address.starts_with("javascript:") ||
+             address.starts_with("tel:"));
+}
+
+// The link whose colours the palette takes: the first a[href] in a paragraph of the running
+// text, else in a list item or table cell, outside the page's furniture, that leads elsewhere;
+// else the first such link even if it leads within the page; else the body's first a[href].
+std::size_t ChooseLink(const html::Document& document) {
+    std::array<std::size_t, 5> firsts;
+    firsts.fill(kNone);
+    for (std::size_t at = 0; at < document.elements.size(); ++at) {
+        const html::Element& element = document.elements[at];
+        if (element.name != "a" || element.inTemplate ||
+            element.AttributeValue("href") == nullptr) {
+            continue;
+        }
+        const Placing placing = PlacingOf(document, at);
+        if (!placing.inBody) {
+            continue;
+        }
+        const auto offer = [&firsts, at](std::size_t rank) {
+            if (firsts[rank] == kNone) {
+                firsts[rank] = at;
+            }
+        };
+        offer(4);
+        if (placing.furniture || !(placing.paragraph || placing.itemOrCell)) {
+            continue;
+        }
+        const bool elsewhere = LeadsElsewhere(*element.AttributeValue("href"));
+        const std::size_t kind = placing.paragraph ? 0 : 1;
+        offer(kind + (elsewhere ? 0 : 2));
+    }
+    for (const std::size_t link : firsts) {
+        if (link != kNone) {
+            return link;
+        }
+    }
+    return kNone;
+}
+
+// A page without a link gets one, in a paragraph at the end of its body, so that its link
+// colours are those its rules would give a link there.
+std::size_t AddLink(html::Document& document) {
+    const auto append = [&document](std::size_t parent, std::string name,
+                                    std::vector<html::Attribute> attributes) {
+        html::Element element;
+        element.name = std::move(name);
+        element.attributes = std::move(attributes);
+        element.parent = parent;
+        element.previousSibling = document.elements[parent].lastChild;
+        const std::size_t index = document.elements.size();
+        document.elements[parent].lastChild = index;
+        document.elements.push_back(std::move(element));
+        return index;
+    };
+    const std::size_t paragraph = append(document.body, "p", {});
+    return append(paragraph, "a", {{"href", U"page.htm"}});
+}
+
+PageReading Read(html::Document document, const PageSource& source, const std::string* sheet,
+                 const std::string& sheetName) {
+    PageReading reading;
+    const GatheredSheets sheets = GatherSheets(document, source, sheet, sheetName);
+    std::size_t link = ChooseLink(document);
+    if (link == kNone) {
+        link = AddLink(document);
+    }
+    Cascade cascade(document, sheets, source.readColour);
+    const auto linkStyle = [&](selectors::LinkState state) {
+        state.link = link;
+        return cascade.Chain(link, state);
+    };
+    const std::vector<ComputedStyle> atRest = linkStyle({});
+    // atRest runs from the html element (0) down to the link; the body is the html element's
+    // child on that chain.
+    const ComputedStyle& root = atRest.front();
+    const ComputedStyle& body = atRest[1];
+    const auto set = [&reading](Target target, const Rgb& colour, bool fromPage) {
+        reading.colours[TargetIndex(target)] = colour;
+        reading.fromDefaults[TargetIndex(target)] = !fromPage;
+    };
+    set(Target::Text, body.color, body.colorFromPage);
+    if (body.background) {
+        set(Target::Background, *body.background, body.backgroundFromPage);
+    } else if (root.background) {
+        set(Target::Background, *root.background, root.backgroundFromPage);
+    } else {
+        set(Target::Background, kBrowserDefaults[TargetIndex(Target::Background)], false);
+    }
+    set(Target::Link, atRest.back().color, atRest.back().colorFromPage);
+    const ComputedStyle visited = linkStyle({.visited = true}).back();
+    set(Target::VisitedLink, visited.color, visited.colorFromPage);
+    const ComputedStyle active = linkStyle({.active = true, .focus = true}).back();
+    set(Target::ActiveLink, active.color, active.colorFromPage);
+    const ComputedStyle hover = linkStyle({.hover = true}).back();
+    set(Target::Hover, hover.color, hover.colorFromPage);
+    if (hover.lines) {
+        reading.decorations = *hover.lines;
+    }
+    if (hover.weightFromPage &&
+        std::any_of(kWeights.begin(), kWeights.end(),
+                    [&](const WeightInfo& weight) { return weight.text == hover.weight; })) {
+        reading.weight = hover.weight;
+    }
+    reading.sheetsRead = sheets.read;
+    reading.sheetsSkipped = sheets.skipped;
+    return reading;
+}
+
+std::optional<PageProblem> ProblemOf(std::string_view bytes, const std::u32string& text) {
+    if (bytes.size() > kMaxPageBytes) {
+        return PageProblem::TooLarge;
+    }
+    if (text.find(U'\0') != std::u32string::npos) {
+        return PageProblem::NotText;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+PageReading ReadPage(std::string_view bytes, const PageSource& source) {
+    if (bytes.size() > kMaxPageBytes) {
+        PageReading refused;
+        refused.problem = PageProblem::TooLarge;
+        return refused;
+    }
+    const std::u32string text = html::DecodePage(bytes);
+    if (const std::optional<PageProblem> problem = ProblemOf(bytes, text)) {
+        PageReading refused;
+        refused.problem = problem;
+        return refused;
+    }
+    return Read(html::BuildDocument(text), source, nullptr, {});
+}
+
+PageReading ReadStyleSheet(std::string_view bytes, std::string_view fileName,
+                           const PageSource& source) {
+    const std::u32string text = html::DecodePage(bytes);
+    if (const std::optional<PageProblem> problem = ProblemOf(bytes, text)) {
+        PageReading refused;
+        refused.problem = problem;
+        return refused;
+    }
+    const std::string sheet(bytes);
+    return Read(html::BuildDocument(U""), source, &sheet, std::string(fileName));
+}
+
+std::string_view PageProblemText(PageProblem problem) {
+    switch (problem) {
+    case PageProblem::TooLarge:
+        return "it is over 1 MiB (1,048,576 bytes)";
+    case PageProblem::NotText:
+        break;
+    }
+    return "it is not a text file";
+}
+
+} // namespace tintory::page_reading

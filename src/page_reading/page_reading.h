@@ -1,0 +1,109 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// A page's palette as a desktop browser in light mode shows it, without fetching or running
+// anything:
+//
+// 1. The page's bytes are decoded and built into a tree as an HTML parser does (html.h).
+// 2. Its style sheets are gathered in document order: <style> elements and <link
+//    rel="stylesheet"> to local files (relative to the page, or file: URLs), with their @import
+//    rules, each with its media and layer; @media, @supports and @layer inside them. Sheets are
+//    read through SheetFiles, only as regular files of at most 1 MiB (4 MiB for all of a page's
+//    sheets together), along import chains of at most 8 sheets without cycles. A sheet that is
+//    not read is named with the reason.
+// 3. The browser's own sheet for links, the body's presentational attributes (bgcolor, text, and
+//    link, vlink and alink as the link colours the browser's sheet uses), the page's sheets and
+//    style attributes are cascaded (CSS Cascade 5: origin and importance, the style attribute,
+//    layers, specificity, order), with inheritance, custom properties and var(), and the
+//    CSS-wide keywords.
+// 4. The colours are read off the elements a visitor looks at: text and background from the
+//    body (the background from the html element where the body's is transparent, else white),
+//    and the link colours and hover style from one link in the page's running text, at rest,
+//    visited, pressed with the pointer dragged off, and under the pointer.
+
+#include "model/colour_targets.h"
+#include "model/hover_style.h"
+#include "page_reading/colour_value.h"
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tintory::page_reading {
+
+inline constexpr std::size_t kMaxPageBytes = 1'048'576;
+inline constexpr std::size_t kMaxSheetBytes = 1'048'576;
+inline constexpr std::size_t kMaxSheetsBytes = 4 * 1'048'576;
+inline constexpr std::size_t kMaxImportDepth = 8;
+
+// A linked sheet's file, read whole, or why it was not.
+struct SheetFile {
+    std::string bytes;
+    std::optional<std::string> failure; // set: not read, for this reason ("it is a folder")
+};
+
+// Where linked sheets come from: the file system, or a test's own files. An implementation
+// reads a regular file only, never waits on a pipe or device, and reads no more than one byte
+// past maxBytes.
+class SheetFiles {
+public:
+    virtual ~SheetFiles() = default;
+    virtual SheetFile Read(const std::string& path, std::size_t maxBytes) = 0;
+};
+
+enum class PageProblem {
+    TooLarge, // over kMaxPageBytes
+    NotText,  // holds a NUL character, as binary files do
+};
+
+struct SkippedSheet {
+    std::string name;   // as the page wrote it
+    std::string reason; // "it is a folder", "it imports itself", ...
+    friend bool operator==(const SkippedSheet&, const SkippedSheet&) = default;
+};
+
+struct PageReading {
+    std::optional<PageProblem> problem;         // set: the page is refused, nothing else is set
+    std::array<Rgb, kTargets.size()> colours{}; // by TargetIndex
+    // By TargetIndex: the page says nothing of the colour, which is the browser's default.
+    std::array<bool, kTargets.size()> fromDefaults{};
+    HoverDecorations decorations; // of the link under the pointer; all off: the page sets none
+    std::string weight;           // of the link under the pointer, one of kWeights; empty: none
+    std::vector<std::string> sheetsRead; // names of the linked and imported sheets read
+    std::vector<SkippedSheet> sheetsSkipped;
+    friend bool operator==(const PageReading&, const PageReading&) = default;
+};
+
+// The browser's default colours of a page that sets none (Chromium's, in light mode).
+inline constexpr std::array<Rgb, kTargets.size()> kBrowserDefaults = [] {
+    std::array<Rgb, kTargets.size()> colours{};
+    colours[TargetIndex(Target::Text)] = {0x00, 0x00, 0x00};
+    colours[TargetIndex(Target::Link)] = {0x00, 0x00, 0xEE};
+    colours[TargetIndex(Target::VisitedLink)] = {0x55, 0x1A, 0x8B};
+    colours[TargetIndex(Target::ActiveLink)] = {0xFF, 0x00, 0x00};
+    colours[TargetIndex(Target::Background)] = {0xFF, 0xFF, 0xFF};
+    colours[TargetIndex(Target::Hover)] = {0x00, 0x00, 0xEE};
+    return colours;
+}();
+
+struct PageSource {
+    std::string folder;          // the page's folder, which relative addresses start from
+    SheetFiles* files = nullptr; // none: no linked sheet is read
+    ColourReader readColour = ReadColourValue;
+};
+
+// The page's bytes as a browser reads them.
+PageReading ReadPage(std::string_view bytes, const PageSource& source);
+
+// A style sheet file on its own, as a page would show it that links it and holds one link in
+// its running text.
+PageReading ReadStyleSheet(std::string_view bytes, std::string_view fileName,
+                           const PageSource& source);
+
+// Why a page is refused, to follow the file's name: "it is not a text file".
+std::string_view PageProblemText(PageProblem problem);
+
+} // namespace tintory::page_reading

@@ -1,0 +1,51 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// The values of the properties the palette is read from, as the CSS modules define their
+// grammar: color and background-color (CSS Color 4), the background shorthand's colour (CSS
+// Backgrounds 3), text-decoration-line and the text-decoration shorthand (CSS Text Decoration
+// 3), font-weight and the font shorthand's weight (CSS Fonts 4); the CSS-wide keywords (CSS
+// Cascade 5, 7.3) and whether a value holds var() (CSS Variables 1).
+
+#include "model/hover_style.h"
+#include "page_reading/colour_value.h"
+#include "page_reading/css_syntax.h"
+
+#include <optional>
+#include <span>
+#include <string>
+
+namespace tintory::page_reading {
+
+enum class WideKeyword { None, Inherit, Initial, Unset, Revert };
+
+WideKeyword WideKeywordOf(std::span<const css::ComponentValue> value);
+bool HoldsVar(std::span<const css::ComponentValue> value);
+
+struct ColourOfValue {
+    enum class Kind { Colour, SeeThrough, CurrentColour, LinkColour, ActiveLinkColour };
+    Kind kind = Kind::Colour;
+    Rgb rgb{0, 0, 0};
+};
+
+// A <color>, with the browser's own -webkit-link and -webkit-activelink; nothing when it is none.
+std::optional<ColourOfValue> ColourValue(std::span<const css::ComponentValue> value,
+                                         const ColourReader& readColour);
+
+// The background shorthand: nothing when the value is invalid; else its colour, where it gives
+// one (none: transparent, which the shorthand sets).
+std::optional<std::optional<ColourOfValue>>
+BackgroundShorthandColour(std::span<const css::ComponentValue> value,
+                          const ColourReader& readColour);
+
+// text-decoration-line, or the lines the text-decoration shorthand sets ("none" where it names
+// none); nothing when invalid.
+std::optional<HoverDecorations> DecorationLines(std::span<const css::ComponentValue> value,
+                                                bool shorthand, const ColourReader& readColour);
+
+// font-weight, or the weight the font shorthand sets ("normal" where it names none), as the
+// keyword or the number written; nothing when invalid.
+std::optional<std::string> FontWeightValue(std::span<const css::ComponentValue> value,
+                                           bool shorthand);
+
+} // namespace tintory::page_reading

@@ -1,0 +1,737 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Selectors Level 4: parsing a selector list, specificity, and matching right to left.
+
+#include "page_reading/selectors.h"
+
+#include <algorithm>
+#include <initializer_list>
+
+namespace tintory::selectors {
+namespace {
+
+using css::ComponentValue;
+using css::TokenType;
+
+// Longer chains are refused rather than matched by a recursion as deep as the chain.
+constexpr std::size_t kMostCompounds = 512;
+
+std::string Lowered(std::string_view text) {
+    std::string lower(text);
+    for (char& c : lower) {
+        if (c >= 'A' && c <= 'Z') {
+            c = static_cast<char>(c - 'A' + 'a');
+        }
+    }
+    return lower;
+}
+
+bool OneOf(std::string_view name, std::initializer_list<std::string_view> names) {
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+// The pseudo-classes whose state is fixed for the elements looked at here (body, html, a link
+// and its ancestors), which a browser accepts as valid.
+std::optional<PseudoClass> FixedPseudoClass(std::string_view name) {
+    if (OneOf(name, {"defined", "read-only", "dir", "scope"})) {
+        return PseudoClass::Always;
+    }
+    if (OneOf(name, {"empty",
+                     "checked",
+                     "disabled",
+                     "enabled",
+                     "target",
+                     "target-within",
+                     "required",
+                     "optional",
+                     "valid",
+                     "invalid",
+                     "read-write",
+                     "indeterminate",
+                     "default",
+                     "in-range",
+                     "out-of-range",
+                     "placeholder-shown",
+                     "fullscreen",
+                     "modal",
+                     "popover-open",
+                     "autofill",
+                     "-webkit-autofill",
+                     "playing",
+                     "paused",
+                     "user-invalid",
+                     "user-valid",
+                     "picture-in-picture",
+                     "blank",
+                     "local-link",
+                     "lang",
+                     "has",
+                     "-webkit-full-screen",
+                     "-internal-list-box",
+                     "host",
+                     "host-context"})) {
+        return PseudoClass::Never;
+    }
+    return std::nullopt;
+}
+
+// The legacy pseudo-elements that may be written with one colon.
+bool IsLegacyPseudoElement(std::string_view name) {
+    return OneOf(name, {"before", "after", "first-line", "first-letter"});
+}
+
+class Parser {
+public:
+    explicit Parser(std::span<const ComponentValue> values) : values_(values) {}
+
+    // 17 <complex-selector>; false when invalid.
+    bool Complex(ComplexSelector& selector) {
+        SkipSpace();
+        Combinator combinator = Combinator::None;
+        while (true) {
+            CompoundSelector compound;
+            compound.combinator = combinator;
+            if (!Compound(compound, selector.specificity)) {
+                return false;
+            }
+            selector.compounds.push_back(std::move(compound));
+            if (selector.compounds.size() > kMostCompounds) {
+                return false;
+            }
+            const bool spaced = SkipSpace();
+            if (AtEnd()) {
+                return true;
+            }
+            const ComponentValue& next = values_[at_];
+            if (next.Is(TokenType::Delim) &&
+                (next.token.value == ">" || next.token.value == "+" || next.token.value == "~")) {
+                combinator = next.token.value == ">"   ? Combinator::Child
+                             : next.token.value == "+" ? Combinator::NextSibling
+                                                       : Combinator::SubsequentSibling;
+                ++at_;
+                SkipSpace();
+            } else if (spaced) {
+                combinator = Combinator::Descendant;
+            } else {
+                return false;
+            }
+        }
+    }
+
+private:
+    bool AtEnd() const { return at_ >= values_.size(); }
+    bool SkipSpace() {
+        bool skipped = false;
+        while (!AtEnd() && values_[at_].Is(TokenType::Whitespace)) {
+            ++at_;
+            skipped = true;
+        }
+        return skipped;
+    }
+    bool IsDelim(std::string_view delim, std::size_t ahead = 0) const {
+        return at_ + ahead < values_.size() && values_[at_ + ahead].Is(TokenType::Delim) &&
+               values_[at_ + ahead].token.value == delim;
+    }
+
+    // 17 <compound-selector>: a type or universal selector first, then the rest, then
+    // pseudo-elements (each perhaps followed by user-action pseudo-classes).
+    bool Compound(CompoundSelector& compound, Specificity& specificity) {
+        const std::size_t start = at_;
+        TypeSelector(compound, specificity);
+        bool pseudoElement = false;
+        while (!AtEnd()) {
+            const ComponentValue& value = values_[at_];
+            SimpleSelector simple;
+            if (value.Is(TokenType::Hash)) {
+                if (!value.token.hashIsId || pseudoElement) {
+                    return false;
+                }
+                simple.kind = SimpleSelector::Kind::Id;
+                simple.name = value.token.value;
+                ++specificity.a;
+                ++at_;
+            } else if (IsDelim(".")) {
+                if (at_ + 1 >= values_.size() || !values_[at_ + 1].Is(TokenType::Ident) ||
+                    pseudoElement) {
+                    return false;
+                }
+                simple.kind = SimpleSelector::Kind::Class;
+                simple.name = values_[at_ + 1].token.value;
+                ++specificity.b;
+                at_ += 2;
+            } else if (value.IsBlock(TokenType::LeftBracket)) {
+                if (pseudoElement || !AttributeSelector(value.children, simple)) {
+                    return false;
+                }
+                ++specificity.b;
+                ++at_;
+            } else if (value.Is(TokenType::Colon)) {
+                ++at_;
+                const bool doubled = !AtEnd() && values_[at_].Is(TokenType::Colon);
+                if (doubled) {
+                    ++at_;
+                }
+                if (AtEnd()) {
+                    return false;
+                }
+                const ComponentValue& pseudo = values_[at_];
+                const std::string name = Lowered(pseudo.token.value);
+                ++at_;
+                if (doubled || (pseudo.Is(TokenType::Ident) && IsLegacyPseudoElement(name))) {
+                    // Any pseudo-element a browser knows would do; none is an element.
+                    if (!pseudo.Is(TokenType::Ident) &&
+                        pseudo.kind != ComponentValue::Kind::Function) {
+                        return false;
+                    }
+                    simple.kind = SimpleSelector::Kind::PseudoElement;
+                    simple.name = name;
+                    ++specificity.c;
+                    pseudoElement = true;
+                } else if (!PseudoClassSelector(pseudo, name, simple, specificity)) {
+                    return false;
+                } else if (pseudoElement && !OneOf(name, {"hover", "active", "focus"})) {
+                    return false;
+                }
+            } else {
+                break;
+            }
+            compound.simples.push_back(std::move(simple));
+        }
+        return at_ != start;
+    }
+
+    // 17 <type-selector>, with a namespace prefix of "*|" or "|" taken as any.
+    void TypeSelector(CompoundSelector& compound, Specificity& specificity) {
+        if (IsDelim("|") || (IsDelim("*") && IsDelim("|", 1))) {
+            at_ += IsDelim("|") ? 1 : 2;
+        }
+        if (AtEnd()) {
+            return;
+        }
+        const ComponentValue& value = values_[at_];
+        SimpleSelector simple;
+        if (value.Is(TokenType::Ident)) {
+            simple.kind = SimpleSelector::Kind::Type;
+            simple.name = Lowered(value.token.value);
+            ++specificity.c;
+        } else if (IsDelim("*")) {
+            simple.kind = SimpleSelector::Kind::Universal;
+        } else {
+            return;
+        }
+        ++at_;
+        compound.simples.push_back(std::move(simple));
+    }
+
+    // 6.1-6.3 Attribute selectors, from the content of the [] block.
+    static bool AttributeSelector(std::span<const ComponentValue> inside, SimpleSelector& simple) {
+        std::size_t i = 0;
+        const auto skip = [&] {
+            while (i < inside.size() && inside[i].Is(TokenType::Whitespace)) {
+                ++i;
+            }
+        };
+        const auto delim = [&](std::string_view d) {
+            return i < inside.size() && inside[i].Is(TokenType::Delim) &&
+                   inside[i].token.value == d;
+        };
+        skip();
+        if (delim("*") || delim("|")) {
+            i += delim("*") ? 1 : 0;
+            if (!delim("|")) {
+                return false;
+            }
+            ++i;
+        }
+        if (i >= inside.size() || !inside[i].Is(TokenType::Ident)) {
+            return false;
+        }
+        simple.kind = SimpleSelector::Kind::Attribute;
+        simple.name = Lowered(inside[i].token.value);
+        ++i;
+        skip();
+        if (i >= inside.size()) {
+            return true;
+        }
+        if (delim("=")) {
+            simple.op = '=';
+            ++i;
+        } else if ((delim("~") || delim("|") || delim("^") || delim("$") || delim("*")) &&
+                   i + 1 < inside.size() && inside[i + 1].Is(TokenType::Delim) &&
+                   inside[i + 1].token.value == "=") {
+            simple.op = inside[i].token.value[0];
+            i += 2;
+        } else {
+            return false;
+        }
+        skip();
+        if (i >= inside.size() ||
+            !(inside[i].Is(TokenType::Ident) || inside[i].Is(TokenType::String))) {
+            return false;
+        }
+        simple.value = inside[i].token.value;
+        ++i;
+        skip();
+        if (i < inside.size() && inside[i].Is(TokenType::Ident)) {
+            const std::string flag = Lowered(inside[i].token.value);
+            if (flag != "i" && flag != "s") {
+                return false;
+            }
+            simple.caseInsensitive = flag == "i";
+            ++i;
+            skip();
+        }
+        return i == inside.size();
+    }
+
+    // 4.4 The An+B microsyntax of the :nth- pseudo-classes.
+    static bool AnPlusB(std::span<const ComponentValue> values, int& a, int& b) {
+        const std::string text = Lowered(css::Serialize(css::Trimmed(values)));
+        std::string compact;
+        for (const char c : text) {
+            if (c != ' ') {
+                compact += c;
+            }
+        }
+        if (compact == "odd") {
+            a = 2;
+            b = 1;
+            return true;
+        }
+        if (compact == "even") {
+            a = 2;
+            b = 0;
+            return true;
+        }
+        const std::size_t n = compact.find('n');
+        const auto integer = [](std::string_view digits, int& out) {
+            if (digits.empty() || digits.size() > 9) {
+                return false;
+            }
+            out = 0;
+            for (const char c : digits) {
+                if (c < '0' || c > '9') {
+                    return false;
+                }
+                out = out * 10 + (c - '0');
+            }
+            return true;
+        };
+        const auto signedInteger = [&](std::string_view digits, int& out) {
+            const bool negative = !digits.empty() && digits[0] == '-';
+            if (!digits.empty() && (digits[0] == '-' || digits[0] == '+')) {
+                digits.remove_prefix(1);
+            }
+            if (!integer(digits, out)) {
+                return false;
+            }
+            out = negative ? -out : out;
+            return true;
+        };
+        if (n == std::string::npos) {
+            a = 0;
+            return signedInteger(compact, b);
+        }
+        const std::string_view head = std::string_view(compact).substr(0, n);
+        if (head.empty() || head == "+") {
+            a = 1;
+        } else if (head == "-") {
+            a = -1;
+        } else if (!signedInteger(head, a)) {
+            return false;
+        }
+        const std::string_view tail = std::string_view(compact).substr(n + 1);
+        if (tail.empty()) {
+            b = 0;
+            return true;
+        }
+        if (tail[0] != '+' && tail[0] != '-') {
+            return false;
+        }
+        return signedInteger(tail, b);
+    }
+
+    bool PseudoClassSelector(const ComponentValue& pseudo, const std::string& name,
+                             SimpleSelector& simple, Specificity& specificity) {
+        simple.kind = SimpleSelector::Kind::PseudoClass;
+        simple.name = name;
+        if (pseudo.kind == ComponentValue::Kind::Function) {
+            if (OneOf(name, {"is", "where", "not", "matches", "-webkit-any"})) {
+                simple.pseudo = name == "where" ? PseudoClass::Where
+                                : name == "not" ? PseudoClass::Not
+                                                : PseudoClass::Is;
+                const bool forgiving = name != "not";
+                Specificity most;
+                for (const std::span<const ComponentValue> part :
+                     css::SplitAtCommas(pseudo.children)) {
+                    ComplexSelector argument;
+                    Parser inner(part);
+                    if (!inner.Complex(argument) || !inner.AtEnd()) {
+                        if (forgiving) {
+                            continue;
+                        }
+                        return false;
+                    }
+                    most = std::max(most, argument.specificity);
+                    simple.arguments.push_back(std::move(argument));
+                }
+                if (simple.pseudo != PseudoClass::Where) {
+                    specificity += most;
+                }
+                return true;
+            }
+            if (OneOf(name, {"nth-child", "nth-last-child", "nth-of-type", "nth-last-of-type"})) {
+                simple.pseudo = name == "nth-child"        ? PseudoClass::NthChild
+                                : name == "nth-last-child" ? PseudoClass::NthLastChild
+                                : name == "nth-of-type"    ? PseudoClass::NthOfType
+                                                           : PseudoClass::NthLastOfType;
+                ++specificity.b;
+                return AnPlusB(pseudo.children, simple.stepA, simple.stepB);
+            }
+            if (const std::optional<PseudoClass> fixed = FixedPseudoClass(name)) {
+                simple.pseudo = *fixed;
+                ++specificity.b;
+                return true;
+            }
+            return false;
+        }
+        if (!pseudo.Is(TokenType::Ident)) {
+            return false;
+        }
+        static const std::pair<std::string_view, PseudoClass> kNames[] = {
+            {"root", PseudoClass::Root},
+            {"link", PseudoClass::Link},
+            {"visited", PseudoClass::Visited},
+            {"any-link", PseudoClass::AnyLink},
+            {"-webkit-any-link", PseudoClass::AnyLink},
+            {"hover", PseudoClass::Hover},
+            {"active", PseudoClass::Active},
+            {"focus", PseudoClass::Focus},
+            {"focus-visible", PseudoClass::FocusVisible},
+            {"focus-within", PseudoClass::FocusWithin},
+            {"first-child", PseudoClass::FirstChild},
+            {"last-child", PseudoClass::LastChild},
+            {"only-child", PseudoClass::OnlyChild},
+            {"first-of-type", PseudoClass::FirstOfType},
+            {"last-of-type", PseudoClass::LastOfType},
+            {"only-of-type", PseudoClass::OnlyOfType},
+        };
+        for (const auto& [known, kind] : kNames) {
+            if (name == known) {
+                simple.pseudo = kind;
+                ++specificity.b;
+                return true;
+            }
+        }
+        if (const std::optional<PseudoClass> fixed = FixedPseudoClass(name)) {
+            simple.pseudo = *fixed;
+            ++specificity.b;
+            return true;
+        }
+        return false;
+    }
+
+    std::span<const ComponentValue> values_;
+    std::size_t at_ = 0;
+};
+
+// 6.1-6.3 Attribute value comparisons.
+bool AttributeMatches(const SimpleSelector& simple, const std::u32string& value) {
+    std::string actual = html::Utf8(value);
+    std::string wanted = simple.value;
+    if (simple.caseInsensitive) {
+        actual = Lowered(actual);
+        wanted = Lowered(wanted);
+    }
+    switch (simple.op) {
+    case 0:
+        return true;
+    case '=':
+        return actual == wanted;
+    case '~': {
+        if (wanted.empty() || wanted.find_first_of(" \t\n\f\r") != std::string::npos) {
+            return false;
+        }
+        std::size_t start = 0;
+        while (start <= actual.size()) {
+            std::size_t end = actual.find_first_of(" \t\n\f\r", start);
+            if (end == std::string::npos) {
+                end = actual.size();
+            }
+            if (actual.compare(start, end - start, wanted) == 0 && end - start == wanted.size()) {
+                return true;
+            }
+            start = end + 1;
+        }
+        return false;
+    }
+    case '|':
+        return actual == wanted || actual.starts_with(wanted + "-");
+    case '^':
+        return !wanted.empty() && actual.starts_with(wanted);
+    case '$':
+        return !wanted.empty() && actual.ends_with(wanted);
+    case '*':
+        return !wanted.empty() && actual.find(wanted) != std::string::npos;
+    default:
+        return false;
+    }
+}
+
+bool HasClass(const html::Element& element, std::string_view name, bool quirks) {
+    const std::u32string* classes = element.AttributeValue("class");
+    if (classes == nullptr) {
+        return false;
+    }
+    const std::string list = html::Utf8(*classes);
+    const std::string wanted = quirks ? Lowered(name) : std::string(name);
+    std::size_t start = 0;
+    while (start <= list.size()) {
+        std::size_t end = list.find_first_of(" \t\n\f\r", start);
+        if (end == std::string::npos) {
+            end = list.size();
+        }
+        const std::string word = list.substr(start, end - start);
+        if (!word.empty() && (quirks ? Lowered(word) : word) == wanted) {
+            return true;
+        }
+        start = end + 1;
+    }
+    return false;
+}
+
+bool IsAncestorOrSelf(const html::Document& document, std::size_t element, std::size_t of) {
+    for (std::size_t at = of; at != html::Element::kNoElement; at = document.elements[at].parent) {
+        if (at == element) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The element's position among its parent's children (1-based), from the start or the end,
+// counting all or only those of its type.
+int Position(const html::Document& document, std::size_t element, bool fromEnd, bool ofType) {
+    const html::Element& self = document.elements[element];
+    int position = 1;
+    if (!fromEnd) {
+        for (std::size_t at = self.previousSibling; at != html::Element::kNoElement;
+             at = document.elements[at].previousSibling) {
+            position += !ofType || document.elements[at].name == self.name ? 1 : 0;
+        }
+        return position;
+    }
+    if (self.parent == html::Element::kNoElement) {
+        return 1;
+    }
+    for (std::size_t at = document.elements[self.parent].lastChild; at != element;
+         at = document.elements[at].previousSibling) {
+        position += !ofType || document.elements[at].name == self.name ? 1 : 0;
+    }
+    return position;
+}
+
+bool NthMatches(int a, int b, int position) {
+    if (a == 0) {
+        return position == b;
+    }
+    const int offset = position - b;
+    return offset % a == 0 && offset / a >= 0;
+}
+
+bool MatchesCompound(const CompoundSelector& compound, std::size_t element,
+                     const MatchContext& context);
+
+bool MatchesPseudoClass(const SimpleSelector& simple, std::size_t element,
+                        const MatchContext& context) {
+    const html::Document& document = context.document;
+    const html::Element& self = document.elements[element];
+    const LinkState& state = context.state;
+    const bool isTheLink = element == state.link;
+    const bool inLinkChain =
+        state.link != html::Element::kNoElement && IsAncestorOrSelf(document, element, state.link);
+    switch (simple.pseudo) {
+    case PseudoClass::Root:
+        return element == 0;
+    case PseudoClass::Link:
+        return IsLink(self) && !(isTheLink && state.visited);
+    case PseudoClass::Visited:
+        return IsLink(self) && isTheLink && state.visited;
+    case PseudoClass::AnyLink:
+        return IsLink(self);
+    case PseudoClass::Hover:
+        return state.hover && inLinkChain;
+    case PseudoClass::Active:
+        return state.active && inLinkChain;
+    case PseudoClass::Focus:
+        return state.focus && isTheLink;
+    case PseudoClass::FocusVisible:
+        return false; // a link focused by the pointer does not show its focus
+    case PseudoClass::FocusWithin:
+        return state.focus && inLinkChain;
+    case PseudoClass::Is:
+    case PseudoClass::Where:
+        return std::any_of(simple.arguments.begin(), simple.arguments.end(),
+                           [&](const ComplexSelector& s) { return Matches(s, element, context); });
+    case PseudoClass::Not:
+        return std::none_of(simple.arguments.begin(), simple.arguments.end(),
+                            [&](const ComplexSelector& s) { return Matches(s, element, context); });
+    case PseudoClass::FirstChild:
+        return element != 0 && Position(document, element, false, false) == 1;
+    case PseudoClass::LastChild:
+        return element != 0 && Position(document, element, true, false) == 1;
+    case PseudoClass::OnlyChild:
+        return element != 0 && Position(document, element, false, false) == 1 &&
+               Position(document, element, true, false) == 1;
+    case PseudoClass::FirstOfType:
+        return element != 0 && Position(document, element, false, true) == 1;
+    case PseudoClass::LastOfType:
+        return element != 0 && Position(document, element, true, true) == 1;
+    case PseudoClass::OnlyOfType:
+        return element != 0 && Position(document, element, false, true) == 1 &&
+               Position(document, element, true, true) == 1;
+    case PseudoClass::NthChild:
+    case PseudoClass::NthLastChild:
+    case PseudoClass::NthOfType:
+    case PseudoClass::NthLastOfType:
+        return element != 0 &&
+               NthMatches(simple.stepA, simple.stepB,
+                          Position(document, element,
+                                   simple.pseudo == PseudoClass::NthLastChild ||
+                                       simple.pseudo == PseudoClass::NthLastOfType,
+                                   simple.pseudo == PseudoClass::NthOfType ||
+                                       simple.pseudo == PseudoClass::NthLastOfType));
+    case PseudoClass::Always:
+        return true;
+    case PseudoClass::Never:
+        return false;
+    }
+    return false;
+}
+
+bool MatchesCompound(const CompoundSelector& compound, std::size_t element,
+                     const MatchContext& context) {
+    const html::Element& self = context.document.elements[element];
+    const bool quirks = context.document.quirks;
+    for (const SimpleSelector& simple : compound.simples) {
+        switch (simple.kind) {
+        case SimpleSelector::Kind::Type:
+            if (self.name != simple.name) {
+                return false;
+            }
+            break;
+        case SimpleSelector::Kind::Universal:
+            break;
+        case SimpleSelector::Kind::Id: {
+            const std::u32string* id = self.AttributeValue("id");
+            if (id == nullptr || (quirks ? Lowered(html::Utf8(*id)) != Lowered(simple.name)
+                                         : html::Utf8(*id) != simple.name)) {
+                return false;
+            }
+            break;
+        }
+        case SimpleSelector::Kind::Class:
+            if (!HasClass(self, simple.name, quirks)) {
+                return false;
+            }
+            break;
+        case SimpleSelector::Kind::Attribute: {
+            const std::u32string* value = self.AttributeValue(simple.name);
+            if (value == nullptr || !AttributeMatches(simple, *value)) {
+                return false;
+            }
+            break;
+        }
+        case SimpleSelector::Kind::PseudoClass:
+            if (!MatchesPseudoClass(simple, element, context)) {
+                return false;
+            }
+            break;
+        case SimpleSelector::Kind::PseudoElement:
+            return false;
+        }
+    }
+    return true;
+}
+
+// The outcomes of matching the compounds left of `index`: failing "completely" means that no
+// element further up can match either, which keeps chains of descendant combinators linear.
+enum class Outcome { Matches, FailsLocally, FailsAllSiblings, FailsCompletely };
+
+Outcome MatchFrom(const ComplexSelector& selector, std::size_t index, std::size_t element,
+                  const MatchContext& context) {
+    const CompoundSelector& compound = selector.compounds[index];
+    if (!MatchesCompound(compound, element, context)) {
+        return Outcome::FailsLocally;
+    }
+    if (index == 0) {
+        return Outcome::Matches;
+    }
+    const std::vector<html::Element>& elements = context.document.elements;
+    constexpr std::size_t kNone = html::Element::kNoElement;
+    switch (compound.combinator) {
+    case Combinator::Descendant:
+        for (std::size_t at = elements[element].parent; at != kNone; at = elements[at].parent) {
+            const Outcome outcome = MatchFrom(selector, index - 1, at, context);
+            if (outcome == Outcome::Matches || outcome == Outcome::FailsCompletely) {
+                return outcome;
+            }
+        }
+        return Outcome::FailsCompletely;
+    case Combinator::Child: {
+        const std::size_t parent = elements[element].parent;
+        if (parent == kNone) {
+            return Outcome::FailsCompletely;
+        }
+        return MatchFrom(selector, index - 1, parent, context);
+    }
+    case Combinator::NextSibling: {
+        const std::size_t previous = elements[element].previousSibling;
+        if (previous == kNone) {
+            return Outcome::FailsAllSiblings;
+        }
+        return MatchFrom(selector, index - 1, previous, context);
+    }
+    case Combinator::SubsequentSibling:
+        for (std::size_t at = elements[element].previousSibling; at != kNone;
+             at = elements[at].previousSibling) {
+            const Outcome outcome = MatchFrom(selector, index - 1, at, context);
+            if (outcome != Outcome::FailsLocally) {
+                return outcome;
+            }
+        }
+        return Outcome::FailsAllSiblings;
+    case Combinator::None:
+        break;
+    }
+    return Outcome::FailsLocally;
+}
+
+} // namespace
+
+std::optional<std::vector<ComplexSelector>>
+ParseSelectorList(std::span<const css::ComponentValue> prelude) {
+    std::vector<ComplexSelector> list;
+    for (const std::span<const ComponentValue> part : css::SplitAtCommas(prelude)) {
+        ComplexSelector selector;
+        Parser parser(part);
+        if (!parser.Complex(selector)) {
+            return std::nullopt;
+        }
+        list.push_back(std::move(selector));
+    }
+    return list;
+}
+
+bool IsLink(const html::Element& element) {
+    return (element.name == "a" || element.name == "area") &&
+           element.AttributeValue("href") != nullptr;
+}
+
+bool Matches(const ComplexSelector& selector, std::size_t element, const MatchContext& context) {
+    if (selector.compounds.empty() || context.document.elements[element].inTemplate) {
+        return false;
+    }
+    return MatchFrom(selector, selector.compounds.size() - 1, element, context) == Outcome::Matches;
+}
+
+} // namespace tintory::selectors

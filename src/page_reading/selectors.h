@@ -1,0 +1,113 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// Selectors Level 4 for the elements of a page: a rule's prelude parsed into complex selectors
+// (section 4 syntax, 17 grammar), their specificity (16), and matching against the tree (the
+// combinators of 15, and the simple selectors of 5 to 14) with the link and user-action states
+// of the one link being looked at as a parameter, since that is what the palette's targets are.
+
+#include "page_reading/css_syntax.h"
+#include "page_reading/html.h"
+
+#include <compare>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tintory::selectors {
+
+// 16 Calculating a selector's specificity: (ids, classes and the like, types), compared in order.
+struct Specificity {
+    std::uint32_t a = 0;
+    std::uint32_t b = 0;
+    std::uint32_t c = 0;
+    auto operator<=>(const Specificity&) const = default;
+    Specificity& operator+=(const Specificity& other) {
+        a += other.a;
+        b += other.b;
+        c += other.c;
+        return *this;
+    }
+};
+
+enum class Combinator { None, Descendant, Child, NextSibling, SubsequentSibling };
+
+enum class PseudoClass {
+    Root,
+    Link,
+    Visited,
+    AnyLink,
+    Hover,
+    Active,
+    Focus,
+    FocusVisible,
+    FocusWithin,
+    Is,
+    Where,
+    Not,
+    FirstChild,
+    LastChild,
+    OnlyChild,
+    FirstOfType,
+    LastOfType,
+    OnlyOfType,
+    NthChild,
+    NthLastChild,
+    NthOfType,
+    NthLastOfType,
+    Always, // a valid pseudo-class that holds for every element of a page like this (:defined)
+    Never,  // a valid one that holds for none of the elements looked at (:checked, :empty)
+};
+
+struct ComplexSelector;
+
+struct SimpleSelector {
+    enum class Kind { Type, Universal, Id, Class, Attribute, PseudoClass, PseudoElement };
+    Kind kind = Kind::Universal;
+    std::string name;  // type, id, class or attribute name (type and attribute in lower case)
+    std::string value; // of an attribute selector
+    char op = 0;       // of an attribute selector: 0 (present), '=', '~', '|', '^', '$', '*'
+    bool caseInsensitive = false;
+    PseudoClass pseudo = PseudoClass::Never;
+    std::vector<ComplexSelector> arguments; // of :is(), :where(), :not()
+    int stepA = 0;                          // An+B of the :nth- pseudo-classes
+    int stepB = 0;
+};
+
+struct CompoundSelector {
+    std::vector<SimpleSelector> simples;
+    Combinator combinator = Combinator::None; // between this compound and the one before it
+};
+
+struct ComplexSelector {
+    std::vector<CompoundSelector> compounds; // left to right
+    Specificity specificity;
+};
+
+// 4.1 A selector list; nothing when it is invalid, which drops the whole rule. The arguments of
+// :is() and :where() are forgiving: an invalid one is left out.
+std::optional<std::vector<ComplexSelector>>
+ParseSelectorList(std::span<const css::ComponentValue> prelude);
+
+// The states of the one link the reading looks at; every other link is unvisited, and no other
+// element is under the pointer or pressed except the link's ancestors, as in a browser.
+struct LinkState {
+    std::size_t link = html::Element::kNoElement;
+    bool visited = false;
+    bool hover = false;  // the pointer over the link: it and its ancestors are :hover
+    bool active = false; // pressed: it and its ancestors are :active
+    bool focus = false;  // focused by the press: the link is :focus, its ancestors :focus-within
+};
+
+struct MatchContext {
+    const html::Document& document;
+    LinkState state;
+};
+
+bool Matches(const ComplexSelector& selector, std::size_t element, const MatchContext& context);
+
+// The link elements: a and area with an href attribute.
+bool IsLink(const html::Element& element);
+
+} // namespace tintory::selectors

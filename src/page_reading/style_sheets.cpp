@@ -1,0 +1,596 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "page_reading/style_sheets.h"
+
+#include "page_reading/conditions.h"
+#include "page_reading/property_values.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace tintory::page_reading {
+namespace {
+
+using css::ComponentValue;
+using css::TokenType;
+
+std::string Lowered(std::string_view text) {
+    std::string lower(text);
+    for (char& c : lower) {
+        if (c >= 'A' && c <= 'Z') {
+            c = static_cast<char>(c - 'A' + 'a');
+        }
+    }
+    return lower;
+}
+
+bool IsBlank(char32_t c) {
+    return c == '\t' || c == '\n' || c == '\f' || c == '\r' || c == ' ';
+}
+
+// The attribute's value as the HTML standard compares keywords: ASCII lower case, blanks around
+// it taken off.
+std::string Keyword(const std::u32string* value) {
+    if (value == nullptr) {
+        return {};
+    }
+    std::u32string_view text(*value);
+    while (!text.empty() && IsBlank(text.front())) {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && IsBlank(text.back())) {
+        text.remove_suffix(1);
+    }
+    return Lowered(html::Utf8(text));
+}
+
+bool HasToken(const std::u32string* value, std::string_view wanted) {
+    const std::string list = Keyword(value);
+    std::size_t start = 0;
+    while (start <= list.size()) {
+        std::size_t end = list.find_first_of(" \t\n\f\r", start);
+        if (end == std::string::npos) {
+            end = list.size();
+        }
+        if (list.substr(start, end - start) == wanted) {
+            return true;
+        }
+        start = end + 1;
+    }
+    return false;
+}
+
+std::string FileNameOf(const std::string& path) {
+    const std::size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+int HexDigit(char c) {
+    if (c >= '0' && c <= '9') {
+        return c - '0';
+    }
+    c = static_cast<char>(c | 0x20);
+    return c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1;
+}
+
+// The URL standard's path handling for a file URL: "." and ".." segments resolved, backslashes
+// taken as slashes.
+std::string NormalisedPath(const std::string& path) {
+    std::vector<std::string> segments;
+    std::size_t start = 0;
+    bool trailing = false;
+    while (start <= path.size()) {
+        std::size_t end = path.find('/', start);
+        if (end == std::string::npos) {
+            end = path.size();
+        }
+        const std::string segment = path.substr(start, end - start);
+        const std::string lower = Lowered(segment);
+        trailing = false;
+        if (segment.empty()) {
+            // "a//b" keeps its empty segment, as a URL path does.
+            if (end != path.size() && start != 0) {
+                segments.emplace_back();
+            }
+        } else if (lower == "." || lower == "%2e") {
+            trailing = true;
+        } else if (lower == ".." || lower == ".%2e" || lower == "%2e." || lower == "%2e%2e") {
+            if (!segments.empty()) {
+                segments.pop_back();
+            }
+            trailing = true;
+        } else {
+            segments.push_back(segment);
+        }
+        start = end + 1;
+    }
+    std::string out;
+    for (const std::string& segment : segments) {
+        out += "/" + segment;
+    }
+    if (out.empty() || trailing) {
+        out += "/";
+    }
+    return out;
+}
+
+std::string PercentDecoded(std::string_view text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '%' && i + 2 < text.size() && HexDigit(text[i + 1]) >= 0 &&
+            HexDigit(text[i + 2]) >= 0) {
+            out += static_cast<char>(HexDigit(text[i + 1]) * 16 + HexDigit(text[i + 2]));
+            i += 2;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
+// Cascade 5, 6.4 layers: a tree of named and anonymous layers in the order they first appear.
+class Layers {
+public:
+    Layers() : nodes_(1) {}
+
+    std::size_t Child(std::size_t parent, const std::string& name) {
+        if (!name.empty()) {
+            for (const std::size_t child : nodes_[parent].children) {
+                if (nodes_[child].name == name) {
+                    return child;
+                }
+            }
+        }
+        nodes_.push_back({name, {}});
+        const std::size_t child = nodes_.size() - 1;
+        nodes_[parent].children.push_back(child);
+        return child;
+    }
+
+    // "a.b.c" under parent; an empty name: a new anonymous layer.
+    std::size_t Path(std::size_t parent, std::span<const ComponentValue> name) {
+        std::string segment;
+        std::size_t layer = parent;
+        for (const ComponentValue& value : css::Trimmed(name)) {
+            if (value.Is(TokenType::Ident)) {
+                segment += value.token.value;
+            } else if (value.Is(TokenType::Delim) && value.token.value == ".") {
+                layer = Child(layer, segment);
+                segment.clear();
+            } else {
+                return Child(parent, {}); // not a layer name: a layer of its own
+            }
+        }
+        return Child(layer, segment);
+    }
+
+    // Sublayers before their parent's own styles; the unlayered styles (the root) last.
+    std::vector<std::size_t> Ranks() const {
+        std::vector<std::size_t> ranks(nodes_.size());
+        std::size_t next = 0;
+        PostOrder(0, ranks, next);
+        return ranks;
+    }
+
+private:
+    struct Node {
+        std::string name;
+        std::vector<std::size_t> children;
+    };
+    void PostOrder(std::size_t node, std::vector<std::size_t>& ranks, std::size_t& next) const {
+        for (const std::size_t child : nodes_[node].children) {
+            PostOrder(child, ranks, next);
+        }
+        ranks[node] = next++;
+    }
+    std::vector<Node> nodes_;
+};
+
+class Gatherer {
+public:
+    Gatherer(const PageSource& source, GatheredSheets& out) : source_(source), out_(out) {}
+
+    // A sheet's text at depth (0: in the page), inside layer, read from the file at path (empty
+    // for a <style>).
+    void Sheet(std::string_view text, const std::string& folder, std::size_t depth,
+               std::size_t layer) {
+        const std::vector<css::Rule> rules = css::ParseStylesheet(text);
+        bool importsAllowed = true;
+        for (const css::Rule& rule : rules) {
+            const std::string name = rule.atRule ? Lowered(rule.name) : "";
+            if (rule.atRule && name == "import") {
+                if (importsAllowed) {
+                    Import(rule, folder, depth, layer);
+                }
+                continue;
+            }
+            if (rule.atRule && (name == "charset" || (name == "layer" && !rule.hasBlock))) {
+                if (name == "layer") {
+                    LayerStatement(rule, layer);
+                }
+                continue;
+            }
+            importsAllowed = false;
+            Rule(rule, layer);
+        }
+    }
+
+    // A linked sheet, or one an @import names; depth counts the sheets along the chain.
+    void Linked(std::string_view address, const std::string& folder, std::size_t depth,
+                std::size_t layer) {
+        const std::string written(address);
+        const ResolvedAddress resolved = ResolveSheetAddress(address, folder);
+        if (resolved.failure) {
+            Skip(written, *resolved.failure);
+            return;
+        }
+        if (depth > kMaxImportDepth) {
+            Skip(written, "it is imported deeper than 8 sheets");
+            return;
+        }
+        if (std::find(chain_.begin(), chain_.end(), resolved.path) != chain_.end()) {
+            Skip(written, "it imports itself");
+            return;
+        }
+        if (source_.files == nullptr) {
+            Skip(written, "linked files are not read here");
+            return;
+        }
+        SheetFile file = source_.files->Read(resolved.path, kMaxSheetBytes);
+        if (file.failure) {
+            Skip(written, *file.failure);
+            return;
+        }
+        if (file.bytes.size() > kMaxSheetBytes) {
+            Skip(written, "it is over 1 MiB");
+            return;
+        }
+        if (total_ + file.bytes.size() > kMaxSheetsBytes) {
+            Skip(written, "the page's sheets are over 4 MiB together");
+            return;
+        }
+        total_ += file.bytes.size();
+        out_.read.push_back(FileNameOf(resolved.path));
+        const std::string text = html::Utf8(html::DecodePage(file.bytes));
+        chain_.push_back(resolved.path);
+        const std::size_t slash = resolved.path.find_last_of('/');
+        Sheet(text, resolved.path.substr(0, slash == std::string::npos ? 0 : slash), depth, layer);
+        chain_.pop_back();
+    }
+
+    void Given(const std::string& bytes, const std::string& name, const std::string& folder) {
+        if (bytes.size() > kMaxSheetBytes) {
+            Skip(name, "it is over 1 MiB");
+            return;
+        }
+        total_ += bytes.size();
+        out_.read.push_back(name);
+        chain_.push_back(folder + "/" + name);
+        Sheet(html::Utf8(html::DecodePage(bytes)), folder, 1, 0);
+        chain_.pop_back();
+    }
+
+    void Finish() { out_.layerRanks = layers_.Ranks(); }
+
+private:
+    void Skip(const std::string& name, const std::string& reason) {
+        out_.skipped.push_back({name, reason});
+    }
+
+    void LayerStatement(const css::Rule& rule, std::size_t layer) {
+        for (const std::span<const ComponentValue> name : css::SplitAtCommas(rule.prelude)) {
+            if (!css::Trimmed(name).empty()) {
+                layers_.Path(layer, name);
+            }
+        }
+    }
+
+    // CSS Cascade 5, 6.1 @import: the address, then layer or layer(), supports(), and media.
+    void Import(const css::Rule& rule, const std::string& folder, std::size_t depth,
+                std::size_t layer) {
+        const std::span<const ComponentValue> prelude = css::Trimmed(rule.prelude);
+        if (prelude.empty()) {
+            return;
+        }
+        std::string address;
+        const ComponentValue& first = prelude[0];
+        if (first.Is(TokenType::String) || first.Is(TokenType::Url)) {
+            address = first.token.value;
+        } else if (first.kind == ComponentValue::Kind::Function &&
+                   Lowered(first.token.value) == "url") {
+            const std::span<const ComponentValue> inside = css::Trimmed(first.children);
+            if (inside.size() != 1 || !inside[0].Is(TokenType::String)) {
+                return;
+            }
+            address = inside[0].token.value;
+        } else {
+            return;
+        }
+        std::size_t at = 1;
+        const auto skipSpace = [&] {
+            while (at < prelude.size() && prelude[at].Is(TokenType::Whitespace)) {
+                ++at;
+            }
+        };
+        skipSpace();
+        std::size_t importLayer = layer;
+        if (at < prelude.size() && prelude[at].Is(TokenType::Ident) &&
+            Lowered(prelude[at].token.value) == "layer") {
+            importLayer = layers_.Child(layer, {});
+            ++at;
+        } else if (at < prelude.size() && prelude[at].kind == ComponentValue::Kind::Function &&
+                   Lowered(prelude[at].token.value) == "layer") {
+            if (css::Trimmed(prelude[at].children).empty()) {
+                return;
+            }
+            importLayer = layers_.Path(layer, prelude[at].children);
+            ++at;
+        }
+        skipSpace();
+        if (at < prelude.size() && prelude[at].kind == ComponentValue::Kind::Function &&
+            Lowered(prelude[at].token.value) == "supports") {
+            const std::span<const ComponentValue> condition = prelude[at].children;
+            const std::span<const ComponentValue> trimmed = css::Trimmed(condition);
+            // supports(display: grid) is a declaration without its parentheses.
+            ComponentValue wrapped;
+            wrapped.kind = ComponentValue::Kind::Block;
+            wrapped.token.type = TokenType::LeftParen;
+            wrapped.children.assign(trimmed.begin(), trimmed.end());
+            if (!SupportsConditionHolds(condition) &&
+                !SupportsConditionHolds(std::span<const ComponentValue>(&wrapped, 1))) {
+                return;
+            }
+            ++at;
+        }
+        if (!MediaQueryListMatches(prelude.subspan(at))) {
+            return;
+        }
+        Linked(address, folder, depth + 1, importLayer);
+    }
+
+    void Rule(const css::Rule& rule, std::size_t layer) {
+        if (!rule.atRule) {
+            std::optional<std::vector<selectors::ComplexSelector>> list =
+                selectors::ParseSelectorList(rule.prelude);
+            if (!list) {
+                return;
+            }
+            StyleRule style;
+            style.selectors = std::move(*list);
+            style.declarations = DeclaredValues(rule.block, source_.readColour);
+            style.layer = layer;
+            style.order = out_.rules.size();
+            if (!style.declarations.empty()) {
+                out_.rules.push_back(std::move(style));
+            }
+            return;
+        }
+        const std::string name = Lowered(rule.name);
+        if (!rule.hasBlock) {
+            if (name == "layer") {
+                LayerStatement(rule, layer);
+            }
+            return;
+        }
+        std::size_t inner = layer;
+        if (name == "media") {
+            if (!MediaQueryListMatches(rule.prelude)) {
+                return;
+            }
+        } else if (name == "supports") {
+            if (!SupportsConditionHolds(rule.prelude)) {
+                return;
+            }
+        } else if (name == "layer") {
+            const std::vector<std::span<const ComponentValue>> names =
+                css::SplitAtCommas(rule.prelude);
+            if (names.size() != 1) {
+                return;
+            }
+            inner = css::Trimmed(names[0]).empty() ? layers_.Child(layer, {})
+                                                   : layers_.Path(layer, names[0]);
+        } else {
+            return; // @font-face, @keyframes, @page, @container, ...: nothing of the palette
+        }
+        for (const css::Rule& child : css::ParseRuleList(rule.block)) {
+            if (child.atRule && Lowered(child.name) == "import") {
+                continue;
+            }
+            Rule(child, inner);
+        }
+    }
+
+    const PageSource& source_;
+    GatheredSheets& out_;
+    Layers layers_;
+    std::vector<std::string> chain_;
+    std::size_t total_ = 0;
+};
+
+// The HTML standard, 4.2.4 and 4.2.6: a link that is a style sheet of the page, and a style
+// element's sheet; both with a type the browser reads and media that match this screen.
+bool MediaAttributeMatches(const html::Element& element) {
+    const std::u32string* media = element.AttributeValue("media");
+    return media == nullptr || MediaQueryListMatches(css::ParseComponentValues(html::Utf8(*media)));
+}
+
+bool CssType(const html::Element& element) {
+    const std::u32string* type = element.AttributeValue("type");
+    const std::string keyword = Keyword(type);
+    return type == nullptr || keyword.empty() || keyword == "text/css";
+}
+
+} // namespace
+
+std::vector<Declared> DeclaredValues(std::span<const ComponentValue> block,
+                                     const ColourReader& readColour) {
+    std::vector<Declared> declared;
+    for (css::Declaration& declaration : css::ParseDeclarationList(block)) {
+        Declared value;
+        value.important = declaration.important;
+        if (declaration.name.starts_with("--")) {
+            value.property = Property::Custom;
+            value.name = declaration.name;
+            value.value = std::move(declaration.value);
+            declared.push_back(std::move(value));
+            continue;
+        }
+        const std::string name = Lowered(declaration.name);
+        static const std::pair<std::string_view, std::pair<Property, bool>> kProperties[] = {
+            {"color", {Property::Color, false}},
+            {"background-color", {Property::BackgroundColor, false}},
+            {"background", {Property::BackgroundColor, true}},
+            {"text-decoration-line", {Property::TextDecorationLine, false}},
+            {"text-decoration", {Property::TextDecorationLine, true}},
+            {"font-weight", {Property::FontWeight, false}},
+            {"font", {Property::FontWeight, true}},
+        };
+        const auto known = std::find_if(std::begin(kProperties), std::end(kProperties),
+                                        [&](const auto& entry) { return entry.first == name; });
+        if (known == std::end(kProperties)) {
+            continue;
+        }
+        value.property = known->second.first;
+        value.fromShorthand = known->second.second;
+        value.value = std::move(declaration.value);
+        // A value without var() is checked now: an invalid one is dropped, as a browser drops
+        // it, so an earlier declaration stands.
+        if (!HoldsVar(value.value) && WideKeywordOf(value.value) == WideKeyword::None) {
+            bool valid = false;
+            switch (value.property) {
+            case Property::Color:
+            case Property::BackgroundColor:
+                valid = value.fromShorthand
+                            ? BackgroundShorthandColour(value.value, readColour).has_value()
+                            : ColourValue(value.value, readColour).has_value();
+                break;
+            case Property::TextDecorationLine:
+                valid = DecorationLines(value.value, value.fromShorthand, readColour).has_value();
+                break;
+            case Property::FontWeight:
+                valid = FontWeightValue(value.value, value.fromShorthand).has_value();
+                break;
+            case Property::Custom:
+                valid = true;
+                break;
+            }
+            if (!valid) {
+                continue;
+            }
+        }
+        declared.push_back(std::move(value));
+    }
+    return declared;
+}
+
+ResolvedAddress ResolveSheetAddress(std::string_view address, const std::string& folder) {
+    // The URL standard's parser first strips leading and trailing C0 controls and spaces, and
+    // removes tabs and newlines anywhere.
+    std::string url;
+    for (const char c : address) {
+        if (c != '\t' && c != '\n' && c != '\r') {
+            url += c;
+        }
+    }
+    while (!url.empty() && static_cast<unsigned char>(url.front()) <= 0x20) {
+        url.erase(url.begin());
+    }
+    while (!url.empty() && static_cast<unsigned char>(url.back()) <= 0x20) {
+        url.pop_back();
+    }
+    std::replace(url.begin(), url.end(), '\\', '/');
+    if (url.empty()) {
+        return {{}, "it names no file"};
+    }
+    const std::size_t end = url.find_first_of("?#");
+    std::string rest = url.substr(0, end);
+    // A scheme: a letter, then letters, digits, "+", "-" or ".", then ":".
+    std::size_t colon = 0;
+    while (colon < rest.size() &&
+           (std::isalnum(static_cast<unsigned char>(rest[colon])) != 0 || rest[colon] == '+' ||
+            rest[colon] == '-' || rest[colon] == '.')) {
+        ++colon;
+    }
+    const bool hasScheme = colon > 0 && colon < rest.size() && rest[colon] == ':' &&
+                           std::isalpha(static_cast<unsigned char>(rest[0])) != 0;
+    std::string path;
+    if (hasScheme) {
+        const std::string scheme = Lowered(rest.substr(0, colon));
+        rest = rest.substr(colon + 1);
+        if (scheme != "file") {
+            if (scheme == "http" || scheme == "https" || scheme == "ftp" || scheme == "ws" ||
+                scheme == "wss") {
+                return {{}, "it is a network address, which is not fetched"};
+            }
+            return {{}, "it is not a local file"};
+        }
+        if (rest.starts_with("//")) {
+            const std::size_t slash = rest.find('/', 2);
+            const std::string host =
+                Lowered(rest.substr(2, slash == std::string::npos ? std::string::npos : slash - 2));
+            if (!host.empty() && host != "localhost") {
+                return {{}, "it is a file on another computer, which is not fetched"};
+            }
+            rest = slash == std::string::npos ? "/" : rest.substr(slash);
+        }
+        path = rest.starts_with("/") ? rest : folder + "/" + rest;
+    } else if (rest.starts_with("//")) {
+        return {{}, "it is a network address, which is not fetched"};
+    } else if (rest.starts_with("/")) {
+        path = rest;
+    } else {
+        path = folder + "/" + rest;
+    }
+    path = PercentDecoded(NormalisedPath(path));
+    if (path.find('\0') != std::string::npos) {
+        return {{}, "it names no file"};
+    }
+    if (path.ends_with("/")) {
+        return {{}, "it is a folder"};
+    }
+    return {path, std::nullopt};
+}
+
+GatheredSheets GatherSheets(const html::Document& document, const PageSource& source,
+                            const std::string* givenSheet, const std::string& givenName) {
+    GatheredSheets out;
+    Gatherer gatherer(source, out);
+    if (givenSheet != nullptr) {
+        gatherer.Given(*givenSheet, givenName, source.folder);
+    }
+    // A <base href> moves where relative addresses start, when it names a local folder.
+    std::string folder = source.folder;
+    for (const html::Element& element : document.elements) {
+        if (element.name == "base" && !element.inTemplate) {
+            if (const std::u32string* href = element.AttributeValue("href")) {
+                const ResolvedAddress base = ResolveSheetAddress(html::Utf8(*href) + "x", folder);
+                if (!base.failure) {
+                    folder = base.path.substr(0, base.path.find_last_of('/'));
+                }
+            }
+            break;
+        }
+    }
+    for (const html::Element& element : document.elements) {
+        if (element.inTemplate) {
+            continue;
+        }
+        if (element.name == "style") {
+            if (CssType(element) && MediaAttributeMatches(element)) {
+                gatherer.Sheet(html::Utf8(element.text), folder, 0, 0);
+            }
+        } else if (element.name == "link" &&
+                   HasToken(element.AttributeValue("rel"), "stylesheet") &&
+                   !HasToken(element.AttributeValue("rel"), "alternate") &&
+                   element.AttributeValue("disabled") == nullptr) {
+            const std::u32string* href = element.AttributeValue("href");
+            if (href == nullptr || !CssType(element) || !MediaAttributeMatches(element)) {
+                continue;
+            }
+            gatherer.Linked(html::Utf8(*href), folder, 1, 0);
+        }
+    }
+    gatherer.Finish();
+    return out;
+}
+
+} // namespace tintory::page_reading

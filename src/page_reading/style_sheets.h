@@ -1,0 +1,67 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// The style rules a page applies, gathered from its sheets in the order of appearance the
+// cascade needs: <style> and <link rel="stylesheet"> elements in document order, an @import's
+// sheet where the @import stands, @media and @supports blocks whose condition holds, and each
+// rule with the cascade layer it belongs to. Only the declarations of the properties the
+// palette is read from are kept, with their shorthands expanded.
+
+#include "page_reading/css_syntax.h"
+#include "page_reading/html.h"
+#include "page_reading/page_reading.h"
+#include "page_reading/selectors.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tintory::page_reading {
+
+enum class Property { Color, BackgroundColor, TextDecorationLine, FontWeight, Custom };
+
+struct Declared {
+    Property property = Property::Color;
+    std::string name; // of a custom property, "--" and all
+    css::ComponentValues value;
+    bool important = false;
+    bool fromShorthand = false;      // the value is the shorthand's whole value
+    std::optional<Rgb> presetColour; // a presentational attribute's colour, read already
+};
+
+struct StyleRule {
+    std::vector<selectors::ComplexSelector> selectors;
+    std::vector<Declared> declarations;
+    std::size_t layer = 0; // 0: not in a layer
+    std::size_t order = 0; // of appearance, over all sheets
+};
+
+// The declarations of a property list (a rule's block or a style attribute) that the reading
+// uses, each checked as a browser checks it when its value holds no var().
+std::vector<Declared> DeclaredValues(std::span<const css::ComponentValue> block,
+                                     const ColourReader& readColour);
+
+struct GatheredSheets {
+    std::vector<StyleRule> rules;
+    // By layer: its place among the layers for normal declarations; the unlayered styles (layer
+    // 0) come last. For important declarations the order is the reverse.
+    std::vector<std::size_t> layerRanks;
+    std::vector<std::string> read;
+    std::vector<SkippedSheet> skipped;
+};
+
+// A sheet that is given rather than linked (a .css file opened on its own) comes first.
+GatheredSheets GatherSheets(const html::Document& document, const PageSource& source,
+                            const std::string* givenSheet = nullptr,
+                            const std::string& givenName = {});
+
+// A linked sheet's address as a file path, resolved against the page's folder as a file: URL
+// would be, with the query and fragment dropped and %-escapes decoded; or the reason it is no
+// local file ("it is a network address, which is not fetched").
+struct ResolvedAddress {
+    std::string path;
+    std::optional<std::string> failure;
+};
+ResolvedAddress ResolveSheetAddress(std::string_view address, const std::string& folder);
+
+} // namespace tintory::page_reading
