@@ -4,6 +4,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QMenu>
 #include <QPointer>
 #include <QStandardPaths>
 
@@ -34,9 +35,15 @@ private slots:
     void paste();
     void paste_junk_changesNothingAndSaysSo_data();
     void paste_junk_changesNothingAndSaysSo();
+    void paste_noPageColour_changesNothingAndSaysWhy_data();
+    void paste_noPageColour_changesNothingAndSaysWhy();
     void paste_whileSlidersShowAnotherColour_data();
     void paste_whileSlidersShowAnotherColour();
     void copyColor_givesTheSelectedTarget();
+    void copyColorAs_isASubmenuAfterCopyColor();
+    void copyColorAs_givesEachForm();
+    void copyColorAs_pastesBackToTheSameColour_data();
+    void copyColorAs_pastesBackToTheSameColour();
     void contrast_listsDefaultsAndFollowsEdits();
     void contrast_drawnInSystemColours_nonModalAndOwned();
     void contrast_reachesScreenReadersAsANamedWindow();
@@ -51,6 +58,24 @@ void TestColourTools::paste_data() {
     QTest::newRow("#RGB") << "#f0a" << QList<int>{255, 0, 170} << "a:hover { color: #FF00AA}";
     QTest::newRow("rgb()") << "rgb(1, 2, 3)" << QList<int>{1, 2, 3} << "a:hover { color: #010203}";
     QTest::newRow("a name") << " Teal " << QList<int>{0, 128, 128} << "a:hover { color: #008080}";
+    // The same colour in each notation the reader takes.
+    const QList<int> blue{51, 102, 153};
+    const QString blueRule = QStringLiteral("a:hover { color: #336699}");
+    QTest::newRow("rgb() blank syntax") << "rgb(51 102 153)" << blue << blueRule;
+    QTest::newRow("rgba() with alpha 1") << "rgba(51, 102, 153, 1)" << blue << blueRule;
+    QTest::newRow("rgb() percentages") << "rgb(20%, 40%, 60%)" << blue << blueRule;
+    QTest::newRow("#RRGGBBAA opaque") << "#336699ff" << blue << blueRule;
+    QTest::newRow("hsl() with deg") << "hsl(210deg 50% 40%)" << blue << blueRule;
+    QTest::newRow("hsl() in turns, legacy") << "hsla(0.5833333turn, 50%, 40%)" << blue << blueRule;
+    QTest::newRow("hwb()") << "hwb(210 20% 40%)" << blue << blueRule;
+    QTest::newRow("color(srgb)") << "color(srgb 0.2 0.4 0.6)" << blue << blueRule;
+    QTest::newRow("hex digits without #") << "336699" << blue << blueRule;
+    QTest::newRow("three hex digits without #") << "369" << blue << blueRule;
+    QTest::newRow("a declaration") << "color: #336699;" << blue << blueRule;
+    QTest::newRow("a declaration of a function") << "  background-color: rgb(51 102 153)\n"
+                                                 << blue << blueRule;
+    QTest::newRow("escape and comment, as CSS reads them")
+        << "r\\67 b(51 /* red */ 102 153" << blue << blueRule;
 }
 
 void TestColourTools::paste() {
@@ -109,7 +134,11 @@ void TestColourTools::paste_junk_changesNothingAndSaysSo_data() {
     QTest::addColumn<QString>("text");
     QTest::newRow("words") << "not a colour";
     QTest::newRow("empty clipboard") << "";
-    QTest::newRow("out of range") << "rgb(300, 0, 0)";
+    QTest::newRow("commas and blanks mixed") << "rgb(51, 102 153)";
+    QTest::newRow("four hex digits without #") << "369f";
+    QTest::newRow("two declarations") << "color: red; background: blue";
+    QTest::newRow("a whole rule") << "a:hover { color: #336699 }";
+    QTest::newRow("a long text") << QString(20000, QLatin1Char(' ')) + QStringLiteral("red");
 }
 
 void TestColourTools::paste_junk_changesNothingAndSaysSo() {
@@ -123,6 +152,44 @@ void TestColourTools::paste_junk_changesNothingAndSaysSo() {
     QCOMPARE(StatusText(*f.window), QStringLiteral("The clipboard holds no color."));
 }
 
+void TestColourTools::paste_noPageColour_changesNothingAndSaysWhy_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("status");
+    const auto seeThrough = [](const char* shown) {
+        return QString::fromUtf8(shown) +
+               QStringLiteral(" is see-through: a page colour must be opaque");
+    };
+    QTest::newRow("transparent") << "transparent" << seeThrough("transparent");
+    QTest::newRow("rgba() half") << " rgba(51, 102, 153, 0.5) "
+                                 << seeThrough("rgba(51, 102, 153, 0.5)");
+    QTest::newRow("#RRGGBBAA a step short of opaque") << "#336699fe" << seeThrough("#336699fe");
+    QTest::newRow("alpha none") << "rgb(51 102 153 / none)" << seeThrough("rgb(51 102 153 / none)");
+    QTest::newRow("a declaration, on one line")
+        << "color:\n  hsl(210 50% 40% / 10%);" << seeThrough("color: hsl(210 50% 40% / 10%);");
+    QTest::newRow("a long text, shortened")
+        << "rgb(51 102 153 / 0.5) /* the brand blue, see the style guide */"
+        << seeThrough("rgb(51 102 153 / 0.5) /* the brand blue\u2026");
+    QTest::newRow("currentcolor")
+        << "currentColor"
+        << "currentColor takes the colour of the text: a page colour must be a colour of its own";
+    QTest::newRow("inherit")
+        << "color: inherit"
+        << "color: inherit takes its colour from elsewhere in the page: a page "
+           "colour must be a colour of its own";
+}
+
+void TestColourTools::paste_noPageColour_changesNothingAndSaysWhy() {
+    QFETCH(QString, text);
+    QFETCH(QString, status);
+    Fixture f;
+    Click(*f.window, "lc");
+    const QString body = BodyText(*f.window);
+    f.paste(text);
+    QCOMPARE(BodyText(*f.window), body);
+    QCOMPARE(Child<QScrollBar>(*f.window, "hsRed")->value(), 255);
+    QCOMPARE(StatusText(*f.window), status);
+}
+
 void TestColourTools::copyColor_givesTheSelectedTarget() {
     Fixture f;
     Click(*f.window, "lc");
@@ -132,6 +199,78 @@ void TestColourTools::copyColor_givesTheSelectedTarget() {
     f.trigger("mnuEditCopyColor");
     QCOMPARE(f.fakes.clipboard.texts,
              (QStringList{QStringLiteral("#FF00FF"), QStringLiteral("#FFFF09")}));
+}
+
+void TestColourTools::copyColorAs_isASubmenuAfterCopyColor() {
+    Fixture f;
+    const auto* edit = Child<QMenu>(*f.window, "mnuEdit");
+    QStringList captions;
+    for (const QAction* action : edit->actions()) {
+        captions << action->text();
+    }
+    const qsizetype copyColor = captions.indexOf(QStringLiteral("Copy Co&lor"));
+    QVERIFY(copyColor >= 0);
+    QCOMPARE(captions.value(copyColor + 1), QStringLiteral("Copy Color &As"));
+    QCOMPARE(captions.value(copyColor + 2), QStringLiteral("C&hoose Color..."));
+    const QMenu* submenu = edit->actions().at(copyColor + 1)->menu();
+    QVERIFY(submenu != nullptr);
+    QStringList items;
+    for (const QAction* action : submenu->actions()) {
+        items << action->text();
+    }
+    QCOMPARE(items, (QStringList{QStringLiteral("&#RRGGBB"), QStringLiteral("&rgb()"),
+                                 QStringLiteral("&hsl()"), QStringLiteral("&oklch()")}));
+}
+
+void TestColourTools::copyColorAs_givesEachForm() {
+    Fixture f;
+    Click(*f.window, "bgc");
+    f.paste(QStringLiteral("#0C2238"));
+    for (const char* item : {"mnuEditCopyColorAsHex", "mnuEditCopyColorAsRgb",
+                             "mnuEditCopyColorAsHsl", "mnuEditCopyColorAsOklch"}) {
+        f.trigger(item);
+    }
+    QCOMPARE(f.fakes.clipboard.texts,
+             (QStringList{QStringLiteral("#0C2238"), QStringLiteral("#0C2238"),
+                          QStringLiteral("rgb(12, 34, 56)"), QStringLiteral("hsl(210, 65%, 13.3%)"),
+                          QStringLiteral("oklch(0.2467 0.051 250.6)")}));
+}
+
+// What Copy Color As puts on the clipboard, pasted into another target, is the same colour.
+void TestColourTools::copyColorAs_pastesBackToTheSameColour_data() {
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QList<int>>("colour");
+    for (const char* item : {"mnuEditCopyColorAsHex", "mnuEditCopyColorAsRgb",
+                             "mnuEditCopyColorAsHsl", "mnuEditCopyColorAsOklch"}) {
+        for (const QList<int>& colour :
+             {QList<int>{0, 0, 0}, QList<int>{255, 255, 255}, QList<int>{1, 254, 127},
+              QList<int>{128, 128, 129}, QList<int>{200, 17, 3}, QList<int>{7, 7, 7}}) {
+            const QByteArray row = QByteArray(item).mid(18) + ' ' + QByteArray::number(colour[0]) +
+                                   ',' + QByteArray::number(colour[1]) + ',' +
+                                   QByteArray::number(colour[2]);
+            QTest::newRow(row.constData()) << QString::fromLatin1(item) << colour;
+        }
+    }
+}
+
+void TestColourTools::copyColorAs_pastesBackToTheSameColour() {
+    QFETCH(QString, item);
+    QFETCH(QList<int>, colour);
+    Fixture f;
+    Click(*f.window, "vlc");
+    for (const auto& [slider, value] :
+         {std::pair{"hsRed", colour[0]}, {"hsGreen", colour[1]}, {"hsBlue", colour[2]}}) {
+        Child<QScrollBar>(*f.window, slider)->setValue(value);
+    }
+    f.trigger(item.toLatin1().constData());
+    const QString copied = f.fakes.clipboard.texts.value(0);
+    Click(*f.window, "hc");
+    f.paste(copied);
+    QCOMPARE(StatusText(*f.window), QStringLiteral("Hover..."));
+    QCOMPARE((QList<int>{Child<QScrollBar>(*f.window, "hsRed")->value(),
+                         Child<QScrollBar>(*f.window, "hsGreen")->value(),
+                         Child<QScrollBar>(*f.window, "hsBlue")->value()}),
+             colour);
 }
 
 void TestColourTools::contrast_listsDefaultsAndFollowsEdits() {

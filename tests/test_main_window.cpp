@@ -339,6 +339,7 @@ void TestMainWindow::menus_haveCaptionsKeysAndShortcuts() {
                        QStringLiteral("mnuEditBar1=-|"),
                        QStringLiteral("mnuEditPasteColor=&Paste Color|"),
                        QStringLiteral("mnuEditCopyColor=Copy Co&lor|"),
+                       QStringLiteral("mnuEditCopyColorAs=Copy Color &As|"),
                        QStringLiteral("mnuEditChooseColor=C&hoose Color...|Ctrl+Shift+C"),
                        QStringLiteral("mnuTools=&Tools"),
                        QStringLiteral("mnuToolsContrastCheck=&Contrast Check...|Ctrl+K"),

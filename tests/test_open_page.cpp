@@ -112,6 +112,8 @@ void TestOpenPage::menus_newItemsInPlace_accessKeysUnique() {
     QCOMPARE(edit.value(edit.indexOf(QStringLiteral("menuEditCopyCSS")) + 1),
              QStringLiteral("mnuEditCopyModernCSS"));
     QCOMPARE(edit.value(edit.indexOf(QStringLiteral("mnuEditCopyColor")) + 1),
+             QStringLiteral("mnuEditCopyColorAs"));
+    QCOMPARE(edit.value(edit.indexOf(QStringLiteral("mnuEditCopyColorAs")) + 1),
              QStringLiteral("mnuEditChooseColor"));
     const auto text = [&f](const char* name) { return Child<QAction>(*f.window, name)->text(); };
     QCOMPARE(text("mnuFileOpen"), QStringLiteral("&Open..."));

@@ -4,6 +4,7 @@
 // dialog for the selected target, the contrast check, and the preview timer that removes the
 // preview page a few seconds after the browser was started on it.
 
+#include "colour/colour_forms.h"
 #include "main_window/colour_frame.h"
 #include "main_window/design.h"
 #include "main_window/frm_contrast.h"
@@ -36,6 +37,8 @@ struct MenuItemLayout {
     std::string_view name;
     std::string_view caption; // "-" for a separator line
     QKeySequence shortcut;
+    // A submenu whose items createMenus() makes from a table of its own.
+    bool submenu = false;
 };
 
 struct MenuLayout {
@@ -65,6 +68,7 @@ const std::array<MenuLayout, 4> kMenuLayout{{
       {"mnuEditBar1", "-", {}},
       {"mnuEditPasteColor", "&Paste Color", {}},
       {"mnuEditCopyColor", "Copy Co&lor", {}},
+      {"mnuEditCopyColorAs", "Copy Color &As", {}, true},
       {"mnuEditChooseColor", "C&hoose Color...", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)}}},
     {"mnuTools",
      "&Tools",
@@ -88,6 +92,35 @@ QString OpenTitle() {
 
 QStringList OpenFilters() {
     return {QStringLiteral("HTML Files (*.htm;*.html)"), QStringLiteral("All Files (*.*)")};
+}
+
+// The clipboard's text as a status line shows it: on one line, and cut short when long.
+QString PastedForStatus(const QString& text) {
+    constexpr qsizetype kLongest = 40;
+    const QString line = text.simplified();
+    return line.size() <= kLongest ? line : line.left(kLongest - 1) + QChar(0x2026);
+}
+
+// Why a colour text that CSS takes gives no page colour, or nothing when it gives one.
+std::optional<QString> WhyNoPageColour(const QString& text, const CssColourReading& reading) {
+    const QString shown = PastedForStatus(text);
+    switch (reading.verdict) {
+    case CssColourVerdict::SeeThrough:
+        return shown + QStringLiteral(" is see-through: a page colour must be opaque");
+    case CssColourVerdict::CurrentColor:
+        return shown + QStringLiteral(
+                           " takes the colour of the text: a page colour must be a colour of its "
+                           "own");
+    case CssColourVerdict::WideKeyword:
+        return shown + QStringLiteral(
+                           " takes its colour from elsewhere in the page: a page colour must be a "
+                           "colour of its own");
+    case CssColourVerdict::NotAColour:
+        return QStringLiteral("The clipboard holds no color.");
+    case CssColourVerdict::Opaque:
+        break;
+    }
+    return std::nullopt;
 }
 
 // A reason that follows a name ("it is not a text file") as a sentence of its own.
@@ -141,11 +174,31 @@ void FrmMain::createMenus() {
         QMenu* menu = menuBar()->addMenu(Latin1(menuLayout.caption));
         menu->setObjectName(Latin1(menuLayout.name));
         for (const MenuItemLayout& item : menuLayout.items) {
-            QAction* action =
-                item.caption == "-" ? menu->addSeparator() : menu->addAction(Latin1(item.caption));
+            QAction* action = nullptr;
+            if (item.submenu) {
+                QMenu* submenu = menu->addMenu(Latin1(item.caption));
+                submenu->setObjectName(Latin1(item.name) + QStringLiteral("Menu"));
+                createCopyColorAsItems(submenu);
+                action = submenu->menuAction();
+            } else if (item.caption == "-") {
+                action = menu->addSeparator();
+            } else {
+                action = menu->addAction(Latin1(item.caption));
+            }
             action->setObjectName(Latin1(item.name));
             action->setShortcut(item.shortcut);
         }
+    }
+}
+
+// One item a form of the colour forms' table (mnuEditCopyColorAsHex, ...AsRgb, ...), captioned
+// with what the form looks like and wired to copy that form.
+void FrmMain::createCopyColorAsItems(QMenu* submenu) {
+    for (const ColourFormInfo& info : kColourForms) {
+        QAction* action = submenu->addAction(QLatin1Char('&') + Latin1(info.name));
+        action->setObjectName(QStringLiteral("mnuEditCopyColorAs") + Latin1(info.key));
+        const ColourForm form = info.form;
+        connect(action, &QAction::triggered, this, [this, form] { onCopyColorAs(form); });
     }
 }
 
@@ -290,21 +343,38 @@ void FrmMain::onNew() {
 }
 
 void FrmMain::onPasteColor() {
-    const std::optional<Rgb> colour =
-        ParseColourText(services_.clipboard->plainText().toStdString());
-    if (!colour || !colourFrame_->selectedTarget()) {
+    const QString text = services_.clipboard->plainText();
+    // A colour text is short; a clipboard that holds a whole document is read no further.
+    constexpr qsizetype kLongestColourText = 10000;
+    const CssColourReading reading = text.size() > kLongestColourText
+                                         ? CssColourReading{}
+                                         : ReadPastedColour(text.toStdString());
+    const std::optional<Target> target = colourFrame_->selectedTarget();
+    if (const std::optional<QString> why = WhyNoPageColour(text, reading)) {
+        ShowStatus(*why);
+        return;
+    }
+    if (!target) {
         ShowStatus(QStringLiteral("The clipboard holds no color."));
         return;
     }
     // Through the sliders, so that everything follows as if the user had moved them.
-    const Target target = *colourFrame_->selectedTarget();
-    runAsOneStep([this, target, &colour] { setTargetColour(target, *colour); });
+    const Rgb colour{reading.colour.red, reading.colour.green, reading.colour.blue};
+    runAsOneStep([this, target, &colour] { setTargetColour(*target, colour); });
 }
 
 void FrmMain::onCopyColor() {
     if (const std::optional<Target> target = colourFrame_->selectedTarget()) {
         services_.clipboard->setPlainText(
             QString::fromStdString(HexColourText(ColourOf(model_, *target))));
+    }
+}
+
+void FrmMain::onCopyColorAs(ColourForm form) {
+    if (const std::optional<Target> target = colourFrame_->selectedTarget()) {
+        const Rgb colour = ColourOf(model_, *target);
+        services_.clipboard->setPlainText(QString::fromStdString(
+            ColourFormText(form, Rgb8{colour.red, colour.green, colour.blue})));
     }
 }
 

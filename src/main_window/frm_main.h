@@ -22,6 +22,7 @@
 //   status_bar.cpp       the three panels of the status line
 //   placement.cpp        the window's position and size written to the settings store
 
+#include "colour/colour_forms.h"
 #include "model/colour_targets.h"
 #include "model/hover_style.h"
 #include "platform/services.h"
@@ -31,6 +32,7 @@
 
 #include <functional>
 
+class QMenu;
 class QTimer;
 
 namespace tintory {
@@ -105,6 +107,8 @@ private:
     void onNew();
     void onPasteColor();
     void onCopyColor();
+    void createCopyColorAsItems(QMenu* submenu);
+    void onCopyColorAs(ColourForm form);
     void onChooseColor();
     void onContrastCheck();
     QString previewPagePath() const;
