@@ -4,7 +4,7 @@
 #include "fake_window.h"
 
 #include "main_window/design.h"
-#include "model/page_reader.h"
+#include "page_reading/page_reading.h"
 
 #include <QAction>
 #include <QDir>
@@ -142,6 +142,7 @@ void TestOpenPage::open_asksWithFilters_startsWhereLastOpenedOrSaved() {
     const QList<OpenRequest>& asked = f.fakes.openDialog.requests;
     QCOMPARE(asked.size(), 3);
     QCOMPARE(asked[0].filters, (QStringList{QStringLiteral("HTML Files (*.htm;*.html)"),
+                                            QStringLiteral("Style Sheets (*.css)"),
                                             QStringLiteral("All Files (*.*)")}));
     QCOMPARE(asked[0].filters.value(asked[0].selectedFilter),
              QStringLiteral("HTML Files (*.htm;*.html)"));
@@ -165,79 +166,115 @@ void TestOpenPage::open_cancelled_readsAndChangesNothing() {
     QCOMPARE(StatusText(*f.window), status);
 }
 
+// The colours a browser shows where a page sets none, as actions.
+const QString kBrowserDefaults =
+    QStringLiteral("tc=0,0,0 lc=0,0,238 vlc=85,26,139 alc=255,0,0 bgc=255,255,255 hc=0,0,238 ");
+
+QString WithDefaults(const char* values) {
+    return kBrowserDefaults + QString::fromLatin1(values);
+}
+
 void TestOpenPage::open_equalsTheSameValuesSetByHand_data() {
-    QTest::addColumn<QString>("before"); // the user's actions before Open
+    QTest::addColumn<QString>("before");     // the user's actions before Open
+    QTest::addColumn<QString>("handBefore"); // of those, what still shows after Open
     QTest::addColumn<QString>("path");
     QTest::addColumn<QByteArray>("page");
-    QTest::addColumn<QString>("values"); // what the page says, set by hand
+    QTest::addColumn<QString>("values"); // what the page gives, set by hand
     QTest::addColumn<QString>("status");
-    QTest::newRow("body tag attributes, any case and quoting, black text on a fresh window")
-        << QString() << kPagePath
+    QTest::newRow("body tag attributes, any case and quoting; the hover colour is the link's")
+        << QString() << QString() << kPagePath
         << QByteArray("<HTML><BODY BGCOLOR=\"#ffffff\" text='#000' LINK=red vlink=#800080 "
                       "alink=\"ff00ff\"><p>x</p></BODY></HTML>")
-        << "bgc=255,255,255 tc=0,0,0 lc=255,0,0 vlc=128,0,128 alc=255,0,255"
-        << "Opened page.htm: 5 colors (no Hover).";
+        << "bgc=255,255,255 tc=0,0,0 lc=255,0,0 vlc=128,0,128 alc=255,0,255 hc=255,0,0"
+        << "Opened page.htm: all 6 colors from the page.";
     QTest::newRow("legacy colour strings as a browser reads them")
-        << QString() << kPagePath << QByteArray("<body bgcolor=\"chucknorris\" text=\"#fff\">")
-        << "bgc=192,0,0 tc=255,255,255"
-        << "Opened page.htm: 2 colors (no Link, Visited Link, Active Link, Hover).";
+        << QString() << QString() << kPagePath
+        << QByteArray("<body bgcolor=\"chucknorris\" text=\"#fff\">")
+        << WithDefaults("bgc=192,0,0 tc=255,255,255")
+        << "Opened page.htm: 2 colors from the page; the browser's defaults for Link, Visited "
+           "Link, Active Link, Hover.";
     QTest::newRow("style rules alone, every colour and the hover style")
-        << QString() << kPagePath
+        << QString() << QString() << kPagePath
         << QByteArray("<style>/* site */ body{color:rgb(10,20,30);background:#fafafa} "
                       "a:link{color:navy} a:visited{color:#0A0} a:active{color:rgb(100%,0%,50%)} "
                       "a:hover{color:gold;text-decoration:underline overline;font-weight:bold}"
                       "</style>")
         << "tc=10,20,30 bgc=250,250,250 lc=0,0,128 vlc=0,170,0 alc=255,0,128 hc=255,215,0 ul ol "
            "weight=bold"
-        << "Opened page.htm: 6 colors, hover style.";
-    QTest::newRow("a style rule wins over the body tag")
-        << QString() << kPagePath
+        << "Opened page.htm: all 6 colors from the page; hover style.";
+    QTest::newRow("a style rule wins over the body tag's attributes")
+        << QString() << QString() << kPagePath
         << QByteArray("<style>body { color: white } a:hover { color: #00ff00 }</style>"
                       "<body text=black link=blue>")
-        << "tc=255,255,255 lc=0,0,255 hc=0,255,0"
-        << "Opened page.htm: 3 colors (no Visited Link, Active Link, Background).";
+        << WithDefaults("tc=255,255,255 lc=0,0,255 hc=0,255,0")
+        << "Opened page.htm: 3 colors from the page; the browser's defaults for Visited Link, "
+           "Active Link, Background.";
+    QTest::newRow("the plain a selector colours every state the page gives no rule of its own")
+        << QString() << QString() << kPagePath
+        << QByteArray("<style>a { color: #336699 } a:hover { color: #993366 }</style>"
+                      "<p>Read <a href=\"next.htm\">on</a>.</p>")
+        << WithDefaults("lc=51,102,153 vlc=51,102,153 alc=51,102,153 hc=153,51,102")
+        << "Opened page.htm: 4 colors from the page; the browser's defaults for Text, "
+           "Background.";
+    QTest::newRow("custom properties, classes, ids and descendants, :root's background")
+        << QString() << QString() << kPagePath
+        << QByteArray("<style>:root { --ink: #112233; background: #fefefe }"
+                      " body { color: var(--ink) } #main .text a:link { color: var(--no, teal) }"
+                      " nav a { color: red }</style>"
+                      "<nav><a href=\"/\">Home</a></nav>"
+                      "<div id=main><p class=text>See <a href=\"x.htm\">x</a></p></div>")
+        << WithDefaults("tc=17,34,51 bgc=254,254,254 lc=0,128,128 alc=0,128,128 hc=0,128,128")
+        << "Opened page.htm: 5 colors from the page; the browser's defaults for Visited Link.";
     QTest::newRow("one colour, none and a weight")
-        << QString() << kPagePath
+        << QString() << QString() << kPagePath
         << QByteArray("<style>a:hover{color:#123456;text-decoration:none;font-weight:900}</style>")
-        << "hc=18,52,86 n weight=900"
-        << "Opened page.htm: 1 color (no Text, Link, Visited Link, Active Link, Background), "
-           "hover style.";
+        << WithDefaults("hc=18,52,86 n weight=900")
+        << "Opened page.htm: 1 color from the page; the browser's defaults for Text, Link, "
+           "Visited Link, Active Link, Background; hover style.";
     QTest::newRow("the selected target stays selected, showing its new colour")
+        << "vlc"
         << "vlc" << kPagePath << QByteArray("<body vlink=#0a0b0c text=#010203>")
-        << "vlc=10,11,12 tc=1,2,3"
-        << "Opened page.htm: 2 colors (no Link, Active Link, Background, Hover).";
-    QTest::newRow("the selected target the page is silent about shows its default")
-        << "alc=1,1,1" << kPagePath << QByteArray("<body bgcolor=white>") << "bgc=255,255,255"
-        << "Opened page.htm: 1 color (no Text, Link, Visited Link, Active Link, Hover).";
-    QTest::newRow("boxes and weight the page is silent about stay as New leaves them")
-        << "ul b weight=lighter hc=9,9,9" << kPagePath << QByteArray("<body link=#abcdef>")
-        << "lc=171,205,239"
-        << "Opened page.htm: 1 color (no Text, Visited Link, Active Link, "
-           "Background, Hover).";
-    // By hand, clicking ul and b again unticks them.
+        << WithDefaults("vlc=10,11,12 tc=1,2,3")
+        << "Opened page.htm: 2 colors from the page; the browser's defaults for Link, Active "
+           "Link, Background, Hover.";
+    QTest::newRow("the selected target the page is silent about shows the browser's default")
+        << "alc=1,1,1"
+        << "alc" << kPagePath << QByteArray("<body bgcolor=white>")
+        << WithDefaults("bgc=255,255,255")
+        << "Opened page.htm: 1 color from the page; the browser's defaults for Text, Link, "
+           "Visited Link, Active Link, Hover.";
+    QTest::newRow("boxes and weight the page is silent about are cleared")
+        << "ul b weight=lighter hc=9,9,9"
+        << "hc" << kPagePath << QByteArray("<body link=#abcdef>")
+        << WithDefaults("lc=171,205,239 hc=171,205,239")
+        << "Opened page.htm: 2 colors from the page; the browser's defaults for Text, Visited "
+           "Link, Active Link, Background.";
     QTest::newRow("the page's decoration replaces the ticked boxes, its weight the chosen one")
-        << "ul b weight=lighter" << kPagePath
+        << "ul b weight=lighter" << QString() << kPagePath
         << QByteArray("<style>a:hover { text-decoration-line: overline; font-weight: 600 }"
                       "</style><body text=#ffffff>")
-        << "tc=255,255,255 ul b ol weight=600"
-        << "Opened page.htm: 1 color (no Link, Visited Link, Active Link, Background, Hover), "
-           "hover style.";
+        << WithDefaults("tc=255,255,255 ol weight=600")
+        << "Opened page.htm: 1 color from the page; the browser's defaults for Link, Visited "
+           "Link, Active Link, Background, Hover; hover style.";
     QTest::newRow("a page over none: none is unticked by a line")
-        << "n" << kPagePath
-        << QByteArray("<style>a:hover{text-decoration:blink}</style><body "
-                      "alink=#00f>")
-        << "alc=0,0,255 b"
-        << "Opened page.htm: 1 color (no Text, Link, Visited Link, "
-           "Background, Hover), hover style.";
+        << "n" << QString() << kPagePath
+        << QByteArray("<style>a:hover{text-decoration:blink}</style><body alink=#00f>")
+        << WithDefaults("alc=0,0,255 b")
+        << "Opened page.htm: 1 color from the page; the browser's defaults for Text, Link, "
+           "Visited Link, Background, Hover; hover style.";
+    QTest::newRow("a page that sets nothing: the browser's defaults, and none over the boxes")
+        << "n weight=bold" << QString() << kPagePath << QByteArray("<p>Hello</p>")
+        << kBrowserDefaults << "Opened page.htm: the browser's defaults for all 6 colors.";
     QTest::newRow("a name that holds a percent sign and digits")
-        << QString() << QStringLiteral("/home/user/my %1 page %2.html")
-        << QByteArray("<body text=#808080>") << "tc=128,128,128"
-        << "Opened my %1 page %2.html: 1 color (no Link, Visited Link, Active Link, Background, "
-           "Hover).";
+        << QString() << QString() << QStringLiteral("/home/user/my %1 page %2.html")
+        << QByteArray("<body text=#808080>") << WithDefaults("tc=128,128,128")
+        << "Opened my %1 page %2.html: 1 color from the page; the browser's defaults for Link, "
+           "Visited Link, Active Link, Background, Hover.";
 }
 
 void TestOpenPage::open_equalsTheSameValuesSetByHand() {
     QFETCH(QString, before);
+    QFETCH(QString, handBefore);
     QFETCH(QString, path);
     QFETCH(QByteArray, page);
     QFETCH(QString, values);
@@ -249,7 +286,7 @@ void TestOpenPage::open_equalsTheSameValuesSetByHand() {
     QCOMPARE(StatusText(*opened.window), status);
 
     FakeWindow byHand;
-    Act(byHand, before);
+    Act(byHand, handBefore);
     SetByHand(byHand, values);
     QCOMPARE(Look(*opened.window), Look(*byHand.window));
 }
@@ -300,15 +337,12 @@ void TestOpenPage::open_refused_namesFileAndReason_changesNothing_data() {
     QTest::newRow("missing") << "gone.htm" << QByteArray("(none)") << "No such file or directory";
     QTest::newRow("a folder") << "pages.htm" << QByteArray("(folder)") << "It is a folder.";
     QTest::newRow("a page one byte over 1 MiB")
-        << "big.htm" << PageOfSize(qsizetype{kMaxPageBytes} + 1) << "It is larger than 1 MiB.";
+        << "big.htm" << PageOfSize(qsizetype{page_reading::kMaxPageBytes} + 1)
+        << "It is larger than 1 MiB.";
     QTest::newRow("binary, with page colours in it")
         << "image.png"
         << QByteArray("\x89PNG\r\n\x1a\n") + QByteArray(3, '\0') + "\rIHDR<body text=red>"
         << "It is not a text file.";
-    QTest::newRow("a page without colours")
-        << "plain.html" << QByteArray("<html><body><p>Hello</p><style>p{color:red}</style>")
-        << "It holds no page colors.";
-    QTest::newRow("empty") << "empty.htm" << QByteArray() << "It holds no page colors.";
 }
 
 void TestOpenPage::open_refused_namesFileAndReason_changesNothing() {
@@ -354,17 +388,19 @@ void TestOpenPage::open_pageOfExactlyTheLimit_opens() {
     const QString path = folder.filePath(QStringLiteral("large.htm"));
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(PageOfSize(qsizetype{kMaxPageBytes})), qint64{kMaxPageBytes});
+    QCOMPARE(file.write(PageOfSize(qsizetype{page_reading::kMaxPageBytes})),
+             qint64{page_reading::kMaxPageBytes});
     file.close();
     RealFilesWindow f;
     f.fakes.openDialog.answers.push_back(path);
     f.trigger("mnuFileOpen");
     QCOMPARE(f.fakes.messages.shown, QStringList());
-    QCOMPARE(BodyText(*f.window), QStringLiteral("<Body BGColor = \"#102030\" Link = \"#FF00FF\" "
-                                                 "VLink = \"#0000FF\" ALink = \"#FF0000\" Text = "
+    QCOMPARE(BodyText(*f.window), QStringLiteral("<Body BGColor = \"#102030\" Link = \"#0000EE\" "
+                                                 "VLink = \"#551A8B\" ALink = \"#FF0000\" Text = "
                                                  "\"#F0E0D0\">"));
-    QCOMPARE(StatusText(*f.window), QStringLiteral("Opened large.htm: 2 colors (no Link, Visited "
-                                                   "Link, Active Link, Hover)."));
+    QCOMPARE(StatusText(*f.window),
+             QStringLiteral("Opened large.htm: 2 colors from the page; the browser's defaults for "
+                            "Link, Visited Link, Active Link, Hover."));
 }
 
 void TestOpenPage::copyModernCss_exactText_readBackByOpen_data() {

@@ -14,7 +14,6 @@
 #include "model/colour_text.h"
 #include "model/modern_css.h"
 #include "model/page_files.h"
-#include "model/page_reader.h"
 #include "platform/desktop.h"
 #include "platform/dialogs.h"
 #include "platform/file_system.h"
@@ -86,14 +85,6 @@ QStringList SaveFilters() {
     return {QStringLiteral("All Files (*.*)"), QStringLiteral("HTML Document (*.htm)")};
 }
 
-QString OpenTitle() {
-    return QStringLiteral("Open a page");
-}
-
-QStringList OpenFilters() {
-    return {QStringLiteral("HTML Files (*.htm;*.html)"), QStringLiteral("All Files (*.*)")};
-}
-
 // The clipboard's text as a status line shows it: on one line, and cut short when long.
 QString PastedForStatus(const QString& text) {
     constexpr qsizetype kLongest = 40;
@@ -121,35 +112,6 @@ std::optional<QString> WhyNoPageColour(const QString& text, const CssColourReadi
         break;
     }
     return std::nullopt;
-}
-
-// A reason that follows a name ("it is not a text file") as a sentence of its own.
-QString Sentence(std::string_view clause) {
-    QString text = QString::fromUtf8(clause.data(), static_cast<qsizetype>(clause.size()));
-    if (!text.isEmpty()) {
-        text[0] = text[0].toUpper();
-    }
-    return text + QLatin1Char('.');
-}
-
-// What Open took from the page: "Opened page.htm: 6 colors, hover style." or
-// "Opened page.htm: 4 colors (no Visited Link, Active Link)."
-QString OpenedStatus(const QString& fileName, const PageReading& reading) {
-    const std::size_t count = FoundColourCount(reading);
-    QString text = QStringLiteral("Opened %1: %2 %3")
-                       .arg(fileName, QString::number(count),
-                            count == 1 ? QStringLiteral("color") : QStringLiteral("colors"));
-    QStringList missing;
-    for (const Target target : MissingTargets(reading)) {
-        missing << Latin1(Describe(target).contrast.name);
-    }
-    if (!missing.isEmpty()) {
-        text += QStringLiteral(" (no ") + missing.join(QStringLiteral(", ")) + QLatin1Char(')');
-    }
-    if (HasHoverStyle(reading)) {
-        text += QStringLiteral(", hover style");
-    }
-    return text + QLatin1Char('.');
 }
 
 // The palette and hover style as the window holds them.
@@ -227,53 +189,6 @@ void FrmMain::wireCommands() {
 
 QString FrmMain::previewPagePath() const {
     return QDir(services_.previewFolder).filePath(QStringLiteral("preview.htm"));
-}
-
-void FrmMain::onOpen() {
-    const OpenRequest request{OpenTitle(), OpenFilters(), 0, lastSavePath_};
-    const std::optional<QString> path = services_.openDialog->ask(this, request);
-    if (!path) {
-        return;
-    }
-    const Reading file = services_.fileSystem->readWhole(*path, kMaxPageBytes);
-    PageReading reading;
-    if (!file.failure) {
-        reading = ReadPage(
-            std::string_view(file.bytes.constData(), static_cast<std::size_t>(file.bytes.size())));
-    }
-    if (file.failure || reading.problem) {
-        // Refused whole: the window keeps everything it had.
-        const QString reason =
-            file.failure ? *file.failure : Sentence(PageProblemText(*reading.problem));
-        services_.messages->show(
-            this, QStringLiteral("The page %1 could not be opened.\n\n%2").arg(*path, reason));
-        return;
-    }
-    lastSavePath_ = *path;
-    runAsOneStep([this, &reading] { applyPage(reading); });
-    ShowStatus(OpenedStatus(QFileInfo(*path).fileName(), reading));
-}
-
-void FrmMain::applyPage(const PageReading& reading) {
-    const std::optional<Target> selected = colourFrame_->selectedTarget();
-    // File > New, then each value the page gives through its controls, so that every cascade
-    // runs as for the user's own setting; what the page leaves unsaid stays as New leaves it.
-    ResetDefaults();
-    for (const Target target : kAllTargets) {
-        if (const std::optional<Rgb>& colour = reading.colours[TargetIndex(target)]) {
-            setTargetColour(target, *colour);
-        }
-    }
-    if (reading.decorations) {
-        styleFrame_->setDecorations(*reading.decorations);
-    }
-    if (reading.weight) {
-        styleFrame_->chooseWeight(*reading.weight);
-    }
-    // The user's target stays the selected one, showing its colour on the sliders.
-    if (selected) {
-        colourFrame_->selectTarget(*selected);
-    }
 }
 
 void FrmMain::onSave() {

@@ -39,7 +39,9 @@ namespace tintory {
 
 class ColourFrame;
 class EditHistory;
+namespace page_reading {
 struct PageReading;
+}
 class StatusBar;
 class StyleFrame;
 class TextArea;
@@ -96,7 +98,7 @@ private:
     void createMenus();
     void wireCommands();
     void onOpen();
-    void applyPage(const PageReading& reading);
+    void applyPage(const page_reading::PageReading& reading);
     void onSave();
     void onPreview();
     void onPreviewTimer();

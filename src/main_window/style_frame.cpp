@@ -98,6 +98,13 @@ bool StyleFrame::chooseWeight(std::string_view weight) {
     return true;
 }
 
+void StyleFrame::clearWeight() {
+    cbweight_->setCurrentIndex(-1);
+    style_.fontweight.clear();
+    style_.semicolon2.clear();
+    emit edited();
+}
+
 void StyleFrame::onDecorationToggled(Decoration decoration, bool checked) {
     if (checked) {
         decorationBox(Decoration::None)->setChecked(false);

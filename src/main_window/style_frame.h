@@ -43,6 +43,8 @@ public:
     void setDecorations(const HoverDecorations& decorations);
     // Chooses the weight list's entry as a user's choice does; false when there is no such entry.
     bool chooseWeight(std::string_view weight);
+    // Leaves the weight list with no entry chosen and the rule without a weight.
+    void clearWeight();
 
 signals:
     // A text for the status line.
