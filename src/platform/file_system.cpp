@@ -11,6 +11,8 @@
 #ifdef Q_OS_WIN
 #include <io.h>
 #else
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -93,9 +95,28 @@ Reading SystemFileSystem::readWhole(const QString& path, qint64 maxBytes) {
         return {{}, QStringLiteral("It is not a regular file.")};
     }
     QFile file(path);
+#ifdef Q_OS_WIN
     if (!file.open(QIODevice::ReadOnly)) {
         return {{}, file.errorString()};
     }
+#else
+    // A pipe put in the file's place after the check above must not keep the window waiting
+    // either: the open does not wait for a writer, and what was opened is checked again.
+    const int descriptor =
+        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (descriptor < 0) {
+        return {{}, qt_error_string(errno)};
+    }
+    struct stat opened {};
+    if (::fstat(descriptor, &opened) != 0 || !S_ISREG(opened.st_mode)) {
+        ::close(descriptor);
+        return {{}, QStringLiteral("It is not a regular file.")};
+    }
+    if (!file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(descriptor);
+        return {{}, file.errorString()};
+    }
+#endif
     // Read one byte past the limit, so that a file that grows meanwhile is refused all the same.
     QByteArray bytes = file.read(maxBytes + 1);
     if (file.error() != QFileDevice::NoError) {
