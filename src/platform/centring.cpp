@@ -5,77 +5,75 @@
 #include <QMargins>
 #include <QObject>
 #include <QWidget>
-
-#include <optional>
+#include <QWindow>
 
 namespace tintory {
 namespace {
 
+// The frame as the window system reports it (on X11 the window manager's _NET_FRAME_EXTENTS).
+// QWidget::frameGeometry() is not used: it caches the frame when the widget is shown and may
+// keep the unframed guess after the window manager has framed the window.
 QMargins FrameMargins(const QWidget& window) {
-    const QRect outer = window.frameGeometry();
-    const QRect inner = window.geometry();
-    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
-            outer.bottom() - inner.bottom()};
+    const QWindow* handle = window.windowHandle();
+    return handle == nullptr ? QMargins() : handle->frameMargins();
 }
 
-bool IsFramed(const QWidget& window) {
-    return FrameMargins(window) != QMargins();
+// Moves the window so that its outer frame, with the given margins, is centred on the owner's.
+void Centre(QWidget& window, const QWidget& owner, const QMargins& margins) {
+    const QMargins ownerMargins = FrameMargins(owner);
+    const QRect ownerFrame = owner.geometry().marginsAdded(ownerMargins);
+    const QSize outerSize = window.size().grownBy(margins);
+    const QPoint centre = ownerFrame.center();
+    const QPoint outerTopLeft(centre.x() - (outerSize.width() - 1) / 2,
+                              centre.y() - (outerSize.height() - 1) / 2);
+    // The client area's place: right whether or not the window system positions the frame.
+    window.setGeometry(QRect(outerTopLeft + QPoint(margins.left(), margins.top()), window.size()));
 }
 
-// Centres the window when it is shown, and once more if the frame the window manager then drew
-// differs from the one it was centred for.
+// Centres the window as it is shown, guessing its frame to be the owner's, and once more when
+// the window manager has framed it (seen on its native window's first expose or move) with a
+// frame of another size.
 class CentringFilter : public QObject {
 public:
     explicit CentringFilter(QWidget& window) : QObject(&window), window_(window) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched != &window_) {
+        const QWidget* owner = window_.parentWidget() ? window_.parentWidget()->window() : nullptr;
+        if (owner == nullptr) {
             return false;
         }
-        switch (event->type()) {
-        case QEvent::Show:
-            centredFor_ = centre();
-            break;
-        case QEvent::Move:
-        case QEvent::WindowActivate:
-            if (centredFor_ && IsFramed(window_) && FrameMargins(window_) != *centredFor_) {
-                centredFor_ = centre();
+        if (watched == &window_ && event->type() == QEvent::Show) {
+            if (QWindow* handle = window_.windowHandle(); handle != watchedHandle_) {
+                handle->installEventFilter(this);
+                watchedHandle_ = handle;
             }
-            break;
-        default:
-            break;
+            const QMargins own = FrameMargins(window_);
+            centredFor_ = own.isNull() ? FrameMargins(*owner) : own;
+            settled_ = !own.isNull();
+            Centre(window_, *owner, centredFor_);
+        } else if (watched == watchedHandle_ && !settled_ &&
+                   (event->type() == QEvent::Expose || event->type() == QEvent::Move)) {
+            const QMargins reported = FrameMargins(window_);
+            if (!reported.isNull()) {
+                settled_ = true;
+                if (reported != centredFor_) {
+                    centredFor_ = reported;
+                    Centre(window_, *owner, reported);
+                }
+            }
         }
         return false;
     }
 
 private:
-    std::optional<QMargins> centre() {
-        const QWidget* owner = window_.parentWidget();
-        if (owner == nullptr) {
-            return std::nullopt;
-        }
-        return CentreOverOwner(window_, *owner->window());
-    }
-
     QWidget& window_;
-    std::optional<QMargins> centredFor_; // the frame the window was last centred for
+    QObject* watchedHandle_ = nullptr; // the native window whose events are watched too
+    QMargins centredFor_;              // the frame the window was last centred for
+    bool settled_ = false;             // the window manager's frame is known and reckoned with
 };
 
 } // namespace
-
-QMargins CentreOverOwner(QWidget& window, const QWidget& owner) {
-    const bool framed = IsFramed(window);
-    const QMargins margins = framed ? FrameMargins(window) : FrameMargins(owner);
-    const QSize outerSize = window.size().grownBy(margins);
-    const QPoint centre = owner.frameGeometry().center();
-    const QPoint outerTopLeft(centre.x() - (outerSize.width() - 1) / 2,
-                              centre.y() - (outerSize.height() - 1) / 2);
-    // move() places the frame's corner of a window that is framed, and the client area's of one
-    // that the window manager has not framed yet.
-    window.move(framed ? outerTopLeft : outerTopLeft + QPoint(margins.left(), margins.top()));
-    return margins;
-}
 
 void KeepCentredOverOwner(QWidget& window) {
     window.installEventFilter(new CentringFilter(window));

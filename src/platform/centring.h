@@ -3,20 +3,15 @@
 
 // Places a window over its owner, centred as both are drawn on screen, frames included.
 
-#include <QMargins>
-
 class QWidget;
 
 namespace tintory {
 
-// Moves the window so that its outer frame is centred on the owner's outer frame, and returns the
-// frame margins it reckoned with. Before the window manager has framed the window, its frame is
-// taken to be that of the owner.
-QMargins CentreOverOwner(QWidget& window, const QWidget& owner);
-
-// Keeps the window centred over its owner each time it is shown, also once the window manager
-// has reported the frame it really drew (Qt's own centring guesses it, and misses by the height
-// of a title bar).
+// Keeps the window centred over its owner each time it is shown. The window is placed once
+// before it is mapped, reckoning with the owner's frame, and once more if the frame the window
+// manager then reports for the window itself is another one. It is never moved after that: not
+// when it is activated, clicked or moved by the user, so the window manager's focus handling is
+// left alone.
 void KeepCentredOverOwner(QWidget& window);
 
 } // namespace tintory
