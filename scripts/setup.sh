@@ -22,6 +22,7 @@ TINTORY_TEST_PACKAGES=(
     clang                                # the fuzz targets (libFuzzer)
     clang-format                         # the format check of the C++ sources
     g++-mingw-w64-x86-64-posix wine64    # the Windows parts, cross-built and run under Wine
+    libbenchmark-dev                     # the benchmarks of bench/, smoke-run by the tests
 )
 
 tintory_missing() {
