@@ -93,16 +93,22 @@ void TestCommands::save_writesTheSavedPageBytes() {
              Bytes(kStartUpSavedPage));
     QCOMPARE(f.fakes.messages.shown, QStringList());
 
-    // The page holds the style text as it stands in the window, typed lines and all.
+    // The page holds the style text as it stands in the window, typed lines and all, in the
+    // system's own encoding (UTF-8 on Linux, the ANSI code page on Windows), with no byte-order
+    // mark.
+    const QString line = QStringLiteral("p { margin: 0 } /* caf\u00E9 */");
     auto* css = Child<TextArea>(*f.window, "txtCSS");
     css->setFocus();
     css->moveCursor(QTextCursor::End);
     QTest::keyClick(css, Qt::Key_Return);
-    QTest::keyClicks(css, QStringLiteral("p { margin: 0 }"));
+    QTest::keyClicks(css, QStringLiteral("p { margin: 0 } /* caf"));
+    // A letter beyond ASCII, as a keyboard layout that has it sends it.
+    QTest::sendKeyEvent(QTest::Click, css, Qt::Key_Eacute, QString(QChar(0xE9)), Qt::NoModifier);
+    QTest::keyClicks(css, QStringLiteral(" */"));
     f.fakes.dialog.answers.push_back(QStringLiteral("/home/user/pages/typed.htm"));
     f.trigger("mnuFileSave");
     QByteArray typed = Bytes(kStartUpSavedPage);
-    typed.replace("</style>\r\n</head>", "</style>\r\np { margin: 0 }\r\n</head>");
+    typed.replace("</style>\r\n</head>", "</style>\r\n" + line.toLocal8Bit() + "\r\n</head>");
     QCOMPARE(f.fakes.files.files.value(QStringLiteral("/home/user/pages/typed.htm")), typed);
 }
 
