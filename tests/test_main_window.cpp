@@ -24,6 +24,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -80,6 +81,8 @@ private slots:
     void slider_changesSelectedTargetOnly();
     void clock_data();
     void clock();
+    void clock_wakesJustAfterTheMinuteTurns_data();
+    void clock_wakesJustAfterTheMinuteTurns();
     void textArea_keepsCrLf();
 };
 
@@ -486,6 +489,38 @@ void TestMainWindow::clock() {
     QCOMPARE(timePanel->text(), time);
     QTRY_COMPARE_WITH_TIMEOUT(timePanel->text(), nextTime, 2000);
     QCOMPARE(datePanel->text(), nextDate);
+}
+
+void TestMainWindow::clock_wakesJustAfterTheMinuteTurns_data() {
+    QTest::addColumn<QTime>("now");
+    QTest::addColumn<int>("wakeInMs");
+    QTest::newRow("300 ms before the turn") << QTime(23, 59, 59, 700) << 350;
+    QTest::newRow("on the turn") << QTime(12, 0, 0, 0) << 60050;
+    QTest::newRow("half way, odd milliseconds") << QTime(12, 0, 30, 999) << 29051;
+}
+
+// One wake-up a minute, 50 ms after the minute turns as the clock tells it, milliseconds and all.
+void TestMainWindow::clock_wakesJustAfterTheMinuteTurns() {
+    QFETCH(QTime, now);
+    QFETCH(int, wakeInMs);
+    FakeWindow window;
+    auto* bar = qobject_cast<StatusBar*>(window->statusBar());
+    QVERIFY(bar != nullptr);
+    const QDateTime fixed(QDate(2023, 12, 31), now);
+    QElapsedTimer since;
+    since.start();
+    bar->setClock({[fixed] { return fixed; }, [] { return QLocale::c(); }});
+    const auto* timer = bar->findChild<QTimer*>(QStringLiteral("tmrClock"));
+    QVERIFY(timer != nullptr);
+    QVERIFY(timer->isActive());
+    QVERIFY(timer->isSingleShot());
+    // Less only by the time that has passed since the clock was set (a loaded machine's too).
+    const int remaining = timer->remainingTime();
+    const qint64 passed = since.elapsed();
+    QVERIFY2(remaining <= wakeInMs && remaining >= wakeInMs - passed - 1,
+             qPrintable(QStringLiteral("wakes in %1 ms, %2 ms after the clock was set")
+                            .arg(remaining)
+                            .arg(passed)));
 }
 
 void TestMainWindow::textArea_keepsCrLf() {

@@ -62,6 +62,7 @@ StatusBar::StatusBar(QWidget* parent)
     addPermanentWidget(panelTime_);
 
     minuteTimer_ = new QTimer(this);
+    minuteTimer_->setObjectName(QStringLiteral("tmrClock"));
     minuteTimer_->setSingleShot(true);
     minuteTimer_->setTimerType(Qt::PreciseTimer);
     connect(minuteTimer_, &QTimer::timeout, this, [this] {
