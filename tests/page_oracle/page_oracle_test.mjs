@@ -330,6 +330,12 @@ async function chromiumShows(page, name, ourWeight) {
     await page.waitForTimeout(100);
     const again = await page.evaluateHandle(chooseLink);
     const visitedLink = await page.evaluateHandle((c) => c.link, again);
+    // Large, heavy glyphs, so that most of the ink is solid and not smoothed into the background.
+    await page.evaluate((a) => {
+      a.style.setProperty('font-size', '40px', 'important');
+      a.style.setProperty('font-weight', '900', 'important');
+      a.scrollIntoView();
+    }, visitedLink);
     const vbox = await visitedLink.boundingBox();
     visited = vbox ? await inkColour(page, vbox) : null;
   } else {
