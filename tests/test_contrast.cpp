@@ -60,12 +60,15 @@ void TestContrast::ratio_data() {
     // Published examples of the WCAG contrast ratio.
     QTest::newRow("black on white") << 0x000000u << 0xFFFFFFu << "21.00:1";
     QTest::newRow("white on black, the same") << 0xFFFFFFu << 0x000000u << "21.00:1";
-    QTest::newRow("#777777 on white") << 0x777777u << 0xFFFFFFu << "4.48:1";
+    QTest::newRow("#777777 on white, 4.478 cut") << 0x777777u << 0xFFFFFFu << "4.47:1";
     QTest::newRow("#767676 on white, the lightest grey for AA")
         << 0x767676u << 0xFFFFFFu << "4.54:1";
     QTest::newRow("#595959 on white, AAA") << 0x595959u << 0xFFFFFFu << "7.00:1";
     QTest::newRow("blue on white") << 0x0000FFu << 0xFFFFFFu << "8.59:1";
-    QTest::newRow("red on white") << 0xFF0000u << 0xFFFFFFu << "4.00:1";
+    QTest::newRow("red on white, 3.998 cut") << 0xFF0000u << 0xFFFFFFu << "3.99:1";
+    // Just under a threshold: shown under it too, never as the 4.50 or 7.00 they fail.
+    QTest::newRow("#118A11 on white, 4.4994") << 0x118A11u << 0xFFFFFFu << "4.49:1";
+    QTest::newRow("#0C680C on white, 6.9975") << 0x0C680Cu << 0xFFFFFFu << "6.99:1";
     QTest::newRow("same colour") << 0x336699u << 0x336699u << "1.00:1";
     QTest::newRow("a channel below the 0.04045 knee") << 0x0A0A0Au << 0x000000u << "1.06:1";
 }
@@ -85,7 +88,7 @@ void TestContrast::defaultPalette_report() {
     QCOMPARE(report.rows.size(), std::size_t(7));
     QCOMPARE(Row(report, "Text on Background"), QStringLiteral("21.00:1 \u2714 passes AA and AAA"));
     QCOMPARE(Row(report, "Link on Background"),
-             QStringLiteral("6.70:1 \u2714 passes AA, \u2718 fails AAA"));
+             QStringLiteral("6.69:1 \u2714 passes AA, \u2718 fails AAA"));
     QCOMPARE(Row(report, "Visited Link on Background"),
              QStringLiteral("2.44:1 \u2718 fails AA and AAA"));
     QCOMPARE(Row(report, "Active Link on Background"),
@@ -101,22 +104,25 @@ void TestContrast::defaultPalette_report() {
 }
 
 void TestContrast::thresholds_data() {
-    QTest::addColumn<uint>("grey");
+    QTest::addColumn<uint>("colour");
     QTest::addColumn<QString>("verdict");
-    // Greys on white just either side of 4.5:1 and 7:1: verdicts use the unrounded ratio.
-    QTest::newRow("#777777, 4.48: fails AA") << 0x777777u << "\u2718 fails AA and AAA";
+    // Colours on white just either side of 4.5:1 and 7:1: verdicts use the whole ratio.
+    QTest::newRow("#777777, 4.478: fails AA") << 0x777777u << "\u2718 fails AA and AAA";
+    QTest::newRow("#118A11, 4.4994: fails AA") << 0x118A11u << "\u2718 fails AA and AAA";
+    QTest::newRow("#0C680C, 6.9975: fails AAA")
+        << 0x0C680Cu << "\u2714 passes AA, \u2718 fails AAA";
     QTest::newRow("#767676, 4.54: passes AA") << 0x767676u << "\u2714 passes AA, \u2718 fails AAA";
     QTest::newRow("#5A5A5A, 6.90: fails AAA") << 0x5A5A5Au << "\u2714 passes AA, \u2718 fails AAA";
     QTest::newRow("#595959, 7.00: passes AAA") << 0x595959u << "\u2714 passes AA and AAA";
 }
 
 void TestContrast::thresholds() {
-    QFETCH(uint, grey);
+    QFETCH(uint, colour);
     QFETCH(QString, verdict);
     ColourModel colours;
     ResetToDefaults(colours);
     Set(colours, Target::Background, 0xFFFFFF);
-    Set(colours, Target::Text, grey);
+    Set(colours, Target::Text, colour);
     const ContrastReport report = CheckContrast(colours, HoverStyle());
     QCOMPARE(QString::fromStdString(report.rows[0].verdict), verdict);
 }

@@ -45,8 +45,10 @@ double ContrastRatio(const Rgb& a, const Rgb& b) {
 }
 
 std::string RatioText(double ratio) {
+    // Cut, not rounded: 4.4994 shows as 4.49, never as the 4.50 it fails.
+    const double hundredths = std::floor(ratio * 100.0);
     char text[32];
-    std::snprintf(text, sizeof text, "%.2f:1", ratio);
+    std::snprintf(text, sizeof text, "%.2f:1", hundredths / 100.0);
     return text;
 }
 

@@ -15,7 +15,8 @@ namespace tintory {
 double RelativeLuminance(const Rgb& colour);
 double ContrastRatio(const Rgb& a, const Rgb& b);
 
-// "4.48:1": the ratio to two decimals. Verdicts compare the unrounded ratio.
+// "4.47:1": the ratio cut to two decimals, so that a ratio shown never reaches a threshold that
+// it fails. Verdicts compare the whole ratio.
 std::string RatioText(double ratio);
 
 struct ContrastRow {
