@@ -249,92 +249,6 @@ std::optional<double> CssNumber(std::string_view text) {
     return negative ? -value : value;
 }
 
-// A channel from 0 to 255 scale, rounded half up and clamped, as CSS does.
-ChannelValue Channel(double value) {
-    const double rounded = std::floor(value + 0.5);
-    if (!(rounded > 0)) {
-        return 0;
-    }
-    return rounded >= 255 ? 255 : static_cast<ChannelValue>(rounded);
-}
-
-struct Component {
-    double value = 0;
-    bool percent = false;
-    bool none = false;
-};
-
-std::optional<Component> RgbComponent(std::string_view text) {
-    text = Trimmed(text);
-    if (EqualsNoCase(text, "none")) {
-        return Component{0, false, true};
-    }
-    const bool percent = text.ends_with('%');
-    const std::optional<double> number =
-        CssNumber(percent ? text.substr(0, text.size() - 1) : text);
-    if (!number) {
-        return std::nullopt;
-    }
-    return Component{*number, percent, false};
-}
-
-// The arguments of rgb() or rgba(): "r, g, b[, alpha]" with numbers alone or percentages alone,
-// or "r g b [/ alpha]", which may mix them and "none". A colour that is not opaque is not taken.
-std::optional<Rgb> RgbArguments(std::string_view inside) {
-    std::vector<std::string_view> channels;
-    std::optional<std::string_view> alpha;
-    const bool commas = inside.find(',') != kNone;
-    if (commas) {
-        channels = SplitTopLevel(inside, ',');
-        if (channels.size() == 4) {
-            alpha = channels.back();
-            channels.pop_back();
-        }
-    } else {
-        const std::size_t slash = inside.find('/');
-        if (slash != kNone) {
-            alpha = inside.substr(slash + 1);
-            if (alpha->find('/') != kNone || Words(*alpha).size() != 1) {
-                return std::nullopt;
-            }
-        }
-        std::string_view rest = inside.substr(0, slash);
-        while (!(rest = Trimmed(rest)).empty()) {
-            std::size_t end = 0;
-            while (end < rest.size() && !IsSpace(static_cast<unsigned char>(rest[end]))) {
-                ++end;
-            }
-            channels.push_back(rest.substr(0, end));
-            rest.remove_prefix(end);
-        }
-    }
-    if (channels.size() != 3) {
-        return std::nullopt;
-    }
-    std::array<Component, 3> parts;
-    for (std::size_t i = 0; i < 3; ++i) {
-        const std::optional<Component> part = RgbComponent(channels[i]);
-        if (!part || (commas && part->none)) {
-            return std::nullopt;
-        }
-        parts[i] = *part;
-    }
-    if (commas && !(parts[0].percent == parts[1].percent && parts[1].percent == parts[2].percent)) {
-        return std::nullopt;
-    }
-    if (alpha) {
-        const std::optional<Component> opacity = RgbComponent(*alpha);
-        if (!opacity || (commas && opacity->none) ||
-            opacity->value < (opacity->percent ? 100 : 1)) {
-            return std::nullopt;
-        }
-    }
-    const auto channel = [](const Component& part) {
-        return Channel(part.percent ? part.value * 255 / 100 : part.value);
-    };
-    return Rgb{channel(parts[0]), channel(parts[1]), channel(parts[2])};
-}
-
 bool* LineOf(HoverDecorations& decorations, std::string_view word) {
     for (const DecorationInfo& line : kDecorations) {
         if (line.decoration != Decoration::None && word == CssKeyword(line)) {
@@ -364,6 +278,14 @@ std::optional<HoverDecorations> DecorationLines(const std::vector<std::string>& 
     return decorations;
 }
 
+// A colour of the text-decoration shorthand: any colour, see-through ones and currentcolor too,
+// but not a CSS-wide keyword, which stands only alone.
+bool IsColourOfAShorthand(std::string_view word) {
+    const CssColourVerdict verdict = ReadCssColour(word).verdict;
+    return verdict == CssColourVerdict::Opaque || verdict == CssColourVerdict::SeeThrough ||
+           verdict == CssColourVerdict::CurrentColor;
+}
+
 bool IsThickness(std::string_view word) {
     if (word == "auto" || word == "from-font") {
         return true;
@@ -379,33 +301,10 @@ bool IsThickness(std::string_view word) {
 } // namespace
 
 std::optional<Rgb> CssColour(std::string_view value) {
-    const std::string text = Lowered(Trimmed(value));
-    const std::string_view colour = text;
-    if (colour.starts_with('#')) {
-        const std::string_view hex = colour.substr(1);
-        if (!std::all_of(hex.begin(), hex.end(), [](char c) { return IsHexDigit(c); })) {
-            return std::nullopt;
-        }
-        const auto digit = [&](std::size_t i) { return HexValue(hex[i]); };
-        if ((hex.size() == 3 || (hex.size() == 4 && hex[3] == 'f'))) {
-            return Rgb{static_cast<ChannelValue>(digit(0) * 17),
-                       static_cast<ChannelValue>(digit(1) * 17),
-                       static_cast<ChannelValue>(digit(2) * 17)};
-        }
-        if (hex.size() == 6 || (hex.size() == 8 && hex.substr(6) == "ff")) {
-            return Rgb{static_cast<ChannelValue>(digit(0) * 16 + digit(1)),
-                       static_cast<ChannelValue>(digit(2) * 16 + digit(3)),
-                       static_cast<ChannelValue>(digit(4) * 16 + digit(5))};
-        }
-        return std::nullopt;
+    if (const std::optional<Rgb8> colour = OpaqueCssColour(value)) {
+        return Rgb{colour->red, colour->green, colour->blue};
     }
-    for (const std::string_view function : {"rgb(", "rgba("}) {
-        if (colour.starts_with(function) && colour.ends_with(')')) {
-            return RgbArguments(
-                colour.substr(function.size(), colour.size() - function.size() - 1));
-        }
-    }
-    return CssColourByName(colour);
+    return std::nullopt;
 }
 
 std::optional<HoverDecorations> TextDecorationLine(std::string_view value) {
@@ -434,8 +333,7 @@ std::optional<HoverDecorations> TextDecoration(std::string_view value) {
             style = true;
         } else if (!thickness && IsThickness(word)) {
             thickness = true;
-        } else if (!colour &&
-                   (CssColour(word) || word == "currentcolor" || word == "transparent")) {
+        } else if (!colour && IsColourOfAShorthand(word)) {
             colour = true;
         } else {
             return std::nullopt;

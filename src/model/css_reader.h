@@ -37,9 +37,7 @@ std::vector<std::string_view> SelectorList(std::string_view prelude);
 
 std::vector<CssDeclaration> CssDeclarations(std::string_view block);
 
-// #RGB, #RRGGBB (or with an opaque alpha: #RGBF, #RRGGBBFF), rgb() or rgba() with numbers or
-// percentages, clamped and rounded half up, in comma syntax (numbers alone or percentages alone)
-// or blank syntax (which may mix them and "none"), or a colour name.
+// An opaque colour of any CSS notation, as colour/css_colour.h reads it.
 std::optional<Rgb> CssColour(std::string_view value);
 
 // text-decoration-line: "none" alone, or some of the four lines, each once.
