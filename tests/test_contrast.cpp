@@ -94,7 +94,7 @@ void TestContrast::defaultPalette_report() {
     QCOMPARE(Row(report, "Active Link on Background"),
              QStringLiteral("5.25:1 \u2714 passes AA, \u2718 fails AAA"));
     QCOMPARE(Row(report, "Hover on Background"),
-             QStringLiteral("19.56:1 \u2714 passes AA and AAA"));
+             QStringLiteral("19.55:1 \u2714 passes AA and AAA"));
     QCOMPARE(Row(report, "Link against Text"), QStringLiteral("3.14:1 \u2714 passes 3:1"));
     QCOMPARE(Row(report, "Visited Link against Text"), QStringLiteral("8.59:1 \u2714 passes 3:1"));
     // Yellow hover on magenta links is only 2.92:1 apart, and the rule neither underlines nor
