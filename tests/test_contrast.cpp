@@ -95,7 +95,7 @@ void TestContrast::defaultPalette_report() {
              QStringLiteral("5.25:1 \u2714 passes AA, \u2718 fails AAA"));
     QCOMPARE(Row(report, "Hover on Background"),
              QStringLiteral("19.55:1 \u2714 passes AA and AAA"));
-    QCOMPARE(Row(report, "Link against Text"), QStringLiteral("3.14:1 \u2714 passes 3:1"));
+    QCOMPARE(Row(report, "Link against Text"), QStringLiteral("3.13:1 \u2714 passes 3:1"));
     QCOMPARE(Row(report, "Visited Link against Text"), QStringLiteral("8.59:1 \u2714 passes 3:1"));
     // Yellow hover on magenta links is only 2.92:1 apart, and the rule neither underlines nor
     // changes the weight.
@@ -133,7 +133,7 @@ void TestContrast::hoverCue_data() {
     QTest::addColumn<bool>("warned");
     const StyleEdit plain = [](HoverStyle&) {};
     QTest::newRow("hover near the link colour, nothing else") << 0xEE00EEu << plain << true;
-    QTest::newRow("white hover, 3.14:1 from the link colour") << 0xFFFFFFu << plain << false;
+    QTest::newRow("white hover, 3.13:1 from the link colour") << 0xFFFFFFu << plain << false;
     QTest::newRow("underline gives the cue")
         << 0xEE00EEu << StyleEdit([](HoverStyle& s) { DecorationOn(s, Decoration::Underline); })
         << false;

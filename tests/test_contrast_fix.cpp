@@ -339,7 +339,7 @@ void TestContrastFix::seenAsADeficiency_passesForBothReaders_data() {
     // Red on black is 5.25:1, but a protanope sees #6D5F00 on black, 3.29:1.
     QTest::newRow("red on black, short for protanopia alone")
         << Vision::Protanopia << 0xFF0000u << 0x000000u << 4.5 << Needs{} << 0xFF4D3Cu << Indices{};
-    // The default Link against the white text is 3.14:1, and 2.74:1 as a deuteranope sees it.
+    // The default Link against the white text is 3.136:1, and 2.74:1 as a deuteranope sees it.
     QTest::newRow("magenta against white text, short for deuteranopia alone")
         << Vision::Deuteranopia << 0xFF00FFu << 0xFFFFFFu << 3.0 << Against({{0x000000u, 4.5}})
         << 0xF300F3u << Indices{};
