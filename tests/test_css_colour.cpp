@@ -202,6 +202,10 @@ void TestCssColour::tokens_knowWhereTheyStand() {
 void TestCssColour::reading_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("verdict");
+    const auto nested = [](int depth) {
+        return QStringLiteral("rgb(") + QStringLiteral("calc(").repeated(depth) + QLatin1Char('1') +
+               QString(depth, QLatin1Char(')')) + QStringLiteral(" 0 0)");
+    };
     QTest::newRow("hex, short and with alpha") << "#f0a"
                                                << "#ff00aa";
     QTest::newRow("hex with an opaque alpha") << "#FF00AAff"
@@ -278,6 +282,22 @@ void TestCssColour::reading_data() {
                                                 << "none";
     QTest::newRow("a unit that is no angle") << "hsl(120px 50% 50%)"
                                              << "none";
+    QTest::newRow("calc() of numbers") << "rgb(calc(255 / 2) 0 0)"
+                                       << "#800000";
+    QTest::newRow("calc() of percentages") << "rgb(calc(50% + 10%) 0 0)"
+                                           << "#990000";
+    QTest::newRow("calc() mixing percentage and number") << "rgb(calc(50% + 10) 0 0)"
+                                                         << "none";
+    QTest::newRow("calc() + without blanks") << "rgb(calc(10+2) 0 0)"
+                                             << "none";
+    QTest::newRow("min(), max(), clamp()") << "rgb(min(10, 20) max(1, 2) clamp(0, 300, 255))"
+                                           << "#0a02ff";
+    QTest::newRow("calc() NaN is 0") << "rgb(calc(NaN) 0 0)"
+                                     << "#000000";
+    QTest::newRow("calc() infinite hue is 0") << "hsl(calc(infinity) 50% 50%)"
+                                              << "#bf4040";
+    QTest::newRow("calc() nested a hundred deep") << nested(100) << "#010000";
+    QTest::newRow("calc() nested deeper is refused, not recursed") << nested(5000) << "none";
     QTest::newRow("empty") << ""
                            << "none";
     QTest::newRow("only a comment") << "/* red */"

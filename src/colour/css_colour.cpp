@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <vector>
 
@@ -201,9 +202,9 @@ constexpr Matrix kXyzD65ToLinearSrgb{{
     {705.0 / 12673.0, -2585.0 / 12673.0, 705.0 / 667.0},
 }};
 // Chromium converts display-p3, a98-rgb, prophoto-rgb and rec2020 through Skia's named gamuts:
-// linear light to XYZ with a D50 white, then to sRGB by the inverse of Skia's sRGB matrix. Their
-// rounding differs from CSS Color 4's D65 matrices in the last bit of some colours, and what is
-// painted follows Chromium.
+// linear light to XYZ with a D50 white, then to sRGB by the inverse of Skia's sRGB matrix; Lab
+// and xyz-d50 take that last step too. Their rounding differs from CSS Color 4's D65 matrices in
+// the last bit of some colours, and what is painted follows Chromium.
 constexpr Matrix kSkiaSrgbToXyzD50{{
     {0.436065674, 0.385147095, 0.143066406},
     {0.222488403, 0.716873169, 0.060607910},
@@ -233,12 +234,6 @@ constexpr Matrix kLinearSrgbToXyzD65{{
     {506752.0 / 1228815.0, 87881.0 / 245763.0, 12673.0 / 70218.0},
     {87098.0 / 409605.0, 175762.0 / 245763.0, 12673.0 / 175545.0},
     {7918.0 / 409605.0, 87881.0 / 737289.0, 1001167.0 / 1053270.0},
-}};
-// Bradford chromatic adaptation, D50 to D65.
-constexpr Matrix kD50ToD65{{
-    {0.955473421488075, -0.02309845494876471, 0.06325924320057072},
-    {-0.0283697093338637, 1.0099953980813041, 0.021041441191917323},
-    {0.012314014864481998, -0.020507649298898964, 1.330365926242124},
 }};
 constexpr Matrix kOklabToLms{{
     {1.0, 0.3963377773761749, 0.2158037573099136},
@@ -421,13 +416,224 @@ std::string Lowered(std::string_view text) {
     return lower;
 }
 
+// Math functions nested deeper than this are no colour: a page cannot make the reader recurse
+// without end.
+constexpr int kDeepestMath = 100;
+
+bool IsMathFunction(std::string_view name) {
+    return CssNameIs(name, "calc") || CssNameIs(name, "min") || CssNameIs(name, "max") ||
+           CssNameIs(name, "clamp");
+}
+
+// calc(), min(), max() and clamp() of numbers, percentages and angles (CSS Values 4, 10: math
+// functions). Percentages stay a type of their own, as in a colour function, where they never
+// resolve against a number; an angle is held in degrees.
+class MathParser {
+public:
+    MathParser(std::span<const CssToken> tokens, std::size_t& at) : t_(tokens), i_(at) {}
+
+    // The math function whose function token is at the cursor; the cursor then stands after its
+    // closing parenthesis. A top-level NaN is 0 (CSS Values 4, 10.9); an infinite value is left
+    // for the component to clamp, or for a hue to take as 0, as Chromium does.
+    std::optional<Arg> TopLevel() {
+        std::optional<Arg> value = Function(0);
+        if (value && std::isnan(value->value)) {
+            value->value = 0.0;
+        }
+        return value;
+    }
+
+private:
+    bool AtEnd() const { return i_ >= t_.size(); }
+    bool AtWhitespace() const { return !AtEnd() && t_[i_].kind == CssTokenKind::Whitespace; }
+    bool AtDelim(char c) const {
+        return !AtEnd() && t_[i_].kind == CssTokenKind::Delim && t_[i_].value.size() == 1 &&
+               t_[i_].value[0] == c;
+    }
+    void SkipWhitespace() {
+        while (AtWhitespace()) {
+            ++i_;
+        }
+    }
+
+    // CSS Values 4, 10.1: calc(<calc-sum>), min(<calc-sum>#), max(<calc-sum>#) and
+    // clamp(<calc-sum>#{3}), all of one type; the end of the tokens closes the function.
+    std::optional<Arg> Function(int depth) {
+        if (depth > kDeepestMath) {
+            return std::nullopt;
+        }
+        const std::string name = Lowered(t_[i_].value);
+        ++i_;
+        std::vector<Arg> args;
+        for (;;) {
+            SkipWhitespace();
+            const std::optional<Arg> arg = Sum(depth);
+            if (!arg || (!args.empty() && arg->kind != args.front().kind)) {
+                return std::nullopt;
+            }
+            args.push_back(*arg);
+            SkipWhitespace();
+            if (AtEnd()) {
+                break;
+            }
+            if (t_[i_].kind == CssTokenKind::CloseParen) {
+                ++i_;
+                break;
+            }
+            if (t_[i_].kind != CssTokenKind::Comma) {
+                return std::nullopt;
+            }
+            ++i_;
+        }
+        Arg result = args.front();
+        if (name == "calc") {
+            return args.size() == 1 ? std::optional<Arg>(result) : std::nullopt;
+        }
+        if (name == "clamp") {
+            if (args.size() != 3) {
+                return std::nullopt;
+            }
+            result.value = std::max(args[0].value, std::min(args[1].value, args[2].value));
+            return result;
+        }
+        for (const Arg& arg : args) {
+            result.value = name == "min" ? std::min(result.value, arg.value)
+                                         : std::max(result.value, arg.value);
+        }
+        return result;
+    }
+
+    // <calc-sum>: "+" and "-" need whitespace on both sides.
+    std::optional<Arg> Sum(int depth) {
+        std::optional<Arg> left = Product(depth);
+        while (left && AtWhitespace()) {
+            const std::size_t before = i_;
+            SkipWhitespace();
+            if (!AtDelim('+') && !AtDelim('-')) {
+                i_ = before;
+                break;
+            }
+            const double sign = AtDelim('-') ? -1.0 : 1.0;
+            ++i_;
+            if (!AtWhitespace()) {
+                return std::nullopt;
+            }
+            SkipWhitespace();
+            const std::optional<Arg> right = Product(depth);
+            if (!right || right->kind != left->kind) {
+                return std::nullopt;
+            }
+            left->value += sign * right->value;
+        }
+        return left;
+    }
+
+    // <calc-product>: a product takes at most one value that is not a number, and divides by
+    // numbers only.
+    std::optional<Arg> Product(int depth) {
+        std::optional<Arg> left = Value(depth);
+        while (left) {
+            const std::size_t before = i_;
+            SkipWhitespace();
+            if (!AtDelim('*') && !AtDelim('/')) {
+                i_ = before;
+                break;
+            }
+            const bool divide = AtDelim('/');
+            ++i_;
+            SkipWhitespace();
+            const std::optional<Arg> right = Value(depth);
+            if (!right) {
+                return std::nullopt;
+            }
+            if (divide) {
+                if (right->kind != Arg::Number) {
+                    return std::nullopt;
+                }
+                left->value /= right->value;
+            } else if (left->kind == Arg::Number) {
+                left->value *= right->value;
+                left->kind = right->kind;
+            } else if (right->kind == Arg::Number) {
+                left->value *= right->value;
+            } else {
+                return std::nullopt;
+            }
+        }
+        return left;
+    }
+
+    // <calc-value>: a number, percentage or angle, a constant, a bracketed sum or a nested math
+    // function.
+    std::optional<Arg> Value(int depth) {
+        if (AtEnd()) {
+            return std::nullopt;
+        }
+        const CssToken& token = t_[i_];
+        switch (token.kind) {
+        case CssTokenKind::Number:
+            ++i_;
+            return Arg{Arg::Number, token.number, {}};
+        case CssTokenKind::Percentage:
+            ++i_;
+            return Arg{Arg::Percentage, token.number, {}};
+        case CssTokenKind::Dimension:
+            if (const std::optional<double> degrees = DegreesOf(token)) {
+                ++i_;
+                return Arg{Arg::Angle, *degrees, {}};
+            }
+            return std::nullopt;
+        case CssTokenKind::Ident: {
+            constexpr double kInfinity = std::numeric_limits<double>::infinity();
+            constexpr std::pair<std::string_view, double> kConstants[] = {
+                {"e", std::numbers::e},
+                {"pi", std::numbers::pi},
+                {"infinity", kInfinity},
+                {"-infinity", -kInfinity},
+                {"nan", std::numeric_limits<double>::quiet_NaN()}};
+            for (const auto& [name, value] : kConstants) {
+                if (CssNameIs(token.value, name)) {
+                    ++i_;
+                    return Arg{Arg::Number, value, {}};
+                }
+            }
+            return std::nullopt;
+        }
+        case CssTokenKind::OpenParen: {
+            if (depth >= kDeepestMath) {
+                return std::nullopt;
+            }
+            ++i_;
+            SkipWhitespace();
+            const std::optional<Arg> inside = Sum(depth + 1);
+            SkipWhitespace();
+            if (!inside || (!AtEnd() && t_[i_].kind != CssTokenKind::CloseParen)) {
+                return std::nullopt;
+            }
+            ++i_;
+            return inside;
+        }
+        case CssTokenKind::Function:
+            if (IsMathFunction(token.value)) {
+                return Function(depth + 1);
+            }
+            return std::nullopt;
+        default:
+            return std::nullopt;
+        }
+    }
+
+    std::span<const CssToken> t_;
+    std::size_t& i_;
+};
+
 // The arguments between a function token and its closing parenthesis (or the end of the tokens,
-// which closes it). Nothing when an argument is no single number, percentage, angle, ident, comma
-// or slash, or when tokens follow the closing parenthesis.
+// which closes it). Nothing when an argument is no single number, percentage, angle, math
+// function, ident, comma or slash, or when tokens follow the closing parenthesis.
 std::optional<std::vector<Arg>> ArgumentsOf(std::span<const CssToken> tokens) {
     std::vector<Arg> args;
     std::size_t i = 0;
-    for (; i < tokens.size(); ++i) {
+    while (i < tokens.size()) {
         const CssToken& token = tokens[i];
         switch (token.kind) {
         case CssTokenKind::Whitespace:
@@ -445,6 +651,17 @@ std::optional<std::vector<Arg>> ArgumentsOf(std::span<const CssToken> tokens) {
             }
             args.push_back({Arg::Angle, *degrees, {}});
             break;
+        }
+        case CssTokenKind::Function: {
+            if (!IsMathFunction(token.value)) {
+                return std::nullopt;
+            }
+            const std::optional<Arg> value = MathParser(tokens, i).TopLevel();
+            if (!value) {
+                return std::nullopt;
+            }
+            args.push_back(*value);
+            continue; // the parser has moved past the function
         }
         case CssTokenKind::Ident:
             if (CssNameIs(token.value, "none")) {
@@ -472,6 +689,7 @@ std::optional<std::vector<Arg>> ArgumentsOf(std::span<const CssToken> tokens) {
         default:
             return std::nullopt;
         }
+        ++i;
     }
     return args;
 }
@@ -539,13 +757,20 @@ std::optional<double> AlphaOf(const Arg& a) {
     }
 }
 
+// A number that a math function made infinite, as the largest finite one, for the component's
+// range to clamp.
+double Finite(double value) {
+    return std::clamp(value, -std::numeric_limits<double>::max(),
+                      std::numeric_limits<double>::max());
+}
+
 // <number> | <percentage> | none, with 100% standing for `full`; none is zero.
 std::optional<double> NumberOf(const Arg& a, double full) {
     switch (a.kind) {
     case Arg::Number:
-        return a.value;
+        return Finite(a.value);
     case Arg::Percentage:
-        return a.value / 100.0 * full;
+        return Finite(a.value) / 100.0 * full;
     case Arg::None:
         return 0.0;
     default:
@@ -644,9 +869,11 @@ std::optional<Colour> LabBased(const Components& k, LabKind kind) {
         a = chroma * std::cos(hue);
         b = chroma * std::sin(hue);
     }
-    const Vector xyz =
-        ok ? XyzD65FromOklab(lightness, a, b) : Times(kD50ToD65, XyzD50FromLab(lightness, a, b));
-    return Colour{SrgbFromXyzD65(xyz), *alpha};
+    if (ok) {
+        return Colour{SrgbFromXyzD65(XyzD65FromOklab(lightness, a, b)), *alpha};
+    }
+    // Lab is D50: to sRGB by Skia's matrix, as Chromium does.
+    return Colour{SrgbFromSkiaXyzD50(XyzD50FromLab(lightness, a, b)), *alpha};
 }
 
 // color(): a predefined space and three components, 100% being 1.

@@ -8,13 +8,14 @@
 //     colours, in any case;
 //   - rgb()/rgba() and hsl()/hsla() in the comma syntax and the blank syntax (with "none");
 //   - hwb(), lab(), lch(), oklab(), oklch(), and color() with the predefined spaces;
-//   - hues as numbers or in deg, grad, rad and turn.
+//   - hues as numbers or in deg, grad, rad and turn;
+//   - calc(), min(), max() and clamp() in place of any number.
 //
 // The text is tokenized as CSS does it (comments, escapes, numbers with exponents) and a function
 // left open at the end of the text is closed, as a browser closes it. A colour outside sRGB is
 // clipped channel by channel after conversion, which is what Chromium paints (it does not apply
-// CSS gamut mapping when it draws on an sRGB screen). Not read: calc() and the other math
-// functions, relative colours ("from"), color-mix(), light-dark() and var().
+// CSS gamut mapping when it draws on an sRGB screen). Not read: the other math functions
+// (round(), sin(), ...), relative colours ("from"), color-mix(), light-dark() and var().
 
 #include "colour/css_tokens.h"
 #include "colour/srgb.h"

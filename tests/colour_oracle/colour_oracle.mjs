@@ -163,6 +163,26 @@ function textsOfTheTable() {
       'color(srgb, 0.5, 0.5, 0.5)', 'color(unknown 0.5 0.5 0.5)', 'color(0.5 0.5 0.5)',
       'color(srgb 0.5 0.5 0.5', 'color(srgb 0.5deg 0.5 0.5)', 'color( srgb 1 0 0 )');
 
+  // Math functions in place of numbers: types, whitespace around + and -, nesting, constants.
+  add('rgb(calc(255 / 2) 0 0)', 'rgb(calc(50% + 10%) 0 0)', 'rgb(calc(50% + 10) 0 0)',
+      'rgb(calc(10+2) 0 0)', 'rgb(calc(10 +2) 0 0)', 'rgb(calc(10 + 2), 0, 0)',
+      'rgb(calc(10 - 2) 0 0)', 'rgb(calc(10 -2) 0 0)', 'rgb(calc(2*3) 0 0)',
+      'hsl(calc(0.5turn + 10deg) 50% 50%)', 'hsl(calc(120) 50% 50%)', 'hsl(calc(120 + 10deg) 50% 50%)',
+      'rgb(calc(1e3) 0 0)', 'rgb(calc(-5) 0 0)', 'rgb(min(10, 20) max(1, 2) clamp(0, 300, 255))',
+      'rgb(min(10%, 20%) 0 0)', 'rgb(min(10, 20%) 0 0)', 'rgb(clamp(1, 2) 0 0)',
+      'rgb(calc(pi * 10) 0 0)', 'rgb(calc(e * 10) 0 0)', 'rgb(0 0 0 / calc(0.5 + 0.5))',
+      'rgb(0 0 0 / calc(0.4 + 0.5))', 'rgb(calc(infinity) 0 0)', 'rgb(calc(-infinity) 0 0)',
+      'rgb(calc(NaN) 0 0)', 'rgb(calc(Pi * 10) 0 0)', 'rgb(CALC(2 * 3) 0 0)',
+      'rgb(calc((1 + 2) * 3) 0 0)', 'rgb(calc(((((1))))) 0 0)', 'rgb(calc(calc(2) * calc(3)) 0 0)',
+      'rgb(calc(10 / 0) 0 0)', 'rgb(calc(10% * 2) 0 0)', 'rgb(calc(10% * 2%) 0 0)',
+      'rgb(calc(10 / 2%) 0 0)', 'lab(calc(50) 0 0)', 'lab(calc(NaN) 20 30)', 'rgb(calc(10%) 0 0)',
+      'rgb(calc(50%), 0, 0)', 'rgb(calc(50%), 0%, 0%)', 'oklch(calc(0.5 + 20%) 0 0)',
+      'hsl(calc(infinity) 50% 50%)', 'hsl(calc(NaN * 1deg) 50% 50%)', 'rgb(calc(1 + 2',
+      'rgb(calc() 0 0)', 'rgb(calc(1 2) 0 0)', 'rgb(calc(1, 2) 0 0)', 'rgb(calc(pi) 0 0)',
+      'rgb(pi 0 0)', 'rgb(calc(10px) 0 0)', 'color(srgb calc(0.5) 0 0)', 'lab(50 calc(infinity) 0)',
+      'rgb(calc(infinity * 1%) 0 0)', 'rgb(0 0 0 / calc(-infinity))',
+      `rgb(${'calc('.repeat(40)}1${')'.repeat(40)} 0 0)`, `rgb(calc(${'('.repeat(40)}1${')'.repeat(40)}) 0 0)`);
+
   // Not colours, or not as a colour value.
   add('', ' ', 'red blue', 'url(red)', '"red"', 'red;', 'color: red', 'color: red;', '12 34 56',
       '0x0c2238', 'rgb(1 2 3) rgb(1 2 3)', 'rgb[1 2 3]', '{red}', '@red', 'red!important');
