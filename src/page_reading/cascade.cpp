@@ -257,25 +257,35 @@ Cascade::Winners Cascade::Cascaded(std::size_t element, const selectors::MatchCo
     }
     std::sort(keys.begin(), keys.end());
     keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
+    // A rule counts once, with the specificity of the most specific of its selectors that
+    // match (Selectors 4, 16), however many of them do.
+    std::map<std::size_t, selectors::Specificity> matched;
     for (const std::string& key : keys) {
         const auto found = index_.find(key);
         if (found == index_.end()) {
             continue;
         }
         for (const auto& [ruleIndex, selectorIndex] : found->second) {
-            const StyleRule& rule = sheets_.rules[ruleIndex];
-            const selectors::ComplexSelector& selector = rule.selectors[selectorIndex];
-            if (!selectors::Matches(selector, element, context)) {
+            const selectors::ComplexSelector& selector =
+                sheets_.rules[ruleIndex].selectors[selectorIndex];
+            const auto already = matched.find(ruleIndex);
+            if (already != matched.end() && !(already->second < selector.specificity)) {
                 continue;
             }
-            const std::size_t rank = sheets_.layerRanks[rule.layer];
-            for (const Declared& declared : rule.declarations) {
-                // Layers count in reverse for important declarations.
-                const Key cascadeKey{declared.important ? 2 : 1, 0,
-                                     declared.important ? layers - rank : rank + 1,
-                                     selector.specificity, rule.order + 1};
-                winners.Offer(declared, cascadeKey, true);
+            if (selectors::Matches(selector, element, context)) {
+                matched[ruleIndex] = selector.specificity;
             }
+        }
+    }
+    for (const auto& [ruleIndex, specificity] : matched) {
+        const StyleRule& rule = sheets_.rules[ruleIndex];
+        const std::size_t rank = sheets_.layerRanks[rule.layer];
+        for (const Declared& declared : rule.declarations) {
+            // Layers count in reverse for important declarations.
+            const Key cascadeKey{declared.important ? 2 : 1, 0,
+                                 declared.important ? layers - rank : rank + 1, specificity,
+                                 rule.order + 1};
+            winners.Offer(declared, cascadeKey, true);
         }
     }
     if (const std::u32string* style = self.AttributeValue("style")) {

@@ -312,6 +312,60 @@ std::vector<Declaration> ParseDeclarationList(std::span<const ComponentValue> va
     return declarations;
 }
 
+std::vector<BlockItem> ParseBlockContents(std::span<const ComponentValue> values) {
+    std::vector<BlockItem> items;
+    const auto declarations = [&items]() -> std::vector<Declaration>& {
+        if (items.empty() || items.back().kind != BlockItem::Kind::Declarations) {
+            items.emplace_back();
+        }
+        return items.back().declarations;
+    };
+    std::size_t at = 0;
+    while (at < values.size()) {
+        const ComponentValue& value = values[at];
+        if (value.Is(TokenType::Whitespace) || value.Is(TokenType::Semicolon)) {
+            ++at;
+            continue;
+        }
+        if (value.Is(TokenType::AtKeyword)) {
+            BlockItem item;
+            item.kind = BlockItem::Kind::Rule;
+            item.rule = ConsumeAtRule(values, at);
+            items.push_back(std::move(item));
+            continue;
+        }
+        const std::size_t start = at;
+        std::size_t block = values.size();
+        while (at < values.size() && !values[at].Is(TokenType::Semicolon)) {
+            if (block == values.size() && values[at].IsBlock(TokenType::LeftBrace)) {
+                block = at;
+            }
+            ++at;
+        }
+        const bool custom = value.Is(TokenType::Ident) && value.token.value.starts_with("--");
+        if (block != values.size() && !custom) {
+            // A declaration cannot hold a {} block: this is a nested style rule, up to and
+            // including the block, and what follows it is read afresh.
+            BlockItem item;
+            item.kind = BlockItem::Kind::Rule;
+            item.rule.prelude.assign(values.begin() + static_cast<std::ptrdiff_t>(start),
+                                     values.begin() + static_cast<std::ptrdiff_t>(block));
+            item.rule.hasBlock = true;
+            item.rule.block = values[block].children;
+            items.push_back(std::move(item));
+            at = block + 1;
+            continue;
+        }
+        if (value.Is(TokenType::Ident)) {
+            Declaration declaration;
+            if (ConsumeDeclaration(values.subspan(start, at - start), declaration)) {
+                declarations().push_back(std::move(declaration));
+            }
+        }
+    }
+    return items;
+}
+
 std::vector<Declaration> ParseDeclarationList(std::string_view text) {
     const ComponentValues values = ParseComponentValues(text);
     return ParseDeclarationList(values);

@@ -82,6 +82,15 @@ struct Declaration {
     bool important = false;
 };
 
+// One piece of a style rule's block, in order (CSS Syntax 3, 5.4.4 consume a block's contents,
+// as CSS Nesting 1 has it): a run of declarations, a nested style rule, or a nested at-rule.
+struct BlockItem {
+    enum class Kind { Declarations, Rule };
+    Kind kind = Kind::Declarations;
+    std::vector<Declaration> declarations;
+    Rule rule;
+};
+
 // 5.3.3 Parse a stylesheet.
 std::vector<Rule> ParseStylesheet(std::string_view text);
 // 5.3.4 Parse a list of rules, for the block of a grouping rule such as @media.
@@ -89,6 +98,8 @@ std::vector<Rule> ParseRuleList(std::span<const ComponentValue> values);
 // 5.3.8 Parse a list of declarations: a style rule's block, or a style attribute.
 std::vector<Declaration> ParseDeclarationList(std::span<const ComponentValue> values);
 std::vector<Declaration> ParseDeclarationList(std::string_view text);
+// A style rule's block with its nested rules.
+std::vector<BlockItem> ParseBlockContents(std::span<const ComponentValue> values);
 // 5.3.10 Parse a list of component values.
 ComponentValues ParseComponentValues(std::string_view text);
 

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <unordered_set>
 
 namespace tintory::html {
 namespace {
@@ -357,6 +358,7 @@ void Tokenizer::TagToken(Token& token) {
 
 // 13.2.5.32-40: the attribute states, up to and including the tag's ">".
 void Tokenizer::Attributes(Token& token) {
+    std::unordered_set<std::string> names;
     while (true) {
         // 13.2.5.32 Before attribute name state.
         while (IsSpace(Peek())) {
@@ -415,10 +417,7 @@ void Tokenizer::Attributes(Token& token) {
         }
         // A duplicate attribute is dropped: the first one counts.
         std::string lowered = Utf8(name);
-        const bool duplicate =
-            std::any_of(token.attributes.begin(), token.attributes.end(),
-                        [&](const html::Attribute& a) { return a.name == lowered; });
-        if (!duplicate) {
+        if (names.insert(lowered).second) {
             token.attributes.push_back({std::move(lowered), std::move(value)});
         }
     }

@@ -164,6 +164,7 @@ std::optional<HoverDecorations> DecorationLines(std::span<const ComponentValue> 
     bool style = false;
     bool thickness = false;
     bool colour = false;
+    bool lastWasLine = false;
     for (const ComponentValue* part : parts) {
         const std::string word = part->Is(TokenType::Ident) ? Lowered(part->token.value) : "";
         bool* line = word == "underline"      ? &lines.underline
@@ -172,13 +173,16 @@ std::optional<HoverDecorations> DecorationLines(std::span<const ComponentValue> 
                      : word == "blink"        ? &lines.blink
                                               : nullptr;
         if (line != nullptr) {
-            if (*line || none) {
+            // The lines are one component of the shorthand: nothing may stand between them.
+            if (*line || none || (anyLine && !lastWasLine)) {
                 return std::nullopt;
             }
+            lastWasLine = true;
             *line = true;
             anyLine = true;
             continue;
         }
+        lastWasLine = false;
         if (word == "none") {
             if (anyLine || none) {
                 return std::nullopt;

@@ -127,6 +127,71 @@ std::string PercentDecoded(std::string_view text) {
     return out;
 }
 
+constexpr std::size_t kDeepestNesting = 32;
+
+bool IsNestingSelector(const ComponentValue& value) {
+    return value.Is(TokenType::Delim) && value.token.value == "&";
+}
+
+// ":is(parent)", as selector values.
+css::ComponentValues IsOf(const css::ComponentValues& parent) {
+    ComponentValue colon;
+    colon.token.type = TokenType::Colon;
+    ComponentValue is;
+    is.kind = ComponentValue::Kind::Function;
+    is.token.type = TokenType::Function;
+    is.token.value = "is";
+    is.children = parent;
+    return {colon, is};
+}
+
+// "&" replaced by :is(parent), in the values and the functions and blocks inside them.
+css::ComponentValues WithParent(std::span<const ComponentValue> values,
+                                const css::ComponentValues& parent, bool& found) {
+    css::ComponentValues out;
+    for (const ComponentValue& value : values) {
+        if (IsNestingSelector(value)) {
+            const css::ComponentValues is = IsOf(parent);
+            out.insert(out.end(), is.begin(), is.end());
+            found = true;
+        } else if (value.kind != ComponentValue::Kind::Token) {
+            ComponentValue copy;
+            copy.kind = value.kind;
+            copy.token = value.token;
+            copy.children = WithParent(value.children, parent, found);
+            out.push_back(std::move(copy));
+        } else {
+            out.push_back(value);
+        }
+    }
+    return out;
+}
+
+// CSS Nesting 1, 3: a nested rule's selectors as selectors of their own. Each holding "&" has
+// :is(parent) in its place; each without one is relative to the parent, as if "& " began it.
+css::ComponentValues NestedPrelude(const css::ComponentValues& parent,
+                                   std::span<const ComponentValue> nested) {
+    css::ComponentValues out;
+    for (const std::span<const ComponentValue> part : css::SplitAtCommas(nested)) {
+        if (!out.empty()) {
+            ComponentValue comma;
+            comma.token.type = TokenType::Comma;
+            out.push_back(std::move(comma));
+        }
+        bool found = false;
+        css::ComponentValues replaced = WithParent(css::Trimmed(part), parent, found);
+        if (!found) {
+            css::ComponentValues is = IsOf(parent);
+            ComponentValue blank;
+            blank.token.type = TokenType::Whitespace;
+            is.push_back(std::move(blank));
+            replaced.insert(replaced.begin(), is.begin(), is.end());
+        }
+        out.insert(out.end(), replaced.begin(), replaced.end());
+    }
+    return out;
+}
+
 // Cascade 5, 6.4 layers: a tree of named and anonymous layers in the order they first appear.
 class Layers {
 public:
@@ -347,21 +412,62 @@ private:
         Linked(address, folder, depth + 1, importLayer);
     }
 
+    // A style rule and the rules nested in it (CSS Nesting 1), each run of declarations a rule
+    // of its own in the order they stand.
+    void StyleRuleOf(const css::ComponentValues& prelude, std::span<const ComponentValue> block,
+                     std::size_t layer, std::size_t depth) {
+        std::optional<std::vector<selectors::ComplexSelector>> list =
+            selectors::ParseSelectorList(prelude);
+        if (!list || depth > kDeepestNesting) {
+            return;
+        }
+        for (const css::BlockItem& item : css::ParseBlockContents(block)) {
+            if (item.kind == css::BlockItem::Kind::Declarations) {
+                StyleRule style;
+                style.selectors = *list;
+                style.declarations = DeclaredValues(item.declarations, source_.readColour);
+                style.layer = layer;
+                style.order = out_.rules.size();
+                if (!style.declarations.empty()) {
+                    out_.rules.push_back(std::move(style));
+                }
+            } else if (!item.rule.atRule) {
+                StyleRuleOf(NestedPrelude(prelude, item.rule.prelude), item.rule.block, layer,
+                            depth + 1);
+            } else if (const std::optional<std::size_t> inner = GroupLayer(item.rule, layer)) {
+                StyleRuleOf(prelude, item.rule.block, *inner, depth + 1);
+            }
+        }
+    }
+
+    // The layer a grouping rule's content belongs to, or nothing when its condition fails or it
+    // is not one whose content applies.
+    std::optional<std::size_t> GroupLayer(const css::Rule& rule, std::size_t layer) {
+        const std::string name = Lowered(rule.name);
+        if (!rule.hasBlock) {
+            return std::nullopt;
+        }
+        if (name == "media") {
+            return MediaQueryListMatches(rule.prelude) ? std::optional(layer) : std::nullopt;
+        }
+        if (name == "supports") {
+            return SupportsConditionHolds(rule.prelude) ? std::optional(layer) : std::nullopt;
+        }
+        if (name == "layer") {
+            const std::vector<std::span<const ComponentValue>> names =
+                css::SplitAtCommas(rule.prelude);
+            if (names.size() != 1) {
+                return std::nullopt;
+            }
+            return css::Trimmed(names[0]).empty() ? layers_.Child(layer, {})
+                                                  : layers_.Path(layer, names[0]);
+        }
+        return std::nullopt; // @font-face, @keyframes, @page, @container, ...
+    }
+
     void Rule(const css::Rule& rule, std::size_t layer) {
         if (!rule.atRule) {
-            std::optional<std::vector<selectors::ComplexSelector>> list =
-                selectors::ParseSelectorList(rule.prelude);
-            if (!list) {
-                return;
-            }
-            StyleRule style;
-            style.selectors = std::move(*list);
-            style.declarations = DeclaredValues(rule.block, source_.readColour);
-            style.layer = layer;
-            style.order = out_.rules.size();
-            if (!style.declarations.empty()) {
-                out_.rules.push_back(std::move(style));
-            }
+            StyleRuleOf(rule.prelude, rule.block, layer, 0);
             return;
         }
         const std::string name = Lowered(rule.name);
@@ -371,31 +477,15 @@ private:
             }
             return;
         }
-        std::size_t inner = layer;
-        if (name == "media") {
-            if (!MediaQueryListMatches(rule.prelude)) {
-                return;
-            }
-        } else if (name == "supports") {
-            if (!SupportsConditionHolds(rule.prelude)) {
-                return;
-            }
-        } else if (name == "layer") {
-            const std::vector<std::span<const ComponentValue>> names =
-                css::SplitAtCommas(rule.prelude);
-            if (names.size() != 1) {
-                return;
-            }
-            inner = css::Trimmed(names[0]).empty() ? layers_.Child(layer, {})
-                                                   : layers_.Path(layer, names[0]);
-        } else {
-            return; // @font-face, @keyframes, @page, @container, ...: nothing of the palette
+        const std::optional<std::size_t> inner = GroupLayer(rule, layer);
+        if (!inner) {
+            return;
         }
         for (const css::Rule& child : css::ParseRuleList(rule.block)) {
             if (child.atRule && Lowered(child.name) == "import") {
                 continue;
             }
-            Rule(child, inner);
+            Rule(child, *inner);
         }
     }
 
@@ -423,8 +513,13 @@ bool CssType(const html::Element& element) {
 
 std::vector<Declared> DeclaredValues(std::span<const ComponentValue> block,
                                      const ColourReader& readColour) {
+    return DeclaredValues(css::ParseDeclarationList(block), readColour);
+}
+
+std::vector<Declared> DeclaredValues(std::vector<css::Declaration> declarations,
+                                     const ColourReader& readColour) {
     std::vector<Declared> declared;
-    for (css::Declaration& declaration : css::ParseDeclarationList(block)) {
+    for (css::Declaration& declaration : declarations) {
         Declared value;
         value.important = declaration.important;
         if (declaration.name.starts_with("--")) {

@@ -40,6 +40,8 @@ struct StyleRule {
 // uses, each checked as a browser checks it when its value holds no var().
 std::vector<Declared> DeclaredValues(std::span<const css::ComponentValue> block,
                                      const ColourReader& readColour);
+std::vector<Declared> DeclaredValues(std::vector<css::Declaration> declarations,
+                                     const ColourReader& readColour);
 
 struct GatheredSheets {
     std::vector<StyleRule> rules;

@@ -3,19 +3,45 @@
 #include "model/colour_text.h"
 #include "model/hover_style.h"
 #include "model/page_files.h"
-#include "model/page_reader.h"
-#include "rgb_text.h"
+#include "page_reading/page_reading.h"
 
 #include <QElapsedTimer>
 #include <QTest>
+#include <map>
 
 using namespace tintory;
+using namespace tintory::page_reading;
 
 namespace {
 
+// Linked sheets from the test's own table of files, by path.
+struct TableFiles : SheetFiles {
+    std::map<std::string, std::string> files;
+    std::vector<std::string> reads;
+    SheetFile Read(const std::string& path, std::size_t maxBytes) override {
+        reads.push_back(path);
+        const auto found = files.find(path);
+        if (found == files.end()) {
+            return {{}, "there is no such file"};
+        }
+        if (found->second.size() > maxBytes) {
+            return {{}, "it is too large"};
+        }
+        return {found->second, std::nullopt};
+    }
+};
+
+PageReading Read(std::string_view page, SheetFiles* files = nullptr) {
+    PageSource source;
+    source.folder = "/site/pages";
+    source.files = files;
+    return ReadPage(page, source);
+}
+
 const PageIdentity kIdentity{"Tintory", "1.0.77", "https://tintory.example/"};
 
-// A reading as one line: "Text #FFFFFF, Hover #FFFF00, lines underline blink, weight bold", or
+// A reading as one line, the colours that are the browser's defaults left out: "Text #FFFFFF,
+// Hover #FFFF00, lines underline blink, weight bold, read a.css, not read b.css (why)", or
 // "refused: <reason>".
 QString Described(const PageReading& reading) {
     if (reading.problem) {
@@ -27,14 +53,18 @@ QString Described(const PageReading& reading) {
                                          "Active", "Background", "Hover"};
     QStringList parts;
     for (const Target target : kAllTargets) {
-        if (const std::optional<Rgb>& colour = reading.colours[TargetIndex(target)]) {
+        const Rgb& colour = reading.colours[TargetIndex(target)];
+        if (!reading.fromDefaults[TargetIndex(target)]) {
             parts << QString::fromLatin1(kNames[TargetIndex(target)]) + QLatin1Char(' ') +
-                         QString::fromStdString(HexColourText(*colour));
+                         QString::fromStdString(HexColourText(colour));
+        } else if (colour != kBrowserDefaults[TargetIndex(target)]) {
+            parts << QStringLiteral("default ") + QString::fromLatin1(kNames[TargetIndex(target)]) +
+                         QLatin1Char(' ') + QString::fromStdString(HexColourText(colour));
         }
     }
-    if (reading.decorations) {
+    if (reading.decorations != HoverDecorations{}) {
         QStringList lines;
-        const HoverDecorations& d = *reading.decorations;
+        const HoverDecorations& d = reading.decorations;
         for (const auto& [on, name] :
              {std::pair{d.underline, "underline"}, std::pair{d.lineThrough, "line-through"},
               std::pair{d.overline, "overline"}, std::pair{d.blink, "blink"},
@@ -45,14 +75,21 @@ QString Described(const PageReading& reading) {
         }
         parts << QStringLiteral("lines ") + lines.join(QLatin1Char(' '));
     }
-    if (reading.weight) {
-        parts << QStringLiteral("weight ") + QString::fromStdString(*reading.weight);
+    if (!reading.weight.empty()) {
+        parts << QStringLiteral("weight ") + QString::fromStdString(reading.weight);
+    }
+    for (const std::string& name : reading.sheetsRead) {
+        parts << QStringLiteral("read ") + QString::fromStdString(name);
+    }
+    for (const SkippedSheet& sheet : reading.sheetsSkipped) {
+        parts << QStringLiteral("not read %1 (%2)")
+                     .arg(QString::fromStdString(sheet.name), QString::fromStdString(sheet.reason));
     }
     return parts.join(QStringLiteral(", "));
 }
 
-QString DescribedPage(const QByteArray& page) {
-    return Described(ReadPage(std::string_view(page.constData(), page.size())));
+QString DescribedPage(const QByteArray& page, SheetFiles* files = nullptr) {
+    return Described(Read(std::string_view(page.constData(), page.size()), files));
 }
 
 // A palette as the window holds it: the colour model and the hover style state, set through
@@ -66,14 +103,13 @@ WindowState StateOf(const PageReading& reading) {
     WindowState state;
     ResetToDefaults(state.colours);
     for (const Target target : kAllTargets) {
-        if (const std::optional<Rgb>& colour = reading.colours[TargetIndex(target)]) {
-            SetChannel(state.colours, target, Channel::Red, colour->red);
-            SetChannel(state.colours, target, Channel::Green, colour->green);
-            SetChannel(state.colours, target, Channel::Blue, colour->blue);
-        }
+        const Rgb& colour = reading.colours[TargetIndex(target)];
+        SetChannel(state.colours, target, Channel::Red, colour.red);
+        SetChannel(state.colours, target, Channel::Green, colour.green);
+        SetChannel(state.colours, target, Channel::Blue, colour.blue);
     }
-    if (reading.decorations) {
-        const HoverDecorations& d = *reading.decorations;
+    {
+        const HoverDecorations& d = reading.decorations;
         if (d.none) {
             NoneOnBegin(state.style);
             NoneOnEnd(state.style);
@@ -88,8 +124,8 @@ WindowState StateOf(const PageReading& reading) {
             }
         }
     }
-    if (reading.weight) {
-        WeightChosen(state.style, *reading.weight);
+    if (!reading.weight.empty()) {
+        WeightChosen(state.style, reading.weight);
     }
     return state;
 }
@@ -117,7 +153,7 @@ QByteArray Utf16(const QByteArray& utf8, bool littleEndian) {
 
 } // namespace
 
-class TestPageReader : public QObject {
+class TestPageReading : public QObject {
     Q_OBJECT
 private slots:
     void legacyColour_data();
@@ -126,8 +162,8 @@ private slots:
     void bodyTag();
     void styleRules_data();
     void styleRules();
-    void refused_data();
-    void refused();
+    void refusedOrDefaults_data();
+    void refusedOrDefaults();
     void sizeLimit_data();
     void sizeLimit();
     void utf16Page_readsLikeItsText();
@@ -135,10 +171,9 @@ private slots:
     void worstShapedPages_readAtOnce();
     void ownPages_readBackExactly_data();
     void ownPages_readBackExactly();
-    void statusFacts_sayWhatIsMissing();
 };
 
-void TestPageReader::legacyColour_data() {
+void TestPageReading::legacyColour_data() {
     // Each expectation follows the HTML standard's rules for parsing a legacy colour value by
     // hand; the row names give the steps that decide it.
     QTest::addColumn<QByteArray>("value");
@@ -205,26 +240,30 @@ void TestPageReader::legacyColour_data() {
         << QByteArray("&amp;fff") << QByteArray() << "#0FFF00";
 }
 
-void TestPageReader::legacyColour() {
+void TestPageReading::legacyColour() {
     QFETCH(QByteArray, value);
     QFETCH(QByteArray, elsewhere);
     QFETCH(QString, colour);
-    // The text colour keeps the page from being refused when the background gives none.
+    // A bgcolor that gives no colour leaves the background the browser's default.
     const QByteArray page = "<body text=\"#010203\" bgcolor=\"" + value + "\">" + elsewhere;
-    const PageReading reading = ReadPage(std::string_view(page.constData(), page.size()));
+    const PageReading reading = Read(std::string_view(page.constData(), page.size()));
     QVERIFY(!reading.problem);
-    const std::optional<Rgb>& background = reading.colours[TargetIndex(Target::Background)];
-    QCOMPARE(background ? QString::fromStdString(HexColourText(*background)) : QString(), colour);
-    QCOMPARE(reading.colours[TargetIndex(Target::Text)], std::optional<Rgb>(Rgb{1, 2, 3}));
+    const std::size_t background = TargetIndex(Target::Background);
+    QCOMPARE(reading.fromDefaults[background]
+                 ? QString()
+                 : QString::fromStdString(HexColourText(reading.colours[background])),
+             colour);
+    QVERIFY(reading.colours[TargetIndex(Target::Text)] == (Rgb{1, 2, 3}));
 }
 
-void TestPageReader::bodyTag_data() {
+void TestPageReading::bodyTag_data() {
     QTest::addColumn<QByteArray>("page");
     QTest::addColumn<QString>("reading");
     QTest::newRow("bgcolor alone")
         << QByteArray("<body bgcolor=\"#102030\">") << "Background #102030";
     QTest::newRow("text alone") << QByteArray("<body text=\"#102030\">") << "Text #102030";
-    QTest::newRow("link alone") << QByteArray("<body link=\"#102030\">") << "Link #102030";
+    QTest::newRow("link alone") << QByteArray("<body link=\"#102030\">")
+                                << "Link #102030, Hover #102030";
     QTest::newRow("vlink alone") << QByteArray("<body vlink=\"#102030\">") << "Visited #102030";
     QTest::newRow("alink alone") << QByteArray("<body alink=\"#102030\">") << "Active #102030";
     QTest::newRow("capitals") << QByteArray("<BODY BGCOLOR=\"#102030\" TeXt=\"Red\">")
@@ -238,7 +277,8 @@ void TestPageReader::bodyTag_data() {
     QTest::newRow("our own body tag")
         << QByteArray("<Body BGColor = \"#000000\" Link = \"#FF00FF\" VLink = \"#0000FF\" ALink = "
                       "\"#FF0000\" Text = \"#FFFFFF\">")
-        << "Text #FFFFFF, Link #FF00FF, Visited #0000FF, Active #FF0000, Background #000000";
+        << "Text #FFFFFF, Link #FF00FF, Visited #0000FF, Active #FF0000, Background #000000, Hover "
+           "#FF00FF";
     QTest::newRow("unquoted value takes the slash: #102030/ is an odd string")
         << QByteArray("<body bgcolor=#102030/>") << "Background #100300";
     QTest::newRow("first of two same attributes counts")
@@ -270,16 +310,16 @@ void TestPageReader::bodyTag_data() {
     QTest::newRow("empty value gives nothing")
         << QByteArray("<body bgcolor=\"\" text=#102030>") << "Text #102030";
     QTest::newRow("tag cut off by the end of the file is dropped")
-        << QByteArray("<body text=#102030 bgcolor=#302010") << "refused: it holds no page colors";
+        << QByteArray("<body text=#102030 bgcolor=#302010") << "";
 }
 
-void TestPageReader::bodyTag() {
+void TestPageReading::bodyTag() {
     QFETCH(QByteArray, page);
     QFETCH(QString, reading);
     QCOMPARE(DescribedPage(page), reading);
 }
 
-void TestPageReader::styleRules_data() {
+void TestPageReading::styleRules_data() {
     QTest::addColumn<QByteArray>("page");
     QTest::addColumn<QString>("reading");
     const auto style = [](const char* css) { return "<style>" + QByteArray(css) + "</style>"; };
@@ -290,25 +330,28 @@ void TestPageReader::styleRules_data() {
         << style("body { background-color: #102030 }") << "Background #102030";
     QTest::newRow("body background of one colour")
         << style("body { background: #102030 }") << "Background #102030";
-    QTest::newRow("body background with an image is not one colour")
-        << style("body { background: url(x.png) #102030; color: red }") << "Text #FF0000";
-    QTest::newRow("a:link color") << style("a:link { color: #102030 }") << "Link #102030";
+    QTest::newRow("body background with an image: the shorthand's colour")
+        << style("body { background: url(x.png) #102030; color: red }")
+        << "Text #FF0000, Background #102030";
+    QTest::newRow("a:link color") << style("a:link { color: #102030 }")
+                                  << "Link #102030, Active #102030, Hover #102030";
     QTest::newRow("a:visited color") << style("a:visited { color: #102030 }") << "Visited #102030";
     QTest::newRow("a:active color") << style("a:active { color: #102030 }") << "Active #102030";
     QTest::newRow("a:hover color") << style("a:hover { color: #102030 }") << "Hover #102030";
     QTest::newRow("selectors in any case")
-        << style("A:Link { color: #102030 } BODY { color: red }") << "Text #FF0000, Link #102030";
+        << style("A:Link { color: #102030 } BODY { color: red }")
+        << "Text #FF0000, Link #102030, Active #102030, Hover #102030";
     QTest::newRow("hover grouped with focus")
         << style("a:hover, a:focus-visible { color: #123 }") << "Hover #112233";
-    QTest::newRow("one selector of a group")
-        << style("h1, a:link,\r\np { color: lime }") << "Link #00FF00";
-    QTest::newRow("other selectors are passed over")
+    QTest::newRow("one selector of a group") << style("h1, a:link,\r\np { color: lime }")
+                                             << "Link #00FF00, Active #00FF00, Hover #00FF00";
+    QTest::newRow("every selector that matches the link counts")
         << style("a { color: red } .nav a:hover, a:hover span, a:link:hover, :link { color: red } "
                  "a:visited { color: blue }")
-        << "Visited #0000FF";
-    QTest::newRow("link properties other than color are passed over")
+        << "Link #FF0000, Visited #0000FF, Active #FF0000, Hover #FF0000";
+    QTest::newRow("a:link's decoration and weight reach the link under the pointer")
         << style("a:link { text-decoration: underline; font-weight: bold; color: red }")
-        << "Link #FF0000";
+        << "Link #FF0000, Active #FF0000, Hover #FF0000, lines underline, weight bold";
 
     // The hover style.
     QTest::newRow("text-decoration one line")
@@ -356,8 +399,9 @@ void TestPageReader::styleRules_data() {
     QTest::newRow("#RGB") << style("body { color: #aBc }") << "Text #AABBCC";
     QTest::newRow("#RRGGBB") << style("body { color: #a0B1c2 }") << "Text #A0B1C2";
     QTest::newRow("#RGBA opaque") << style("body { color: #abcf }") << "Text #AABBCC";
-    QTest::newRow("#RRGGBBAA translucent is not taken")
-        << style("body { color: #a0b1c280; background: #000 }") << "Background #000000";
+    QTest::newRow("#RRGGBBAA see-through text: its colour channels")
+        << style("body { color: #a0b1c280; background: #000 }")
+        << "Text #A0B1C2, Background #000000";
     QTest::newRow("#RRGGBB without # is no colour")
         << style("body { color: a0b1c2; background: #000 }") << "Background #000000";
     QTest::newRow("rgb() with commas") << style("body { color: rgb(1, 2, 3) }") << "Text #010203";
@@ -377,34 +421,38 @@ void TestPageReader::styleRules_data() {
     QTest::newRow("rgba() opaque") << style("body { color: rgba(1, 2, 3, 1) }") << "Text #010203";
     QTest::newRow("rgb() with an opaque alpha")
         << style("body { color: rgb(1 2 3 / 100%) }") << "Text #010203";
-    QTest::newRow("rgb() translucent is not taken")
-        << style("body { color: rgb(1 2 3 / 50%); background: #000 }") << "Background #000000";
+    QTest::newRow("rgb() see-through text: its colour channels")
+        << style("body { color: rgb(1 2 3 / 50%); background: #000 }")
+        << "Text #010203, Background #000000";
     QTest::newRow("rgb() with two channels is no colour")
         << style("body { color: rgb(1, 2); background: #000 }") << "Background #000000";
     QTest::newRow("name in capitals") << style("body { color: RebeccaPurple }") << "Text #663399";
-    QTest::newRow("values a palette cannot hold are passed over")
+    QTest::newRow("currentcolor in the last rule is the inherited text colour")
         << style("a:link { color: red } a:link { color: inherit } a:link { color: transparent } "
                  "a:link { color: var(--x) } a:link { color: currentColor }")
-        << "Link #FF0000";
+        << "default Link #000000, default Active #000000, default Hover #000000";
 
     // The cascade.
-    QTest::newRow("later rule wins")
-        << style("a:link { color: red } a:link { color: blue }") << "Link #0000FF";
+    QTest::newRow("later rule wins") << style("a:link { color: red } a:link { color: blue }")
+                                     << "Link #0000FF, Active #0000FF, Hover #0000FF";
     QTest::newRow("later declaration in a rule wins")
-        << style("a:link { color: red; color: blue }") << "Link #0000FF";
+        << style("a:link { color: red; color: blue }")
+        << "Link #0000FF, Active #0000FF, Hover #0000FF";
     QTest::newRow("later style element wins")
         << style("body { color: red }") + style("body { color: blue }") << "Text #0000FF";
     QTest::newRow("important wins over later")
-        << style("a:link { color: red !important } a:link { color: blue }") << "Link #FF0000";
+        << style("a:link { color: red !important } a:link { color: blue }")
+        << "Link #FF0000, Active #FF0000, Hover #FF0000";
     QTest::newRow("important in any spelling")
-        << style("a:link { color: red ! IMPORTANT; color: blue }") << "Link #FF0000";
+        << style("a:link { color: red ! IMPORTANT; color: blue }")
+        << "Link #FF0000, Active #FF0000, Hover #FF0000";
     QTest::newRow("later important wins over important")
         << style("a:link { color: red !important } a:link { color: blue !important }")
-        << "Link #0000FF";
+        << "Link #0000FF, Active #0000FF, Hover #0000FF";
     QTest::newRow("style rule wins over the body tag, before or after it")
         << style("body { background: #111111 }") + "<body bgcolor=#222222 text=#333333>" +
                style("a:link { color: #444444 }") + "<body link=#555555>"
-        << "Text #333333, Link #444444, Background #111111";
+        << "Text #333333, Link #444444, Active #444444, Background #111111, Hover #444444";
     QTest::newRow("style attribute wins over style rules")
         << style("body { color: red; background: #010101 }") +
                "<body bgcolor=#020202 style=\"color: blue\">"
@@ -427,42 +475,43 @@ void TestPageReader::styleRules_data() {
     QTest::newRow("at-rules with their blocks")
         << style("@import url(\"x.css\"); a:link { color: lime } @media print { body { color: red "
                  "} } @font-face { font-family: x } body { background: blue }")
-        << "Link #00FF00, Background #0000FF";
+        << "Link #00FF00, Active #00FF00, Background #0000FF, Hover #00FF00, not read x.css "
+           "(linked files are not read here)";
     QTest::newRow("strings holding braces and semicolons")
         << style("body { font-family: \"a;}b\"; color: red } a:link { content: '{'; color: blue }")
-        << "Text #FF0000, Link #0000FF";
-    QTest::newRow("a nested rule's declarations are not the outer rule's")
+        << "Text #FF0000, Link #0000FF, Active #0000FF, Hover #0000FF";
+    QTest::newRow("a nested rule is a rule of its own, the outer rule's declarations stay")
         << style("body { color: red; a:hover { color: blue; background: #222; } } "
                  "a:link { color: lime }")
-        << "Text #FF0000, Link #00FF00";
+        << "Text #FF0000, Link #00FF00, Active #00FF00, Hover #0000FF";
     QTest::newRow("a block cut off by the end of the sheet still counts")
-        << style("a:link { color: red") << "Link #FF0000";
+        << style("a:link { color: red") << "Link #FF0000, Active #FF0000, Hover #FF0000";
     QTest::newRow("style element of another type")
         << QByteArray("<style type=\"text/plain\">body { color: red }</style>"
                       "<style type=\"TEXT/CSS\">a:link { color: blue }</style>")
-        << "Link #0000FF";
+        << "Link #0000FF, Active #0000FF, Hover #0000FF";
     QTest::newRow("style element for print only")
         << QByteArray("<style media=\"print\">body { color: red }</style>"
                       "<style media=\"Screen, print\">a:link { color: blue }</style>")
-        << "Link #0000FF";
+        << "Link #0000FF, Active #0000FF, Hover #0000FF";
     QTest::newRow("style element in a comment")
         << "<!-- " + style("body { color: red }") + " -->" + style("a:link { color: blue }")
-        << "Link #0000FF";
+        << "Link #0000FF, Active #0000FF, Hover #0000FF";
     QTest::newRow("end tag in capitals ends the sheet")
         << QByteArray("<style>a:link { color: blue }</STYLE ><body bgcolor=#102030>")
-        << "Link #0000FF, Background #102030";
-    QTest::newRow("linked style sheets are not fetched")
+        << "Link #0000FF, Active #0000FF, Background #102030, Hover #0000FF";
+    QTest::newRow("linked style sheets without files to read them from are named")
         << QByteArray("<link rel=stylesheet href=\"site.css\"><body text=#102030>")
-        << "Text #102030";
+        << "Text #102030, not read site.css (linked files are not read here)";
 }
 
-void TestPageReader::styleRules() {
+void TestPageReading::styleRules() {
     QFETCH(QByteArray, page);
     QFETCH(QString, reading);
     QCOMPARE(DescribedPage(page), reading);
 }
 
-void TestPageReader::refused_data() {
+void TestPageReading::refusedOrDefaults_data() {
     QTest::addColumn<QByteArray>("page");
     QTest::addColumn<QString>("reading");
     const QByteArray saved = QByteArray::fromStdString(SavedPageOf(StateOf(PageReading{})));
@@ -472,30 +521,29 @@ void TestPageReader::refused_data() {
                               << "refused: it is not a text file";
     QTest::newRow("UTF-16 without a byte-order mark")
         << Utf16(saved, true).mid(2) << "refused: it is not a text file";
-    QTest::newRow("empty file") << QByteArray() << "refused: it holds no page colors";
-    QTest::newRow("plain text") << QByteArray("Colours: red, #FF0000, bgcolor=blue.")
-                                << "refused: it holds no page colors";
-    QTest::newRow("body tag without colours")
-        << QByteArray("<html><body class=main><p>Hello</p></body></html>")
-        << "refused: it holds no page colors";
+    QTest::newRow("empty file: the browser's defaults") << QByteArray() << "";
+    QTest::newRow("plain text: the browser's defaults")
+        << QByteArray("Colours: red, #FF0000, bgcolor=blue.") << "";
+    QTest::newRow("body tag without colours: the browser's defaults")
+        << QByteArray("<html><body class=main><p>Hello</p></body></html>") << "";
     QTest::newRow("hover style without any colour")
         << QByteArray("<style>a:hover { text-decoration: underline; font-weight: bold }</style>")
-        << "refused: it holds no page colors";
-    QTest::newRow("colours only in passed-over places")
+        << "lines underline, weight bold";
+    QTest::newRow("colours only where a browser does not take them")
         << QByteArray("<!-- <body bgcolor=red> --><style>@media print { body { color: red } } "
                       "p { color: blue }</style><body bgcolor=\"\" text=transparent>")
-        << "refused: it holds no page colors";
+        << "";
     QTest::newRow("8-bit legacy page is text")
         << QByteArray("<body bgcolor=#102030><p>caf\xE9 na\xEFve</p>") << "Background #102030";
 }
 
-void TestPageReader::refused() {
+void TestPageReading::refusedOrDefaults() {
     QFETCH(QByteArray, page);
     QFETCH(QString, reading);
     QCOMPARE(DescribedPage(page), reading);
 }
 
-void TestPageReader::sizeLimit_data() {
+void TestPageReading::sizeLimit_data() {
     QTest::addColumn<int>("size");
     QTest::addColumn<QString>("reading");
     QTest::newRow("exactly 1 MiB is read") << 1'048'576 << "Background #102030, Hover #FFFF00";
@@ -503,7 +551,7 @@ void TestPageReader::sizeLimit_data() {
         << 1'048'577 << "refused: it is over 1 MiB (1,048,576 bytes)";
 }
 
-void TestPageReader::sizeLimit() {
+void TestPageReading::sizeLimit() {
     QFETCH(int, size);
     QFETCH(QString, reading);
     // A real page grown to the size by a long paragraph, its colours in the head and body tag.
@@ -516,7 +564,7 @@ void TestPageReader::sizeLimit() {
     QCOMPARE(DescribedPage(page), reading);
 }
 
-void TestPageReader::utf16Page_readsLikeItsText() {
+void TestPageReading::utf16Page_readsLikeItsText() {
     const QByteArray page =
         "<body bgcolor=\"\xF0\x9F\x98\x80"
         "fff\" text=\"&#x23;102030\"><style>a:hover { color: red; font-weight: bold }</style>";
@@ -527,7 +575,7 @@ void TestPageReader::utf16Page_readsLikeItsText() {
     QCOMPARE(DescribedPage(Utf16(page, false)), expected);
 }
 
-void TestPageReader::worstShapedPages_readAtOnce_data() {
+void TestPageReading::worstShapedPages_readAtOnce_data() {
     // Pages of nearly the size limit whose shape would make a reader that goes back over the page
     // take minutes; the window waits for the reading.
     QTest::addColumn<QByteArray>("page");
@@ -546,12 +594,13 @@ void TestPageReader::worstShapedPages_readAtOnce_data() {
     QTest::newRow("many selectors in a group, many declarations")
         << "<style>" + repeated("a:hover,", 500'000) + "a:link{" + repeated("color:red;", 500'000) +
                "}</style>"
-        << "Link #FF0000, Hover #FF0000";
+        << "Link #FF0000, Active #FF0000, Hover #FF0000";
     QTest::newRow("many end tags that are not the style's")
-        << "<style>a:link{color:red}" + repeated("</x", 1'000'000) << "Link #FF0000";
+        << "<style>a:link{color:red}" + repeated("</x", 1'000'000)
+        << "Link #FF0000, Active #FF0000, Hover #FF0000";
 }
 
-void TestPageReader::worstShapedPages_readAtOnce() {
+void TestPageReading::worstShapedPages_readAtOnce() {
     QFETCH(QByteArray, page);
     QFETCH(QString, reading);
     QVERIFY(page.size() <= 1'048'576);
@@ -563,7 +612,7 @@ void TestPageReader::worstShapedPages_readAtOnce() {
     QVERIFY2(timer.elapsed() < 20'000, QByteArray::number(timer.elapsed()) + " ms");
 }
 
-void TestPageReader::ownPages_readBackExactly_data() {
+void TestPageReading::ownPages_readBackExactly_data() {
     QTest::addColumn<QList<int>>("channels"); // 18: red, green, blue of each target in order
     QTest::addColumn<QString>("decorations"); // the words of the hover decoration, or empty
     QTest::addColumn<QString>("weight");      // empty: none chosen
@@ -598,7 +647,7 @@ void TestPageReader::ownPages_readBackExactly_data() {
                                      "#FF0000, Background #000000, Hover #FFFF00, weight 900";
 }
 
-void TestPageReader::ownPages_readBackExactly() {
+void TestPageReading::ownPages_readBackExactly() {
     QFETCH(QList<int>, channels);
     QFETCH(QString, decorations);
     QFETCH(QString, weight);
@@ -628,28 +677,19 @@ void TestPageReader::ownPages_readBackExactly() {
     const std::string saved = SavedPageOf(StateOf(chosen));
     const std::string preview = PreviewPageOf(StateOf(chosen));
 
-    const PageReading fromSaved = ReadPage(saved);
+    const PageReading fromSaved = Read(saved);
     QCOMPARE(Described(fromSaved), reading);
-    QVERIFY(fromSaved == chosen);
-    QVERIFY(ReadPage(preview) == chosen);
+    const auto samePalette = [&chosen](const PageReading& read) {
+        return read.colours == chosen.colours && read.decorations == chosen.decorations &&
+               read.weight == chosen.weight &&
+               read.fromDefaults == std::array<bool, kTargets.size()>{};
+    };
+    QVERIFY(samePalette(fromSaved));
+    QVERIFY(samePalette(Read(preview)));
     // Open, then save again: the same bytes.
     QCOMPARE(QByteArray::fromStdString(SavedPageOf(StateOf(fromSaved))),
              QByteArray::fromStdString(saved));
 }
 
-void TestPageReader::statusFacts_sayWhatIsMissing() {
-    const PageReading all = ReadPage(SavedPageOf(StateOf(PageReading{})));
-    QCOMPARE(FoundColourCount(all), std::size_t{6});
-    QVERIFY(MissingTargets(all).empty());
-    QVERIFY(!HasHoverStyle(all));
-
-    const PageReading some =
-        ReadPage("<body bgcolor=black text=white link=red><style>a:hover { font-weight: bold }");
-    QCOMPARE(FoundColourCount(some), std::size_t{3});
-    QVERIFY(MissingTargets(some) ==
-            (std::vector<Target>{Target::VisitedLink, Target::ActiveLink, Target::Hover}));
-    QVERIFY(HasHoverStyle(some));
-}
-
-QTEST_APPLESS_MAIN(TestPageReader)
-#include "test_page_reader.moc"
+QTEST_APPLESS_MAIN(TestPageReading)
+#include "test_page_reading.moc"
