@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "expected_texts.h"
 #include "model/modern_css.h"
 #include "model/page_files.h"
 #include "model/page_reader.h"
@@ -170,8 +171,7 @@ void TestModernCss::readBack_givesThePalette() {
     const std::string saved =
         SavedPage("<Body BGColor = \"#123456\" Link = \"#123456\" VLink = \"#123456\" ALink = "
                   "\"#123456\" Text = \"#123456\">",
-                  "<style type=\"text/css\">\r\n" + css + "\r\n</style>",
-                  PageIdentity{"Tintory", "1.0.77", "https://tintory.example/"});
+                  "<style type=\"text/css\">\r\n" + css + "\r\n</style>", testing::kSampleIdentity);
     QVERIFY(ReadPage(saved) == ReadingOf(palette));
 }
 

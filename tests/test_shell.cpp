@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "expected_texts.h"
 #include "fake_window.h"
 
 #include "platform/clickable_label.h"
@@ -220,7 +221,7 @@ void TestShell::splash_showsTitleVersionAndEdges() {
     auto* version = Child<QLabel>(*splash, "lblVersion");
     auto* platform = Child<QLabel>(*splash, "lblPlatform");
     QCOMPARE(title->text(), QStringLiteral("Tintory"));
-    QCOMPARE(version->text(), QStringLiteral("Version 1.0.77"));
+    QCOMPARE(version->text(), QString::fromStdString("Version " + kVersion));
     QCOMPARE(platform->text(), QStringLiteral("For Win95/98/NT"));
     QCOMPARE(title->pos(), QPoint(133, 80));
     QCOMPARE(title->size(), title->sizeHint());
@@ -305,7 +306,8 @@ void TestShell::about_texts_sameOnEveryOpening() {
         FrmAbout about(fakes.services(), &owner);
         QCOMPARE(about.windowTitle(), QStringLiteral("About Tintory"));
         QCOMPARE(Child<QLabel>(about, "lblTitle")->text(), QStringLiteral("Tintory"));
-        QCOMPARE(Child<QLabel>(about, "lblVersion")->text(), QStringLiteral("Version 1.0.77"));
+        QCOMPARE(Child<QLabel>(about, "lblVersion")->text(),
+                 QString::fromStdString("Version " + kVersion));
         QCOMPARE(Child<QLabel>(about, "lblDescription")->text(), QString());
         QCOMPARE(Child<QLabel>(about, "Label1")->text(),
                  QStringLiteral("https://tintory.example/"));

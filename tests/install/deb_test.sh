@@ -4,10 +4,13 @@
 # root with dpkg, checks what it put where, starts the installed program on Xvfb to its main
 # window, and purges it again, leaving nothing.
 #
-#   deb_test.sh BUILD_DIR WORK_DIR
+#   deb_test.sh BUILD_DIR WORK_DIR VERSION
+#
+# VERSION is the build's version text ("1.2.3"), which the package must carry.
 set -uo pipefail
 build=$1
 work=$2
+version=$3
 passed=0
 failed=0
 pass() { passed=$((passed + 1)); echo "ok   $*"; }
@@ -28,7 +31,7 @@ check "cpack builds the package" test -f "$deb"
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "     Depends: $depends"
 check "dependencies computed from the program's libraries" grep -q 'libqt6widgets6' <<<"$depends"
-check "version 1.0.77" [ "$(dpkg-deb -f "$deb" Version)" = 1.0.77 ]
+check "version $version" [ "$(dpkg-deb -f "$deb" Version)" = "$version" ]
 check "an extended description below the summary" \
     [ "$(dpkg-deb -f "$deb" Description | wc -l)" -gt 1 ]
 
