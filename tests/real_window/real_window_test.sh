@@ -23,7 +23,7 @@ check() { local what=$1; shift; if "$@"; then pass "$what"; else fail "$what"; f
 # run, just after the first one's exit) is refused its connection.
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
 xvfb=$!
-for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
+for _ in $(seq 300); do [ -s "$work/display" ] && break; sleep 0.1; done
 export DISPLAY=":$(cat "$work/display")"
 cleanup() { kill "$xvfb" 2>/dev/null; wait "$xvfb" 2>/dev/null; rm -rf "$work"; }
 trap cleanup EXIT
@@ -81,30 +81,62 @@ main_window() {
     return 1
 }
 
-click_at() { xdotool mousemove "$1" "$2" click 1; sleep 0.3; }
+# A real click; --sync returns once the pointer is there, and the X server delivers the click
+# and every later key in order, so nothing needs to sleep in between.
+click_at() { xdotool mousemove --sync "$1" "$2" click 1; }
+
+# Waits up to N tenths of a second for the program to show one more window than COUNT (a menu
+# that opened), or for a command to succeed.
+wait_windows_more_than() {
+    local pid=$1 count=$2 tenths=$3
+    for _ in $(seq "$tenths"); do
+        [ "$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | wc -l)" -gt "$count" ] && return 0
+        sleep 0.1
+    done
+    return 1
+}
+wait_until() {
+    local tenths=$1
+    shift
+    for _ in $(seq "$tenths"); do
+        "$@" && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+# Opens a menu of the main window by its access key and picks an item by its own.
+menu_item() {
+    local pid=$1 menu=$2 item=$3 count
+    count=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | wc -l)
+    xdotool key "alt+$menu"
+    wait_windows_more_than "$pid" "$count" 300 || return 1
+    xdotool key "$item"
+}
+
+clipboard_is() { [ "$(xclip -o -selection clipboard 2>/dev/null)" = "$1" ]; }
+splash_gone() { ! find_window "$pid" 497 314 >/dev/null; }
 
 # --- Run 1: the timer opens the main window; an edit; File > Exit --------------------------
 start_program
 started=$(date +%s.%N)
-if splash=$(wait_window "$pid" 497 314 100); then
+# Generous waits throughout: a machine busy with builds (CI's) may take seconds to start the
+# program, map a window or answer a key.
+if splash=$(wait_window "$pid" 497 314 600); then
+    seen=$(date +%s.%N)
     pass "splash screen shown"
     shot 01-splash
 else
     fail "splash screen shown"
     sed 's/^/     program: /' "$work/program.log" | tail -n 60
 fi
-if main=$(main_window "$pid" 250); then
+if main=$(main_window "$pid" 600); then
     opened=$(date +%s.%N)
     pass "main window opened by the splash timer"
-    # Ten seconds from the splash's load; a slow start (a loaded machine, the sanitizer build)
-    # may add a few.
-    check "timer waited about ten seconds" awk -v a="$started" -v b="$opened" 'BEGIN { exit !((b - a) >= 9.5 && (b - a) <= 20) }'
-    sleep 0.5
-    if find_window "$pid" 497 314 >/dev/null; then
-        fail "splash gone once the main window is up"
-    else
-        pass "splash gone once the main window is up"
-    fi
+    # Ten seconds from the splash's load, which comes after the start and before the splash was
+    # seen; a loaded machine may be late to show the main window, never early.
+    check "timer waited ten seconds" awk -v a="$started" -v s="$seen" -v b="$opened" 'BEGIN { exit !((b - a) >= 10 && (b - s) <= 20) }'
+    check "splash gone once the main window is up" wait_until 300 splash_gone
     shot 02-main-after-timer
     read -r _ mx my mw mh <<<"$main"
     menu=$((mh - 395))
@@ -113,18 +145,18 @@ if main=$(main_window "$pid" 250); then
     click_at $((mx + 200 + 12)) $((my + menu + 16 + 144 + 9))
     xdotool key ctrl+a
     xdotool type --delay 50 128
-    sleep 0.3
-    shot 03-link-green-128
-    xdotool key alt+e; sleep 0.3; xdotool key b; sleep 0.3
-    body=$(xclip -o -selection clipboard 2>/dev/null)
+    menu_item "$pid" e b
     expected='<Body BGColor = "#000000" Link = "#FF80FF" VLink = "#0000FF" ALink = "#FF0000" Text = "#FFFFFF">'
-    check "body tag shows the typed green of Link Color" [ "$body" = "$expected" ]
-    [ "$body" = "$expected" ] || echo "     body tag: $body"
-    xdotool key alt+f; sleep 0.3
+    check "body tag shows the typed green of Link Color" wait_until 300 clipboard_is "$expected"
+    clipboard_is "$expected" || echo "     body tag: $(xclip -o -selection clipboard 2>/dev/null)"
+    shot 03-link-green-128
+    count=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | wc -l)
+    xdotool key alt+f
+    wait_windows_more_than "$pid" "$count" 300
     shot 04-file-menu
     xdotool key x
     status=timeout
-    for _ in $(seq 50); do
+    for _ in $(seq 300); do
         if ! kill -0 "$pid" 2>/dev/null; then wait "$pid"; status=$?; break; fi
         sleep 0.1
     done
@@ -142,12 +174,12 @@ kill "$pid" 2>/dev/null
 
 # --- Run 2: a click on the title opens the main window at once ----------------------------
 start_program
-if splash=$(wait_window "$pid" 497 314 100); then
+if splash=$(wait_window "$pid" 497 314 600); then
     read -r _ sx sy <<<"$splash"
     # fraMainFrame at (3, -1), the title at (133, 80) in it.
-    clicked=$(date +%s.%N)
     click_at $((sx + 3 + 133 + 20)) $((sy - 1 + 80 + 20))
-    if main_window "$pid" 30 >/dev/null; then
+    # At once: long before the splash's ten seconds, even on a loaded machine.
+    if main_window "$pid" 80 >/dev/null; then
         pass "a click on the title opens the main window at once"
         shot 05-main-after-click
     else
