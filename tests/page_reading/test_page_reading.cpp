@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "../expected_texts.h"
 #include "model/body_tag.h"
 #include "model/colour_text.h"
 #include "model/hover_style.h"
@@ -38,7 +39,7 @@ PageReading Read(std::string_view page, SheetFiles* files = nullptr) {
     return ReadPage(page, source);
 }
 
-const PageIdentity kIdentity{"Tintory", "1.0.77", "https://tintory.example/"};
+const PageIdentity& kIdentity = testing::kSampleIdentity;
 
 // A reading as one line, the colours that are the browser's defaults left out: "Text #FFFFFF,
 // Hover #FFFF00, lines underline blink, weight bold, read a.css, not read b.css (why)", or
