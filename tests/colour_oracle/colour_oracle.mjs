@@ -196,7 +196,8 @@ function pasteTexts() {
           'background-color: rgb(12 34 56);', 'border-color: hsl(210deg 50% 40%)',
           'color: red !important;', 'color: red ! IMPORTANT', 'color: transparent;',
           'color: currentcolor;', 'color: inherit;', 'color: oklch(0.7 0.1 200);',
-          '  color : #abc ;  ', 'color: nonsense;', 'color: rgb(1 2 3', 'rgb(12 34 56)',
+          '  color : #abc ;  ', 'color: nonsense;', 'color: rgb(1 2 3', '--brand: #0c2238;',
+          '--brand-blue:oklch(0.5 0.1 250)', 'rgb(12 34 56)',
           '  hsl(120, 100%, 25%)  ', 'red'];
 }
 
