@@ -162,27 +162,53 @@ constexpr std::array<std::pair<std::string_view, Rgb8>, 148> kNames{{
     {"yellowgreen", {154, 205, 50}},
 }};
 
-// The system colours as Chromium paints them in its light colour scheme, in lower case; Highlight,
-// which Chromium paints see-through, is read as transparent is.
-constexpr std::array<std::pair<std::string_view, Rgb8>, 18> kSystemColours{{
+// The system colours as Chromium paints them in its light colour scheme, in lower case: those of
+// CSS Color 4, its deprecated ones and the two link colours of Chromium's own. Highlight, which
+// Chromium paints see-through, is read as transparent is.
+constexpr std::array<std::pair<std::string_view, Rgb8>, 43> kSystemColours{{
+    {"-webkit-activelink", {0xFF, 0x00, 0x00}},
+    {"-webkit-link", {0x00, 0x00, 0xEE}},
     {"accentcolor", {0x00, 0x75, 0xFF}},
     {"accentcolortext", {0xFF, 0xFF, 0xFF}},
+    {"activeborder", {0x00, 0x00, 0x00}},
+    {"activecaption", {0xFF, 0xFF, 0xFF}},
     {"activetext", {0xFF, 0x00, 0x00}},
+    {"appworkspace", {0xFF, 0xFF, 0xFF}},
+    {"background", {0xFF, 0xFF, 0xFF}},
     {"buttonborder", {0x00, 0x00, 0x00}},
     {"buttonface", {0xEF, 0xEF, 0xEF}},
+    {"buttonhighlight", {0xEF, 0xEF, 0xEF}},
+    {"buttonshadow", {0xEF, 0xEF, 0xEF}},
     {"buttontext", {0x00, 0x00, 0x00}},
     {"canvas", {0xFF, 0xFF, 0xFF}},
     {"canvastext", {0x00, 0x00, 0x00}},
+    {"captiontext", {0x00, 0x00, 0x00}},
     {"field", {0xFF, 0xFF, 0xFF}},
     {"fieldtext", {0x00, 0x00, 0x00}},
     {"graytext", {0x80, 0x80, 0x80}},
     {"highlighttext", {0xFF, 0xFF, 0xFF}},
+    {"inactiveborder", {0x00, 0x00, 0x00}},
+    {"inactivecaption", {0xFF, 0xFF, 0xFF}},
+    {"inactivecaptiontext", {0x80, 0x80, 0x80}},
+    {"infobackground", {0xFF, 0xFF, 0xFF}},
+    {"infotext", {0x00, 0x00, 0x00}},
     {"linktext", {0x00, 0x00, 0xEE}},
     {"mark", {0xFF, 0xFF, 0x00}},
     {"marktext", {0x00, 0x00, 0x00}},
+    {"menu", {0xFF, 0xFF, 0xFF}},
+    {"menutext", {0x00, 0x00, 0x00}},
+    {"scrollbar", {0xFF, 0xFF, 0xFF}},
     {"selecteditem", {0x19, 0x67, 0xD2}},
     {"selecteditemtext", {0xFF, 0xFF, 0xFF}},
+    {"threeddarkshadow", {0x00, 0x00, 0x00}},
+    {"threedface", {0xEF, 0xEF, 0xEF}},
+    {"threedhighlight", {0x00, 0x00, 0x00}},
+    {"threedlightshadow", {0x00, 0x00, 0x00}},
+    {"threedshadow", {0x00, 0x00, 0x00}},
     {"visitedtext", {0x55, 0x1A, 0x8B}},
+    {"window", {0xFF, 0xFF, 0xFF}},
+    {"windowframe", {0x00, 0x00, 0x00}},
+    {"windowtext", {0x00, 0x00, 0x00}},
 }};
 
 using Matrix = std::array<std::array<double, 3>, 3>;

@@ -61,7 +61,13 @@ function textsOfTheTable() {
   add(...WIDE_KEYWORDS, 'INHERIT', 'Revert-Layer', 'default', 'none', 'auto');
   add('Canvas', 'CanvasText', 'LinkText', 'VisitedText', 'ActiveText', 'ButtonFace', 'ButtonText',
       'Field', 'FieldText', 'GrayText', 'Highlight', 'HighlightText', 'Mark', 'MarkText',
-      'SelectedItem', 'SelectedItemText', 'AccentColor', 'AccentColorText', 'ButtonBorder');
+      'SelectedItem', 'SelectedItemText', 'AccentColor', 'AccentColorText', 'ButtonBorder',
+      'ActiveBorder', 'ActiveCaption', 'AppWorkspace', 'Background', 'ButtonHighlight',
+      'ButtonShadow', 'CaptionText', 'InactiveBorder', 'InactiveCaption', 'InactiveCaptionText',
+      'InfoBackground', 'InfoText', 'Menu', 'MenuText', 'Scrollbar', 'ThreeDDarkShadow',
+      'ThreeDFace', 'ThreeDHighlight', 'ThreeDLightShadow', 'ThreeDShadow', 'Window',
+      'WindowFrame', 'WindowText', '-webkit-link', '-webkit-activelink', '-WEBKIT-LINK',
+      '-webkit-text', '-webkit-focus-ring-color', 'windowtext2');
 
   // Hex colours of every length, case and alpha, and what is no hex colour.
   add('#0c2238', '#0C2238', '#abc', '#ABC', '#abcd', '#abcf', '#ABCF', '#0c2238ff', '#0c2238FF',
