@@ -257,8 +257,8 @@ private:
         const bool blank = std::all_of(data.begin(), data.end(), [](char32_t c) {
             return c == '\t' || c == '\n' || c == '\f' || c == ' ' || c == '\r';
         });
-        if (document_.body == kNone && blank) {
-            return;
+        if ((document_.body == kNone && blank) || templates_ > 0) {
+            return; // a template's text is its own, and implies no body
         }
         if (document_.body == kNone) {
             EnsureBody();
@@ -312,7 +312,7 @@ private:
             }
             return;
         }
-        if (document_.body == kNone) {
+        if (document_.body == kNone && templates_ == 0) {
             if (name == "head") {
                 if (document_.head == kNone) {
                     EnsureHtml();
@@ -474,18 +474,18 @@ private:
             }
             return;
         }
-        if (document_.body == kNone) {
-            if (name != "br" && name != "template") {
-                return;
-            }
-            EnsureBody();
-        }
         if (name == "template") {
             if (templates_ > 0) {
                 PopUntil("template");
                 --templates_;
             }
             return;
+        }
+        if (document_.body == kNone && templates_ == 0) {
+            if (name != "br") {
+                return;
+            }
+            EnsureBody();
         }
         if (name == "p") {
             if (!InScope("p", Scope::Button)) {
@@ -503,6 +503,43 @@ private:
         }
         if (name == "br") {
             InsertElement(StartTagNamed("br"));
+            return;
+        }
+        // 13.2.6.4.7: the end tags of blocks close what is open inside them, p included.
+        if (OneOf(name, {"address",    "article", "aside",  "blockquote", "button", "center",
+                         "details",    "dialog",  "dir",    "div",        "dl",     "fieldset",
+                         "figcaption", "figure",  "footer", "header",     "hgroup", "listing",
+                         "main",       "menu",    "nav",    "ol",         "pre",    "search",
+                         "section",    "summary", "ul",     "form",       "dd",     "dt",
+                         "applet",     "marquee", "object"})) {
+            if (InScope(name, Scope::Default)) {
+                GenerateImpliedEndTags(name);
+                PopUntil(name);
+            }
+            return;
+        }
+        if (IsHeading(name)) {
+            for (const std::string_view heading : {"h1", "h2", "h3", "h4", "h5", "h6"}) {
+                if (InScope(heading, Scope::Default)) {
+                    GenerateImpliedEndTags();
+                    while (stack_.size() > 1 && !IsHeading(NameOf(stack_.back()))) {
+                        stack_.pop_back();
+                    }
+                    if (stack_.size() > 1) {
+                        stack_.pop_back();
+                    }
+                    return;
+                }
+            }
+            return;
+        }
+        // The formatting elements' end tags (the adoption agency, 13.2.6.4.7) close the element
+        // when it is open, whatever stands inside it.
+        if (OneOf(name, {"a", "b", "big", "code", "em", "font", "i", "nobr", "s", "small", "strike",
+                         "strong", "tt", "u"})) {
+            if (InScope(name, Scope::Default)) {
+                PopUntil(name);
+            }
             return;
         }
         const bool structural = OneOf(name, {"table", "tbody", "thead", "tfoot", "tr", "td", "th"});

@@ -172,6 +172,17 @@ private slots:
     void worstShapedPages_readAtOnce();
     void ownPages_readBackExactly_data();
     void ownPages_readBackExactly();
+    void characterReferences_inAttributes_data();
+    void characterReferences_inAttributes();
+    void linkChoice_runningTextFirst_data();
+    void linkChoice_runningTextFirst();
+    void selectors_matchAndSpecificity_data();
+    void selectors_matchAndSpecificity();
+    void cascade_orderLayersValues_data();
+    void cascade_orderLayersValues();
+    void linkedSheets_readAsAPageLinksThem_data();
+    void linkedSheets_readAsAPageLinksThem();
+    void styleSheetFile_readAsIfLinked();
 };
 
 void TestPageReading::legacyColour_data() {
@@ -690,6 +701,421 @@ void TestPageReading::ownPages_readBackExactly() {
     // Open, then save again: the same bytes.
     QCOMPARE(QByteArray::fromStdString(SavedPageOf(StateOf(fromSaved))),
              QByteArray::fromStdString(saved));
+}
+
+void TestPageReading::characterReferences_inAttributes_data() {
+    // The value as the page writes it, and the characters an HTML parser makes of it (13.2.5.72
+    // to 13.2.5.80), seen through an attribute selector that matches those characters only.
+    QTest::addColumn<QByteArray>("written");
+    QTest::addColumn<QByteArray>("decoded");
+    QTest::newRow("a named reference with its semicolon")
+        << QByteArray("&num;fff") << QByteArray("#fff");
+    QTest::newRow("a legacy name without it, before a blank")
+        << QByteArray("&acute x") << QByteArray("\xC2\xB4 x");
+    QTest::newRow("a legacy name before a letter stays as written in an attribute")
+        << QByteArray("&acutex") << QByteArray("&acutex");
+    QTest::newRow("a legacy name before = stays as written in an attribute")
+        << QByteArray("&amp=1") << QByteArray("&amp=1");
+    QTest::newRow("&notit; is not &not followed by it; in an attribute")
+        << QByteArray("&notit;") << QByteArray("&notit;");
+    QTest::newRow("a legacy name before a hyphen is decoded")
+        << QByteArray("&not-it") << QByteArray("\xC2\xAC-it");
+    QTest::newRow("the longest name wins: &notin; is one character")
+        << QByteArray("&notin;") << QByteArray("\xE2\x88\x89");
+    QTest::newRow("names are case-sensitive: &Amp; is none")
+        << QByteArray("&Amp;") << QByteArray("&Amp;");
+    QTest::newRow("a name that is not in the table")
+        << QByteArray("&nosuch;") << QByteArray("&nosuch;");
+    QTest::newRow("a name for two characters")
+        << QByteArray("&NotNestedLessLess;") << QByteArray("\xE2\xAA\xA1\xCC\xB8");
+    QTest::newRow("AElig may go without its semicolon")
+        << QByteArray("&AElig!") << QByteArray("\xC3\x86!");
+    QTest::newRow("hexadecimal and decimal, with and without the semicolon")
+        << QByteArray("&#x23;&#35&#X23;") << QByteArray("###");
+    QTest::newRow("a numeric reference to 0x80 is the euro sign of windows-1252")
+        << QByteArray("&#x80;") << QByteArray("\xE2\x82\xAC");
+    QTest::newRow("0, a surrogate and a number past Unicode are U+FFFD")
+        << QByteArray("&#0;&#xD800;&#x110000;")
+        << QByteArray("\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD");
+    QTest::newRow("&# and &#x without digits stay as written")
+        << QByteArray("&#;&#x;") << QByteArray("&#;&#x;");
+}
+
+void TestPageReading::characterReferences_inAttributes() {
+    QFETCH(QByteArray, written);
+    QFETCH(QByteArray, decoded);
+    const QByteArray page = "<style>body[title=\"" + decoded +
+                            "\"] { color: #123456 }</style><body title=\"" + written + "\">";
+    QCOMPARE(DescribedPage(page), QStringLiteral("Text #123456"));
+}
+
+void TestPageReading::linkChoice_runningTextFirst_data() {
+    // Each link l1, l2, ... gets a colour of its own; the reading's link colour says which link
+    // the palette was taken from.
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QString>("chosen"); // "none": the page has no link, a plain one stands in
+    QTest::newRow("a link in a paragraph")
+        << QByteArray("<p>See <a id=l1 href=next.htm>next</a>.</p>") << "l1";
+    QTest::newRow("the page's furniture is passed over")
+        << QByteArray("<nav><p><a id=l1 href=a.htm>a</a></nav><header><p><a id=l2 href=b>b</a>"
+                      "</header><footer><p><a id=l3 href=c>c</a></footer><aside><p><a id=l4 "
+                      "href=d>d</a></aside><h2><a id=l5 href=e>e</a></h2><div role=\"main "
+                      "navigation\"><p><a id=l6 href=f>f</a></div><div role=banner><p><a id=l7 "
+                      "href=g>g</a></div><p><a id=l8 href=h>h</a>")
+        << "l8";
+    QTest::newRow("a paragraph's link beats an earlier list item's")
+        << QByteArray("<ul><li><a id=l1 href=a>a</a></ul><p><a id=l2 href=b>b</a>") << "l2";
+    QTest::newRow("a list item's link when no paragraph has one")
+        << QByteArray("<ul><li><a id=l1 href=a>a</a></ul><p>No link.</p>") << "l1";
+    QTest::newRow("a table header cell counts as a cell")
+        << QByteArray("<table><tr><th><a id=l1 href=a>a</a></th></tr></table>") << "l1";
+    QTest::newRow("links within the page, mail, scripts and telephones only when nothing else")
+        << QByteArray("<p><a id=l1 href=#top>t</a> <a id=l2 href=MAILTO:x@y>m</a> <a id=l3 "
+                      "href=\" javascript:go()\">j</a> <a id=l4 href=tel:1>t</a> <a id=l5 "
+                      "href=\"\">e</a> <a id=l6 href=next.htm>n</a>")
+        << "l6";
+    QTest::newRow("a link within the page in running text beats one elsewhere outside it")
+        << QByteArray("<div><a id=l1 href=x.htm>x</a></div><p><a id=l2 href=#s>s</a>") << "l2";
+    QTest::newRow("else the body's first link")
+        << QByteArray("<div><a id=l1 href=x>x</a></div><nav><p><a id=l2 href=y>y</a></nav>")
+        << "l1";
+    QTest::newRow("an a without href is no link")
+        << QByteArray("<p><a id=l1 name=top>top</a> <a id=l2 href=y>y</a>") << "l2";
+    QTest::newRow("no link at all") << QByteArray("<p>Hello</p>") << "none";
+    QTest::newRow("a div closes the paragraph, so its link is not in it")
+        << QByteArray("<p>Intro<div><a id=l1 href=a>a</a></div><ul><li><a id=l2 href=b>b</a>")
+        << "l2";
+    QTest::newRow("a list closes the paragraph; a later paragraph's link wins")
+        << QByteArray("<p>Intro<ul><li><a id=l1 href=a>a</a></ul><p><a id=l2 href=b>b</a>") << "l2";
+    QTest::newRow("a heading closes the paragraph, and its link is furniture")
+        << QByteArray("<p>Intro<h3><a id=l1 href=a>a</a></h3><table><td><a id=l2 href=b>b</a>")
+        << "l2";
+    QTest::newRow("a template's links are not the page's")
+        << QByteArray("<template><p><a id=l1 href=a>a</a></template><p><a id=l2 href=b>b</a>")
+        << "l2";
+    QTest::newRow("content after </body> and </html> is still the body's")
+        << QByteArray("</body></html><p><a id=l1 href=a>a</a>") << "l1";
+    QTest::newRow("an a start tag closes the open a")
+        << QByteArray("<p><a id=l1 href=#x>one <a id=l2 href=b>two</a>") << "l2";
+    QTest::newRow("li closes the open li: the link is in the second item, not inside the first")
+        << QByteArray("<ul><li class=one>One<li><a id=l1 href=a>a</a></ul>"
+                      "<style>.one a { color: red }</style>")
+        << "l1";
+}
+
+void TestPageReading::linkChoice_runningTextFirst() {
+    QFETCH(QByteArray, body);
+    QFETCH(QString, chosen);
+    QByteArray css = "<style>";
+    for (int i = 1; i <= 9; ++i) {
+        css += "#l" + QByteArray::number(i) + " { color: #00000" + QByteArray::number(i) + " }";
+    }
+    const PageReading reading = Read(std::string(css + "</style>" + body));
+    const Rgb link = reading.colours[TargetIndex(Target::Link)];
+    const QString found = reading.fromDefaults[TargetIndex(Target::Link)]
+                              ? QStringLiteral("none")
+                              : QStringLiteral("l%1").arg(link.blue);
+    QCOMPARE(found, chosen);
+}
+
+void TestPageReading::selectors_matchAndSpecificity_data() {
+    // The link is <a id=go class="btn primary" href="next.htm" lang="en-GB" data-x="Hello
+    // World"> in <p class=intro>, the second child of the body, after an <h1>.
+    QTest::addColumn<QByteArray>("css");
+    QTest::addColumn<bool>("matches"); // the rule gives the link #010203
+    const auto row = [](const char* name, const char* selector, bool matches) {
+        QTest::newRow(name) << QByteArray(selector) << matches;
+    };
+    row("type", "a", true);
+    row("type in capitals", "A", true);
+    row("universal", "*", true);
+    row("class", ".btn", true);
+    row("two classes", ".primary.btn", true);
+    row("a class it lacks", ".btn.secondary", false);
+    row("id", "#go", true);
+    row("id is case-sensitive in a standards-mode page", "#GO", false);
+    row("attribute present", "[href]", true);
+    row("attribute equal", "a[href=\"next.htm\"]", true);
+    row("attribute word", "[class~=primary]", true);
+    row("attribute word is a whole word", "[class~=prim]", false);
+    row("attribute dash-prefix", "[lang|=en]", true);
+    row("attribute prefix, suffix, substring", "[href^=next][href$=\".htm\"][href*=xt]", true);
+    row("attribute value case-insensitive with i", "[data-x=\"hello world\" i]", true);
+    row("attribute value case-sensitive by default", "[data-x=\"hello world\"]", false);
+    row("child", "p > a", true);
+    row("child of the wrong parent", "body > a", false);
+    row("descendant through the body", "html body a", true);
+    row("next sibling", "h1 + p a", true);
+    row("subsequent sibling", "h1 ~ .intro > a", true);
+    row("next sibling that is not next", "h1 + a", false);
+    row(":root", ":root a", true);
+    row(":root is the html element only", ":root > a", false);
+    row(":is()", ":is(div, .intro) > a", true);
+    row(":is() forgives a selector it cannot read", ":is(:nonsense, p) a", true);
+    row(":not()", "a:not(.secondary, [target])", true);
+    row(":not() that excludes it", "a:not(#go)", false);
+    row(":any-link and :link at rest", "a:any-link:link", true);
+    row(":visited at rest", "a:visited", false);
+    row(":hover at rest", "a:hover", false);
+    row(":first-child of its paragraph", "a:first-child", true);
+    row(":nth-child(2n) of the body: the paragraph is the second child", "p:nth-child(2n) a", true);
+    row(":last-of-type", "p:last-of-type a", true);
+    row("a pseudo-element is no element", "a::before", false);
+    row("an unknown pseudo-class drops the whole rule", "a, a:nonsense", false);
+    row("a rule with an empty selector drops", "a,", false);
+}
+
+void TestPageReading::selectors_matchAndSpecificity() {
+    QFETCH(QByteArray, css);
+    QFETCH(bool, matches);
+    const QByteArray page = "<!DOCTYPE html><style>" + css +
+                            " { color: #010203 }</style><h1>Title</h1><p class=intro><a id=go "
+                            "class=\"btn primary\" href=\"next.htm\" lang=\"en-GB\" "
+                            "data-x=\"Hello World\">next</a></p>";
+    const PageReading reading = Read(std::string(page));
+    QCOMPARE(reading.colours[TargetIndex(Target::Link)] == (Rgb{1, 2, 3}), matches);
+}
+
+void TestPageReading::cascade_orderLayersValues_data() {
+    QTest::addColumn<QByteArray>("page");
+    QTest::addColumn<QString>("reading");
+    const auto style = [](const char* css) {
+        return "<style>" + QByteArray(css) + "</style><p><a href=x.htm>x</a>";
+    };
+    // Specificity, then order.
+    QTest::newRow("an id beats two classes beats a type, whatever their order")
+        << QByteArray("<style>#l { color: #000003 } a.b.c { color: #000002 } a { color: #000001 }"
+                      "</style><p><a id=l class=\"b c\" href=x>x</a>")
+        << "Link #000003, Visited #000003, Active #000003, Hover #000003";
+    QTest::newRow(":where() counts nothing, so a later a wins")
+        << style(":where(#x, a) { color: red } a { color: blue }")
+        << "Link #0000FF, Visited #0000FF, Active #0000FF, Hover #0000FF";
+    QTest::newRow("a rule's most specific matching selector counts")
+        << style("a, p a, body p a { color: red } p > a { color: blue }")
+        << "Link #FF0000, Visited #FF0000, Active #FF0000, Hover #FF0000";
+    // The states: a state without a rule of its own takes the link's other rules.
+    QTest::newRow("the plain a selector colours every state")
+        << style("a { color: #336699 }")
+        << "Link #336699, Visited #336699, Active #336699, Hover #336699";
+    QTest::newRow("a:link does not colour a visited link")
+        << style("a:link { color: #336699 }") << "Link #336699, Active #336699, Hover #336699";
+    QTest::newRow("hover and active apply to the link's ancestors too")
+        << style("p:hover a { color: #000001 } p:active > a { color: #000002 }")
+        << "Active #000002, Hover #000001";
+    QTest::newRow("a pressed link is focused, not focus-visible")
+        << style("a:focus { color: #000001 } a:focus-visible { color: #000002 }")
+        << "Active #000001";
+    QTest::newRow("the browser's active colour loses to any rule of the page")
+        << style("a:link { color: green }") << "Link #008000, Active #008000, Hover #008000";
+    QTest::newRow("body link attributes are the browser's link colours, which rules beat")
+        << "<body link=#000001 vlink=#000002 alink=#000003>" + style("a:visited { color: red }")
+        << "Link #000001, Visited #FF0000, Active #000003, Hover #000001";
+    // Importance, the style attribute, layers.
+    QTest::newRow("!important beats specificity")
+        << style("a { color: red !important } #x, p a { color: blue }")
+        << "Link #FF0000, Visited #FF0000, Active #FF0000, Hover #FF0000";
+    QTest::newRow("the style attribute beats rules, !important rules beat it")
+        << QByteArray("<style>p a { color: red } a:hover { color: lime !important }</style><p>"
+                      "<a href=x style=\"color: blue\">x</a>")
+        << "Link #0000FF, Visited #0000FF, Active #0000FF, Hover #00FF00";
+    QTest::newRow("unlayered styles beat layered ones, later layers earlier ones")
+        << style("@layer base, theme; a { color: #000003 } @layer theme { a:link { color: "
+                 "#000002 } } @layer base { a:link:hover { color: #000001 } }")
+        << "Link #000003, Visited #000003, Active #000003, Hover #000003";
+    QTest::newRow("the order of @layer statements decides, not of the blocks")
+        << style("@layer b, a; @layer a { a { color: #000001 } } @layer b { a { color: #000002 } }")
+        << "Link #000001, Visited #000001, Active #000001, Hover #000001";
+    QTest::newRow("!important reverses the layers: the earliest layer wins")
+        << style("@layer a, b; @layer a { a { color: #000001 !important } } @layer b { a { "
+                 "color: #000002 !important } } a { color: #000003 !important }")
+        << "Link #000001, Visited #000001, Active #000001, Hover #000001";
+    QTest::newRow("a layer's own styles beat its sublayers'")
+        << style("@layer x { a { color: #000001 } @layer y { a { color: #000002 } } }")
+        << "Link #000001, Visited #000001, Active #000001, Hover #000001";
+    // Inheritance and the CSS-wide keywords.
+    QTest::newRow("color inherits; background does not: the root's shows")
+        << style("html { background: #000001 } p { color: #000002; background: #000003 }")
+        << "Background #000001";
+    QTest::newRow("inherit on a link takes its paragraph's colour")
+        << style("p { color: #000002 } a { color: inherit }")
+        << "Link #000002, Visited #000002, Active #000002, Hover #000002";
+    QTest::newRow("initial is black, unset inherits, revert is the browser's link colour")
+        << style("body { color: #000002 } a:link { color: initial } a:visited { color: unset } "
+                 "a:hover { color: revert }")
+        << "Text #000002, Link #000000, Visited #000002, Active #000000";
+    QTest::newRow("currentcolor in a background is the element's own colour")
+        << style("body { color: #000002; background: currentcolor }")
+        << "Text #000002, Background #000002";
+    QTest::newRow("an invalid value is dropped, the one before it stands")
+        << style("body { color: #000002; color: nonsense; background: #12345 }") << "Text #000002";
+    // Custom properties.
+    QTest::newRow("var() inherited from :root")
+        << style(":root { --ink: #000002 } body { color: var(--ink) }") << "Text #000002";
+    QTest::newRow("var() fallbacks, nested")
+        << style("body { color: var(--a, var(--b, #000002)) }") << "Text #000002";
+    QTest::newRow("a var() without fallback of an unset property is unset: inherited")
+        << style("body { color: #000002 } p { color: red; color: var(--none) }") << "Text #000002";
+    QTest::newRow("a cycle makes each property in it invalid, fallbacks and all")
+        << style("body { --a: var(--b, red); --b: var(--a, red); color: #000002; color: "
+                 "var(--a, #000003) }")
+        << "Text #000003";
+    QTest::newRow("var() in a shorthand")
+        << style(":root { --bg: #000001 } body { background: var(--bg) url(x.png) }")
+        << "Background #000001";
+    QTest::newRow("var() that makes a value invalid makes it unset")
+        << style(":root { --x: 12px } body { color: #000002 } p { color: var(--x) }")
+        << "Text #000002";
+    QTest::newRow("custom property names are case-sensitive")
+        << style(":root { --Ink: #000001 } body { color: var(--ink, #000002) }") << "Text #000002";
+    // Conditional rules, for a 1280 by 720 screen in light mode.
+    QTest::newRow("media queries that hold here")
+        << style("@media screen and (min-width: 1000px) { body { --a: #000001 } } @media "
+                 "(400px <= width <= 1400px) { body { color: var(--a) } } @media not print, "
+                 "tv { body { background: #000003 } }")
+        << "Text #000001, Background #000003";
+    QTest::newRow("media queries that do not")
+        << style("@media print { body { color: red } } @media (max-width: 600px) { body { color: "
+                 "red } } @media (prefers-color-scheme: dark) { body { color: red } } @media "
+                 "(unknown-feature) { body { color: red } } @media screen and (orientation: "
+                 "portrait) { body { color: red } } @media only screen and { body { color: red } "
+                 "} body { background: #000001 }")
+        << "Background #000001";
+    QTest::newRow("@supports for what a browser supports")
+        << style("@supports (color: red) and (not (fake-property: 1)) { body { color: #000001 } } "
+                 "@supports (color: nonsense) or selector(:nonsense) { body { color: red } } "
+                 "@supports selector(a:is(p, div)) { body { background: #000002 } }")
+        << "Text #000001, Background #000002";
+    QTest::newRow("rules nested in rules and in @media inside them")
+        << style("p { & > a { color: #000001 } a:hover & { color: red } @media screen { a:hover "
+                 "{ color: #000002 } } }")
+        << "Link #000001, Visited #000001, Active #000001, Hover #000002";
+    // The hover style as the page sets it.
+    QTest::newRow("decorations and weight reach the hover link through its rules")
+        << style("p { font-weight: 600 } a { text-decoration: none } a:hover { "
+                 "text-decoration-line: underline overline }")
+        << "lines underline overline, weight 600";
+    QTest::newRow("the font shorthand sets the weight, normal where it names none")
+        << style("a { font: bold 12px serif } a:hover { font: italic 1em/1.5 sans-serif }")
+        << "weight normal";
+    QTest::newRow("a weight outside the list, and the browser's own bold, give none")
+        << QByteArray("<style>a { font-weight: 450 }</style><p><b><a href=x>x</a></b>")
+        << QString();
+}
+
+void TestPageReading::cascade_orderLayersValues() {
+    QFETCH(QByteArray, page);
+    QFETCH(QString, reading);
+    QCOMPARE(DescribedPage(page), reading);
+}
+
+void TestPageReading::linkedSheets_readAsAPageLinksThem_data() {
+    // The page is /site/pages/index.htm; the files are "path=content", separated by "|".
+    QTest::addColumn<QByteArray>("page");
+    QTest::addColumn<QString>("files");
+    QTest::addColumn<QString>("reading");
+    QTest::newRow("relative, parent folder, file: URL, escapes and a query")
+        << QByteArray("<link rel=stylesheet href=a.css><link rel=\"Alternate StyleSheet\" "
+                      "href=alt.css><link rel=stylesheet href=\"../css/b%20c.css?v=2#x\">"
+                      "<link REL=STYLESHEET href=\"file:///site/d.css\">")
+        << "/site/pages/a.css=body{color:#000001}|/site/css/b c.css=body{background:#000002}|"
+           "/site/d.css=a{color:#000003}|/site/pages/alt.css=body{color:red}"
+        << "Text #000001, Link #000003, Visited #000003, Active #000003, Background #000002, "
+           "Hover #000003, read a.css, read b c.css, read d.css";
+    QTest::newRow("@import relative to the importing sheet, with media and layer")
+        << QByteArray("<link rel=stylesheet href=css/main.css>")
+        << "/site/pages/css/main.css=@import url(\"parts/a.css\") layer(base); @import "
+           "'print.css' print; @import \"b.css\" screen and (min-width: 800px); a { color: "
+           "#000001 }|/site/pages/css/parts/a.css=a:link { color: #000002 !important }|"
+           "/site/pages/css/b.css=body { color: #000003 }|/site/pages/css/print.css=body { "
+           "color: red }"
+        << "Text #000003, Link #000002, Visited #000001, Active #000002, Hover #000002, read "
+           "main.css, read a.css, read b.css";
+    QTest::newRow("an @import after a rule is ignored")
+        << QByteArray("<style>body { color: #000001 } @import 'late.css';</style>")
+        << "/site/pages/late.css=body{color:red}"
+        << "Text #000001";
+    QTest::newRow("a cycle stops where a sheet would import itself")
+        << QByteArray("<link rel=stylesheet href=a.css>")
+        << "/site/pages/a.css=@import 'b.css'; body{color:#000001}|/site/pages/b.css=@import "
+           "'a.css'; body{background:#000002}"
+        << "Text #000001, Background #000002, read a.css, read b.css, not read a.css (it "
+           "imports itself)";
+    QTest::newRow("a chain of imports stops past 8 sheets")
+        << QByteArray("<link rel=stylesheet href=1.css>")
+        << "/site/pages/1.css=@import '2.css';|/site/pages/2.css=@import '3.css';|"
+           "/site/pages/3.css=@import '4.css';|/site/pages/4.css=@import '5.css';|"
+           "/site/pages/5.css=@import '6.css';|/site/pages/6.css=@import '7.css';|"
+           "/site/pages/7.css=@import '8.css'; body{color:#000008}|/site/pages/8.css=@import "
+           "'9.css'; body{background:#000008}|/site/pages/9.css=body{color:red}"
+        << "Text #000008, Background #000008, read 1.css, read 2.css, read 3.css, read 4.css, "
+           "read 5.css, read 6.css, read 7.css, read 8.css, not read 9.css (it is imported "
+           "deeper than 8 sheets)";
+    QTest::newRow("network addresses and other schemes are never fetched")
+        << QByteArray("<link rel=stylesheet href=\"https://cdn.example/a.css\"><link "
+                      "rel=stylesheet href=\"//cdn.example/b.css\"><style>@import "
+                      "url(http://x.example/c.css); @import 'data:text/css,a{}';</style><link "
+                      "rel=stylesheet href=\"file://server/share/d.css\">")
+        << QString()
+        << "not read https://cdn.example/a.css (it is a network address, which is not "
+           "fetched), not read //cdn.example/b.css (it is a network address, which is not "
+           "fetched), not read http://x.example/c.css (it is a network address, which is not "
+           "fetched), not read data:text/css,a{} (it is not a local file), not read "
+           "file://server/share/d.css (it is a file on another computer, which is not fetched)";
+    QTest::newRow("a missing sheet is named with the reason")
+        << QByteArray("<link rel=stylesheet href=gone.css>") << QString()
+        << "not read gone.css (there is no such file)";
+    QTest::newRow("links for print, disabled, of another type or without href are not read")
+        << QByteArray("<link rel=stylesheet media=print href=p.css><link rel=stylesheet "
+                      "disabled href=d.css><link rel=stylesheet type=text/less href=l.css><link "
+                      "rel=stylesheet><link rel=icon href=i.css>")
+        << "/site/pages/p.css=body{color:red}|/site/pages/d.css=body{color:red}|"
+           "/site/pages/l.css=body{color:red}|/site/pages/i.css=body{color:red}"
+        << QString();
+    QTest::newRow("a base element moves where relative addresses start")
+        << QByteArray("<base href=\"../theme/\"><link rel=stylesheet href=t.css>")
+        << "/site/theme/t.css=body{color:#000001}"
+        << "Text #000001, read t.css";
+    QTest::newRow("all of a page's sheets together are held to 4 MiB")
+        << QByteArray("<link rel=stylesheet href=1.css><link rel=stylesheet href=2.css><link "
+                      "rel=stylesheet href=3.css><link rel=stylesheet href=4.css><link "
+                      "rel=stylesheet href=5.css>")
+        << "(1 MiB each)"
+        << "Text #000004, read 1.css, read 2.css, read 3.css, read 4.css, not read 5.css (the "
+           "page's sheets are over 4 MiB together)";
+}
+
+void TestPageReading::linkedSheets_readAsAPageLinksThem() {
+    QFETCH(QByteArray, page);
+    QFETCH(QString, files);
+    QFETCH(QString, reading);
+    TableFiles table;
+    if (files == QLatin1String("(1 MiB each)")) {
+        for (int i = 1; i <= 5; ++i) {
+            std::string sheet = "body{color:#00000" + std::to_string(i) + "}";
+            sheet += "/*" + std::string(kMaxSheetBytes - sheet.size() - 4, 'x') + "*/";
+            table.files["/site/pages/" + std::to_string(i) + ".css"] = sheet;
+        }
+    } else {
+        for (const QString& file : files.split(QLatin1Char('|'), Qt::SkipEmptyParts)) {
+            table.files[file.section(QLatin1Char('='), 0, 0).toStdString()] =
+                file.section(QLatin1Char('='), 1).toStdString();
+        }
+    }
+    QCOMPARE(DescribedPage(page, &table), reading);
+}
+
+void TestPageReading::styleSheetFile_readAsIfLinked() {
+    TableFiles table;
+    table.files["/site/pages/base.css"] = "body { color: #000001 }";
+    PageSource source;
+    source.folder = "/site/pages";
+    source.files = &table;
+    const PageReading reading =
+        ReadStyleSheet("@import 'base.css'; p > a { color: #000002 } a:visited { color: #000003 }",
+                       "site.css", source);
+    QCOMPARE(Described(reading), QStringLiteral("Text #000001, Link #000002, Visited #000003, "
+                                                "Active #000002, Hover #000002, read site.css, "
+                                                "read base.css"));
 }
 
 QTEST_APPLESS_MAIN(TestPageReading)
