@@ -256,11 +256,6 @@ constexpr Matrix kSkiaRec2020ToXyzD50{{
     {0.279033, 0.675338, 0.0456288},
     {-0.00193139, 0.0299794, 0.797162},
 }};
-constexpr Matrix kLinearSrgbToXyzD65{{
-    {506752.0 / 1228815.0, 87881.0 / 245763.0, 12673.0 / 70218.0},
-    {87098.0 / 409605.0, 175762.0 / 245763.0, 12673.0 / 175545.0},
-    {7918.0 / 409605.0, 87881.0 / 737289.0, 1001167.0 / 1053270.0},
-}};
 constexpr Matrix kOklabToLms{{
     {1.0, 0.3963377773761749, 0.2158037573099136},
     {1.0, -0.1055613458156586, -0.0638541728258133},
@@ -929,7 +924,7 @@ std::optional<Colour> Predefined(const std::vector<Arg>& args) {
     if (space == "srgb") {
         return Colour{v, *alpha};
     } else if (space == "srgb-linear") {
-        xyz = Times(kLinearSrgbToXyzD65, v);
+        return Colour{{SrgbEncode(v[0]), SrgbEncode(v[1]), SrgbEncode(v[2])}, *alpha};
     } else if (space == "display-p3") {
         return Colour{SrgbFromSkiaXyzD50(Times(kSkiaP3ToXyzD50, Decoded(v, SrgbDecode))), *alpha};
     } else if (space == "a98-rgb") {
