@@ -17,8 +17,9 @@
 // link at all gets one in a paragraph at the end of its body, for the colours a link would take.
 
 import { spawnSync } from 'node:child_process';
-import { cpSync, existsSync, mkdirSync, mkdtempSync, readdirSync, rmSync, writeFileSync }
-  from 'node:fs';
+import {
+  cpSync, existsSync, mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync,
+} from 'node:fs';
 import { tmpdir } from 'node:os';
 import { basename, dirname, join } from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
@@ -103,6 +104,7 @@ function chromiumUrl(name) {
 
 // What the program shows, one JSON object a line.
 function programShows(names) {
+  if (names.length === 0) return [];
   const result = spawnSync(helper, names.map((n) => join(corpus, n)), {
     env: { ...process.env, QT_QPA_PLATFORM: 'offscreen' }, encoding: 'utf8',
     maxBuffer: 64 * 1024 * 1024,
@@ -416,8 +418,83 @@ try {
       console.log(`FAIL ${name} (link ${theirs ? theirs.how : '?'}): ${mismatches.join('; ')}`
                   + `${note}\n     status: ${JSON.stringify(ours.status || '')}`);
     }
-    results.push({ name, ours, chromium: theirs,
-                   mismatches });
+    results.push({ name, ours, chromium: theirs, mismatches });
+  }
+
+  // Every named character reference of HTML in body attributes: each at the start of a value, so
+  // that what it decodes to (nothing, white space, a "#", a character past U+FFFF, two
+  // characters) changes the legacy colour the value gives. A name that HTML also reads without
+  // its semicolon is tried so as well, once followed by a letter (where an attribute keeps it
+  // as it stands) and once by a blank (where it is read).
+  if (only.length === 0 || only.includes('references')) {
+    const names = readFileSync(join(here, 'named_references.txt'), 'utf8').split('\n')
+      .filter((line) => line !== '' && !line.startsWith('#'));
+    const values = names.flatMap((name) => (name.endsWith(';') ? [`&${name}ab`]
+      : [`&${name}ab`, `&${name} ab`]));
+    const folder = join(corpus, 'references');
+    mkdirSync(folder, { recursive: true });
+    const refPages = [];
+    for (let i = 0; i < values.length; i += 3) {
+      const [text, bgcolor, link] = values.slice(i, i + 3).map((v) => v.replace(/"/g, '&quot;'));
+      const file = join('references', `references-${String(refPages.length + 1).padStart(4, '0')}.html`);
+      writeFileSync(join(corpus, file), `<!DOCTYPE html>
+<!-- Named character references in the body's attributes. -->
+<html><head><title>References</title></head>
+<body text="${text}" bgcolor="${bgcolor || ''}" link="${link || ''}">
+<p><a href="../linked/target.html">A link</a></p></body></html>
+`);
+      refPages.push({ file, values: [text, bgcolor, link] });
+    }
+    const shownRefs = programShows(refPages.map((p) => p.file));
+    let refsPassed = 0;
+    for (let i = 0; i < refPages.length; ++i) {
+      const { file, values: tried } = refPages[i];
+      const ours = shownRefs[i];
+      await page.goto(pathToFileURL(join(corpus, file)).href);
+      const seen = await page.evaluate(() => ({
+        text: getComputedStyle(document.body).color,
+        background: getComputedStyle(document.body).backgroundColor,
+        link: getComputedStyle(document.querySelector('a')).color,
+      }));
+      // A value that gives no colour leaves the background to the canvas, as painted.
+      const canvas = opaque(seen.background) ? null
+        : await withPixels(await page.screenshot({ clip: { x: 790, y: 590, width: 1, height: 1 } }),
+          (data) => [data[0], data[1], data[2]]);
+      const [text, background, link] = await workbench.evaluate(({ colours, canvas }) => {
+        const c = new OffscreenCanvas(1, 1).getContext('2d');
+        const paintOver = (colour, over) => {
+          c.fillStyle = over;
+          c.fillRect(0, 0, 1, 1);
+          c.fillStyle = colour;
+          c.fillRect(0, 0, 1, 1);
+          return [...c.getImageData(0, 0, 1, 1).data.slice(0, 3)];
+        };
+        const ground = canvas ? canvas : paintOver(colours.background, 'black');
+        const under = `rgb(${ground.join(',')})`;
+        return [paintOver(colours.text, under), ground, paintOver(colours.link, under)];
+      }, { colours: seen, canvas });
+      const theirs = { text: hex(text), background: hex(background), link: hex(link) };
+      const mismatches = [];
+      if (ours.refused) {
+        mismatches.push(`File > Open refused it: ${JSON.stringify(ours.refused)}`);
+      } else {
+        ['text', 'background', 'link'].forEach((target, k) => {
+          const mine = ours.colours ? ours.colours[target] : undefined;
+          if (mine !== theirs[target]) {
+            mismatches.push(`${target}="${tried[k]}": ours ${mine}, Chromium ${theirs[target]}`);
+          }
+        });
+      }
+      if (mismatches.length === 0) {
+        refsPassed += 1;
+      } else {
+        failed += 1;
+        console.log(`FAIL ${file}: ${mismatches.join('; ')}`);
+      }
+      results.push({ name: file, ours, chromium: theirs, mismatches });
+    }
+    passed += refsPassed;
+    console.log(`named references: ${refsPassed} of ${refPages.length} pages passed`);
   }
 } finally {
   await context.close();
