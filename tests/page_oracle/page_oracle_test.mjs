@@ -4,7 +4,10 @@
 // the hover decorations and the hover weight the window shows must be what Chromium shows for the
 // same elements. Chromium is asked at test time; no value of its is written down here.
 //
-//   node page_oracle_test.mjs HELPER OUT_DIR [PAGE_NAME...]
+//   node page_oracle_test.mjs HELPER OUT_DIR [PAGE_NAME...] [references]
+//
+// With names, only those pages are run, and the pages of named character references (see the
+// end of this file) only when "references" is among them.
 //
 // The corpus (pages/ beside this script) is copied into OUT_DIR/corpus, and pages that need an
 // absolute path (file: URLs) or come from the program itself (File > Save, File > Preview, Edit >
