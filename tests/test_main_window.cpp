@@ -83,6 +83,7 @@ private slots:
     void clock();
     void clock_wakesJustAfterTheMinuteTurns_data();
     void clock_wakesJustAfterTheMinuteTurns();
+    void statusPanel_longText_endsInEllipsis_wholeTextInTip();
     void textArea_keepsCrLf();
 };
 
@@ -521,6 +522,37 @@ void TestMainWindow::clock_wakesJustAfterTheMinuteTurns() {
              qPrintable(QStringLiteral("wakes in %1 ms, %2 ms after the clock was set")
                             .arg(remaining)
                             .arg(passed)));
+}
+
+// A text wider than the status panel is drawn up to an ellipsis, not cut off at the panel's edge,
+// and the whole of it is the panel's tooltip; a text that fits has no tooltip.
+void TestMainWindow::statusPanel_longText_endsInEllipsis_wholeTextInTip() {
+    FakeWindow window;
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.window.get()));
+    auto* panel = Child<QLabel>(*window, "sbStatusBarPanel1");
+    const QString longText = QStringLiteral(
+        "rgba(12, 34, 56, 0.5) is see-through: a page colour must be opaque, whatever it says");
+    window->ShowStatus(longText);
+    QCOMPARE(panel->text(), longText);
+    QCOMPARE(panel->toolTip(), longText);
+    // What the panel shows: the start of the text and an ellipsis, in the panel's own look.
+    const QRect area = panel->contentsRect().adjusted(panel->indent(), 0, -panel->indent(), 0);
+    const QString shown = panel->fontMetrics().elidedText(longText, Qt::ElideRight, area.width());
+    QVERIFY(shown.endsWith(QChar(0x2026)));
+    QLabel expected;
+    expected.setFont(panel->font());
+    expected.setPalette(panel->palette());
+    expected.setFrameShape(panel->frameShape());
+    expected.setFrameShadow(panel->frameShadow());
+    expected.setIndent(panel->indent());
+    expected.setFixedSize(panel->size());
+    expected.setText(shown);
+    QCOMPARE(panel->grab().toImage().convertToFormat(QImage::Format_RGB32),
+             expected.grab().toImage().convertToFormat(QImage::Format_RGB32));
+
+    window->ShowStatus(QStringLiteral("Link Color..."));
+    QCOMPARE(panel->toolTip(), QString());
 }
 
 void TestMainWindow::textArea_keepsCrLf() {

@@ -6,15 +6,54 @@
 #include <QDateTime>
 #include <QLabel>
 #include <QLocale>
+#include <QPainter>
+#include <QStyle>
 #include <QTimer>
 
 namespace tintory {
+
+// A panel whose text, when it is wider than the panel, ends in an ellipsis rather than being cut
+// off at the edge; the whole text is its tooltip and its accessible name then. text() is always
+// the whole text.
+class ElidingPanel : public QLabel {
+public:
+    using QLabel::QLabel;
+
+    void setWholeText(const QString& text) {
+        setText(text);
+        updateTip();
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        QFrame::paintEvent(event); // the sunken frame
+        QPainter painter(this);
+        const QRect area = contentsRect().adjusted(indent(), 0, -indent(), 0);
+        const QString shown = fontMetrics().elidedText(text(), Qt::ElideRight, area.width());
+        style()->drawItemText(&painter, area, Qt::AlignLeft | Qt::AlignVCenter, palette(),
+                              isEnabled(), shown, foregroundRole());
+    }
+
+    void resizeEvent(QResizeEvent* event) override {
+        QLabel::resizeEvent(event);
+        updateTip();
+    }
+
+private:
+    void updateTip() {
+        const int room = contentsRect().width() - 2 * indent();
+        const bool cut = fontMetrics().horizontalAdvance(text()) > room;
+        setToolTip(cut ? text() : QString());
+        setAccessibleName(text());
+    }
+};
+
 namespace {
 
 constexpr int kPanelMinimumTwips = 1440;
 
-QLabel* MakePanel(const QString& name, QWidget* parent) {
-    auto* label = new QLabel(parent);
+template <typename Panel = QLabel> Panel* MakePanel(const QString& name, QWidget* parent) {
+    auto* label = new Panel(parent);
     label->setObjectName(name);
     label->setMinimumWidth(TwipsToPixels(kPanelMinimumTwips));
     label->setFrameShape(QFrame::Panel);
@@ -53,7 +92,7 @@ StatusBar::StatusBar(QWidget* parent)
     setSizeGripEnabled(false);
     // The same small gap at the right end as at the left, so the last panel's edge shows.
     setContentsMargins(0, 0, 2, 0);
-    panelText_ = MakePanel(QStringLiteral("sbStatusBarPanel1"), this);
+    panelText_ = MakePanel<ElidingPanel>(QStringLiteral("sbStatusBarPanel1"), this);
     panelDate_ = MakePanel(QStringLiteral("sbStatusBarPanel2"), this);
     panelTime_ = MakePanel(QStringLiteral("sbStatusBarPanel3"), this);
     panelText_->setText(QStringLiteral("Status"));
@@ -74,7 +113,7 @@ StatusBar::StatusBar(QWidget* parent)
 }
 
 void StatusBar::setPanelText(const QString& text) {
-    panelText_->setText(text);
+    panelText_->setWholeText(text);
 }
 
 void StatusBar::setClock(Clock clock) {

@@ -20,6 +20,8 @@ namespace tintory {
 // "HH:mm", "h:mm AP" stays as it is.
 QString HoursAndMinutesFormat(const QLocale& locale);
 
+class ElidingPanel;
+
 class StatusBar : public QStatusBar {
     Q_OBJECT
 public:
@@ -41,7 +43,7 @@ private:
     void refreshClock();
     void armMinuteTimer();
 
-    QLabel* panelText_ = nullptr;
+    ElidingPanel* panelText_ = nullptr;
     QLabel* panelDate_ = nullptr;
     QLabel* panelTime_ = nullptr;
     QTimer* minuteTimer_ = nullptr;
