@@ -31,7 +31,8 @@ const here = dirname(fileURLToPath(import.meta.url));
 let chromium;
 try {
   ({ chromium } = await import(
-    pathToFileURL(join(here, '..', 'browser', 'node_modules', 'playwright-core', 'index.mjs')).href));
+    pathToFileURL(join(here, '..', 'browser', 'node_modules', 'playwright-core', 'index.mjs'))
+      .href));
 } catch {
   console.error('playwright-core is not installed in tests/browser: run ./scripts/test '
                 + '(or npm ci --prefix tests/browser)');
@@ -277,9 +278,15 @@ async function chromiumShows(page, name, ourWeight) {
     return [data[i], data[i + 1], data[i + 2]];
   }, spot) : null;
   const computedBackground = usesBody ? body.body : opaque(body.root) ? body.root : null;
-  const background = computedBackground ? await paint(computedBackground, painted || [255, 255, 255])
+  // Painted over what shows at the empty place: it matters only for a colour one sees through.
+  const background = computedBackground ? await paint(computedBackground, painted || [0, 0, 0])
     : painted;
   const notes = [];
+  if (!painted && (!computedBackground || hex(background)
+      !== hex(await paint(computedBackground, [255, 255, 255])))) {
+    // A see-through background over a ground that no empty place shows.
+    notes.push('no empty place of the page shows its background');
+  }
   if (painted && hex(painted) !== hex(background)) {
     notes.push(`Chromium paints ${hex(painted)} where its computed background is `
                + `${hex(background)}`);
@@ -439,7 +446,8 @@ try {
     const refPages = [];
     for (let i = 0; i < values.length; i += 3) {
       const [text, bgcolor, link] = values.slice(i, i + 3).map((v) => v.replace(/"/g, '&quot;'));
-      const file = join('references', `references-${String(refPages.length + 1).padStart(4, '0')}.html`);
+      const number = String(refPages.length + 1).padStart(4, '0');
+      const file = join('references', `references-${number}.html`);
       writeFileSync(join(corpus, file), `<!DOCTYPE html>
 <!-- Named character references in the body's attributes. -->
 <html><head><title>References</title></head>
@@ -449,52 +457,61 @@ try {
       refPages.push({ file, values: [text, bgcolor, link] });
     }
     const shownRefs = programShows(refPages.map((p) => p.file));
-    let refsPassed = 0;
-    for (let i = 0; i < refPages.length; ++i) {
-      const { file, values: tried } = refPages[i];
-      const ours = shownRefs[i];
-      await page.goto(pathToFileURL(join(corpus, file)).href);
-      const seen = await page.evaluate(() => ({
-        text: getComputedStyle(document.body).color,
-        background: getComputedStyle(document.body).backgroundColor,
-        link: getComputedStyle(document.querySelector('a')).color,
-      }));
-      // A value that gives no colour leaves the background to the canvas, as painted.
-      const canvas = opaque(seen.background) ? null
-        : await withPixels(await page.screenshot({ clip: { x: 790, y: 590, width: 1, height: 1 } }),
-          (data) => [data[0], data[1], data[2]]);
-      const [text, background, link] = await workbench.evaluate(({ colours, canvas }) => {
-        const c = new OffscreenCanvas(1, 1).getContext('2d');
-        const paintOver = (colour, over) => {
-          c.fillStyle = over;
-          c.fillRect(0, 0, 1, 1);
-          c.fillStyle = colour;
-          c.fillRect(0, 0, 1, 1);
-          return [...c.getImageData(0, 0, 1, 1).data.slice(0, 3)];
-        };
-        const ground = canvas ? canvas : paintOver(colours.background, 'black');
-        const under = `rgb(${ground.join(',')})`;
-        return [paintOver(colours.text, under), ground, paintOver(colours.link, under)];
-      }, { colours: seen, canvas });
-      const theirs = { text: hex(text), background: hex(background), link: hex(link) };
-      const mismatches = [];
-      if (ours.refused) {
-        mismatches.push(`File > Open refused it: ${JSON.stringify(ours.refused)}`);
-      } else {
-        ['text', 'background', 'link'].forEach((target, k) => {
-          const mine = ours.colours ? ours.colours[target] : undefined;
-          if (mine !== theirs[target]) {
-            mismatches.push(`${target}="${tried[k]}": ours ${mine}, Chromium ${theirs[target]}`);
-          }
-        });
+    // Two tabs at a time: the pages are many and small.
+    const tabs = [page, await context.newPage()];
+    const outcomes = [];
+    await Promise.all(tabs.map(async (tab, first) => {
+      for (let i = first; i < refPages.length; i += tabs.length) {
+        const { file, values: tried } = refPages[i];
+        const ours = shownRefs[i];
+        await tab.goto(pathToFileURL(join(corpus, file)).href);
+        const seen = await tab.evaluate(() => ({
+          text: getComputedStyle(document.body).color,
+          background: getComputedStyle(document.body).backgroundColor,
+          link: getComputedStyle(document.querySelector('a')).color,
+        }));
+        // A value that gives no colour leaves the background to the canvas, as painted.
+        const canvas = opaque(seen.background) ? null
+          : await withPixels(
+            await tab.screenshot({ clip: { x: 790, y: 590, width: 1, height: 1 } }),
+            (data) => [data[0], data[1], data[2]]);
+        const [text, background, link] = await workbench.evaluate(({ colours, canvas }) => {
+          const c = new OffscreenCanvas(1, 1).getContext('2d');
+          const paintOver = (colour, over) => {
+            c.fillStyle = over;
+            c.fillRect(0, 0, 1, 1);
+            c.fillStyle = colour;
+            c.fillRect(0, 0, 1, 1);
+            return [...c.getImageData(0, 0, 1, 1).data.slice(0, 3)];
+          };
+          const ground = canvas ? canvas : paintOver(colours.background, 'black');
+          const under = `rgb(${ground.join(',')})`;
+          return [paintOver(colours.text, under), ground, paintOver(colours.link, under)];
+        }, { colours: seen, canvas });
+        const theirs = { text: hex(text), background: hex(background), link: hex(link) };
+        const mismatches = [];
+        if (ours.refused) {
+          mismatches.push(`File > Open refused it: ${JSON.stringify(ours.refused)}`);
+        } else {
+          ['text', 'background', 'link'].forEach((target, k) => {
+            const mine = ours.colours ? ours.colours[target] : undefined;
+            if (mine !== theirs[target]) {
+              mismatches.push(`${target}="${tried[k]}": ours ${mine}, Chromium ${theirs[target]}`);
+            }
+          });
+        }
+        outcomes[i] = { name: file, ours, chromium: theirs, mismatches };
       }
-      if (mismatches.length === 0) {
+    }));
+    let refsPassed = 0;
+    for (const outcome of outcomes) {
+      if (outcome.mismatches.length === 0) {
         refsPassed += 1;
       } else {
         failed += 1;
-        console.log(`FAIL ${file}: ${mismatches.join('; ')}`);
+        console.log(`FAIL ${outcome.name}: ${outcome.mismatches.join('; ')}`);
       }
-      results.push({ name: file, ours, chromium: theirs, mismatches });
+      results.push(outcome);
     }
     passed += refsPassed;
     console.log(`named references: ${refsPassed} of ${refPages.length} pages passed`);
