@@ -67,6 +67,9 @@ public:
     void setTargetColour(Target target, const Rgb& colour);
     // Runs a command's changes of the palette or the hover style as one step of the history.
     void runAsOneStep(const std::function<void()>& change);
+    // Reads the page or style sheet at the path into the window, as File > Open does once its
+    // dialog has answered (a page named on the command line comes this way).
+    void openPage(const QString& path);
 
     const ColourModel& colourModel() const { return model_; }
     const HoverStyle& hoverStyle() const { return style_; }

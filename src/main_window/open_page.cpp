@@ -117,15 +117,16 @@ QString OpenedStatus(const QString& fileName, const PageReading& reading) {
 
 void FrmMain::onOpen() {
     const OpenRequest request{OpenTitle(), OpenFilters(), 0, lastSavePath_};
-    const std::optional<QString> path = services_.openDialog->ask(this, request);
-    if (!path) {
-        return;
+    if (const std::optional<QString> path = services_.openDialog->ask(this, request)) {
+        openPage(*path);
     }
-    const Reading file =
-        services_.fileSystem->readWhole(*path, qint64{page_reading::kMaxPageBytes});
+}
+
+void FrmMain::openPage(const QString& path) {
+    const Reading file = services_.fileSystem->readWhole(path, qint64{page_reading::kMaxPageBytes});
     PageReading reading;
     if (!file.failure) {
-        const QFileInfo info(*path);
+        const QFileInfo info(path);
         WindowSheetFiles sheets(*services_.fileSystem);
         page_reading::PageSource source;
         source.folder = info.absolutePath().toStdString();
@@ -143,12 +144,12 @@ void FrmMain::onOpen() {
                                    ? *file.failure
                                    : Sentence(page_reading::PageProblemText(*reading.problem));
         services_.messages->show(
-            this, QStringLiteral("The page %1 could not be opened.\n\n%2").arg(*path, reason));
+            this, QStringLiteral("The page %1 could not be opened.\n\n%2").arg(path, reason));
         return;
     }
-    lastSavePath_ = *path;
+    lastSavePath_ = path;
     runAsOneStep([this, &reading] { applyPage(reading); });
-    ShowStatus(OpenedStatus(QFileInfo(*path).fileName(), reading));
+    ShowStatus(OpenedStatus(QFileInfo(path).fileName(), reading));
 }
 
 void FrmMain::applyPage(const PageReading& reading) {
