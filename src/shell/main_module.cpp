@@ -17,12 +17,16 @@ Q_LOGGING_CATEGORY(lcStartup, "tintory.startup", QtWarningMsg)
 
 } // namespace
 
-void Main() {
+void Main(const QString& page) {
     // Not modal and without an owner; it unloads itself once the main window is up.
     // The one place that hands the windows the real system: files, browser, clipboard, dialogs.
     auto* splash = new FrmSplash(SystemServices());
-    QObject::connect(splash, &FrmSplash::mainWindowOpened, splash,
-                     [](FrmMain*) { qCInfo(lcStartup, "main window shown"); });
+    QObject::connect(splash, &FrmSplash::mainWindowOpened, splash, [page](FrmMain* main) {
+        qCInfo(lcStartup, "main window shown");
+        if (!page.isEmpty()) {
+            main->openPage(page);
+        }
+    });
     splash->show();
 }
 

@@ -1,0 +1,68 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "shell/command_line.h"
+
+#include "model/app_identity.h"
+#include "model/version_text.h"
+
+#include <QCommandLineParser>
+
+namespace tintory {
+namespace {
+
+QString Title() {
+    return QString::fromLatin1(kAppTitle.data(), static_cast<qsizetype>(kAppTitle.size()));
+}
+
+} // namespace
+
+CommandLine ParseCommandLine(const QStringList& arguments) {
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Pick the colors of a web page and copy the HTML for them."));
+    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")},
+                                  QStringLiteral("Show this help and exit."));
+    const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")},
+                                     QStringLiteral("Show the version and exit."));
+    parser.addOption(help);
+    parser.addOption(version);
+    parser.addPositionalArgument(
+        QStringLiteral("page"),
+        QStringLiteral("A web page or style sheet whose colors to open, as File > Open does."),
+        QStringLiteral("[page]"));
+
+    CommandLine result;
+    const QString usage = parser.helpText();
+    if (!parser.parse(arguments)) {
+        result.exitCode = 2;
+        result.standardError = parser.errorText() + QStringLiteral("\n\n") + usage;
+        return result;
+    }
+    if (parser.isSet(help)) {
+        result.exitCode = 0;
+        result.standardOutput = usage;
+        return result;
+    }
+    if (parser.isSet(version)) {
+        result.exitCode = 0;
+        result.standardOutput =
+            Title() + QLatin1Char(' ') + QString::fromStdString(BuildVersionText()) + u'\n';
+        return result;
+    }
+    const QStringList pages = parser.positionalArguments();
+    if (pages.size() > 1) {
+        result.exitCode = 2;
+        result.standardError = QStringLiteral("Only one page can be opened at a time.\n\n") + usage;
+        return result;
+    }
+    if (!pages.isEmpty()) {
+        result.page = pages.front();
+    }
+    return result;
+}
+
+QString NoGraphicalSessionText() {
+    return Title() + QStringLiteral(" needs a graphical session: neither DISPLAY nor "
+                                    "WAYLAND_DISPLAY is set.\n");
+}
+
+} // namespace tintory

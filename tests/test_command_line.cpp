@@ -1,0 +1,161 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "expected_texts.h"
+#include "fake_window.h"
+
+#include "main_window/frm_main.h"
+#include "shell/command_line.h"
+#include "shell/frm_splash.h"
+#include "shell/main_module.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace tintory;
+using namespace tintory::testing;
+
+namespace {
+
+// The program itself, as the build made it.
+const QString kProgram = QStringLiteral(TINTORY_PROGRAM);
+
+struct Run {
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+// Runs the program with the arguments, on the offscreen platform or with no display at all,
+// until it ends by itself.
+Run RunProgram(const QStringList& arguments, bool display) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+        environment.remove(QString::fromLatin1(name));
+    }
+    if (display) {
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    }
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.start(kProgram, arguments);
+    Run run;
+    if (!program.waitForFinished(60000)) {
+        program.kill();
+        program.waitForFinished();
+        return run;
+    }
+    run.exitCode = program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -2;
+    run.out = QString::fromLocal8Bit(program.readAllStandardOutput());
+    run.err = QString::fromLocal8Bit(program.readAllStandardError());
+    return run;
+}
+
+template <typename T> T* TopLevel() {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* window = qobject_cast<T*>(widget)) {
+            return window;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+// The command line as Linux programs answer theirs.
+class TestCommandLine : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void program_answers_data();
+    void program_answers();
+    void page_opensOnceTheMainWindowIsUp();
+};
+
+void TestCommandLine::program_answers_data() {
+    const QString version = QString::fromStdString(kTitle + " " + kVersion + "\n");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("display");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("outStarts"); // what standard output begins with, whole if "="
+    QTest::addColumn<QString>("errStarts");
+    QTest::newRow("--version") << QStringList{QStringLiteral("--version")} << true << 0
+                               << QString(u'=' + version) << QStringLiteral("=");
+    QTest::newRow("--help") << QStringList{QStringLiteral("--help")} << true << 0
+                            << QStringLiteral("Usage: ") << QStringLiteral("=");
+    QTest::newRow("-h") << QStringList{QStringLiteral("-h")} << true << 0
+                        << QStringLiteral("Usage: ") << QStringLiteral("=");
+    QTest::newRow("an option it does not know")
+        << QStringList{QStringLiteral("--bogus")} << true << 2 << QStringLiteral("=")
+        << QStringLiteral("Unknown option 'bogus'.\n\nUsage: ");
+    QTest::newRow("two pages") << QStringList{QStringLiteral("a.htm"), QStringLiteral("b.htm")}
+                               << true << 2 << QStringLiteral("=")
+                               << QStringLiteral(
+                                      "Only one page can be opened at a time.\n\nUsage: ");
+    QTest::newRow("no display at all") << QStringList() << false << 1 << QStringLiteral("=")
+                                       << QString(u'=' + NoGraphicalSessionText());
+    QTest::newRow("no display, a page")
+        << QStringList{QStringLiteral("a.htm")} << false << 1 << QStringLiteral("=")
+        << QString(u'=' + NoGraphicalSessionText());
+    QTest::newRow("no display, --version") << QStringList{QStringLiteral("--version")} << false << 0
+                                           << QString(u'=' + version) << QStringLiteral("=");
+    QTest::newRow("no display, --bogus")
+        << QStringList{QStringLiteral("--bogus")} << false << 2 << QStringLiteral("=")
+        << QStringLiteral("Unknown option 'bogus'.\n\nUsage: ");
+}
+
+void TestCommandLine::program_answers() {
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, display);
+    QFETCH(int, exitCode);
+    QFETCH(QString, outStarts);
+    QFETCH(QString, errStarts);
+    const Run run = RunProgram(arguments, display);
+    QCOMPARE(run.exitCode, exitCode);
+    const auto matches = [](const QString& actual, const QString& expected) {
+        return expected.startsWith(u'=') ? actual == expected.mid(1) : actual.startsWith(expected);
+    };
+    // Qt's own warnings about the run-time folder may stand before the program's words.
+    QString err = run.err;
+    while (err.startsWith(QStringLiteral("QStandardPaths:"))) {
+        err = err.mid(err.indexOf(u'\n') + 1);
+    }
+    QVERIFY2(matches(run.out, outStarts), qPrintable(run.out));
+    QVERIFY2(matches(err, errStarts), qPrintable(err));
+    if (outStarts == QStringLiteral("Usage: ")) {
+        QVERIFY(run.out.contains(QStringLiteral("--version")));
+        QVERIFY(run.out.contains(QStringLiteral("[page]")));
+    }
+}
+
+// `tintory PAGE`: once the main window is up, the page's colours are in it as File > Open puts
+// them there, and its name is in the status line.
+void TestCommandLine::page_opensOnceTheMainWindowIsUp() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("old page.htm"));
+    QFile page(path);
+    QVERIFY(page.open(QIODevice::WriteOnly));
+    page.write("<html><body bgcolor=\"#102030\" text=\"#405060\" link=\"#708090\">"
+               "<p><a href=\"elsewhere.htm\">a link</a></p></body></html>");
+    page.close();
+
+    Main(path);
+    auto* splash = TopLevel<FrmSplash>();
+    QVERIFY(splash != nullptr);
+    splash->OpenMainWindow(); // as a click on the title does, rather than ten seconds on
+    FrmMain* main = TopLevel<FrmMain>();
+    QVERIFY(main != nullptr);
+    QVERIFY(BodyText(*main).startsWith(
+        QStringLiteral(R"(<Body BGColor = "#102030" Link = "#708090" VLink = )")));
+    QVERIFY(BodyText(*main).endsWith(QStringLiteral(R"(Text = "#405060">)")));
+    QVERIFY2(StatusText(*main).contains(QStringLiteral("old page.htm")),
+             qPrintable(StatusText(*main)));
+    main->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+QTEST_MAIN(TestCommandLine)
+#include "test_command_line.moc"
