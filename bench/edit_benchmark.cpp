@@ -6,6 +6,8 @@
 #include "model/body_tag.h"
 #include "model/hover_style.h"
 #include "model/page_files.h"
+#include "page_reading/html.h"
+#include "page_reading/page_reading.h"
 #include "platform/file_system.h"
 
 #include <QAbstractButton>
@@ -155,6 +157,58 @@ template <bool preview> void Model_PageBytes(benchmark::State& state) {
 }
 BENCHMARK(Model_PageBytes<false>)->Name("Model_SavedPageBytes");
 BENCHMARK(Model_PageBytes<true>)->Name("Model_PreviewPageBytes");
+
+// A page of about 1 MiB: 10,000 rules of ids, classes, descendants and custom properties in its
+// style element, and paragraphs of links nested in sections below.
+const std::string& LargePage() {
+    static const std::string page = [] {
+        std::string css = ":root { --ink: #102030 }\n";
+        for (int i = 0; css.size() < 600'000 || i < 10'000; ++i) {
+            if (i >= 10'000) {
+                break;
+            }
+            const std::string n = std::to_string(i);
+            css += "#s" + n + " .c" + n + " > p a:hover, .nav" + n +
+                   " li a { color: var(--ink); "
+                   "background: #fafafa; text-decoration: underline }\n";
+        }
+        std::string body;
+        for (int i = 0; body.size() + css.size() < 1'040'000; ++i) {
+            const std::string n = std::to_string(i);
+            body += "<section id=s" + n + " class=\"c" + n +
+                    " wide\"><p>Some text, and <a href=\"p" + n +
+                    ".htm\">a link</a> in it.</p></section>\n";
+        }
+        return "<!DOCTYPE html><html><head><style>" + css + "</style></head><body>" + body +
+               "</body></html>";
+    }();
+    return page;
+}
+
+void PageReading_LargePage(benchmark::State& state) {
+    const std::string& page = LargePage();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(page_reading::ReadPage(page, {}));
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(page.size()));
+}
+BENCHMARK(PageReading_LargePage)->Unit(benchmark::kMillisecond);
+
+// The same page decoded and tokenized alone, the floor a reading stays near.
+void PageReading_LargePageTokensOnly(benchmark::State& state) {
+    const std::string& page = LargePage();
+    for (auto _ : state) {
+        const std::u32string text = html::DecodePage(page);
+        html::Tokenizer tokenizer(text);
+        std::size_t tokens = 0;
+        while (tokenizer.Next().kind != html::Token::Kind::EndOfFile) {
+            ++tokens;
+        }
+        benchmark::DoNotOptimize(tokens);
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(page.size()));
+}
+BENCHMARK(PageReading_LargePageTokensOnly)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -2,7 +2,7 @@
 #include "expected_texts.h"
 #include "model/modern_css.h"
 #include "model/page_files.h"
-#include "model/page_reader.h"
+#include "page_reading/page_reading.h"
 
 #include <QTest>
 
@@ -35,18 +35,17 @@ QStringList TextLines(const std::string& text) {
     return QString::fromStdString(text).split(QStringLiteral("\r\n"));
 }
 
-PageReading ReadingOf(const PagePalette& palette) {
-    PageReading reading;
-    for (const Target target : kAllTargets) {
-        reading.colours[TargetIndex(target)] = palette.colours[TargetIndex(target)];
-    }
-    if (palette.decorations != HoverDecorations{}) {
-        reading.decorations = palette.decorations;
-    }
-    if (!palette.weight.empty()) {
-        reading.weight = palette.weight;
-    }
+// Every colour from the page, none of them the browser's default, and no linked sheet.
+page_reading::PageReading ReadingOf(const PagePalette& palette) {
+    page_reading::PageReading reading;
+    reading.colours = palette.colours;
+    reading.decorations = palette.decorations;
+    reading.weight = palette.weight;
     return reading;
+}
+
+page_reading::PageReading ReadPage(const std::string& page) {
+    return page_reading::ReadPage(page, {});
 }
 
 } // namespace

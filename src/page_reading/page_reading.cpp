@@ -39,8 +39,8 @@ struct Placing {
 
 Placing PlacingOf(const html::Document& document, std::size_t link) {
     Placing placing;
-    for (std::size_t at = document.elements[link].parent; at != kNone;
-         at = document.elements[at].parent) {
+    // The link itself may carry a landmark role too.
+    for (std::size_t at = link; at != kNone; at = document.elements[at].parent) {
         const html::Element& element = document.elements[at];
         placing.paragraph = placing.paragraph || element.name == "p";
         placing.itemOrCell = placing.itemOrCell || OneOf(element.name, {"li", "td", "th"});
@@ -59,8 +59,11 @@ Placing PlacingOf(const html::Document& document, std::size_t link) {
     return placing;
 }
 
-// A link that leads to another page: not "#...", mailto:, javascript: or tel:.
-bool LeadsElsewhere(const std::u32string& href) {
+enum class Leads { Elsewhere, WithinThePage, NoPage };
+
+// Where a link leads: to another page; within this one ("#..."); or to no page at all (mailto:,
+// javascript:, tel:).
+Leads WhereItLeads(const std::u32string& href) {
     std::string address = Lowered(html::Utf8(href));
     const auto blank = [](char c) {
         return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f';
@@ -69,16 +72,17 @@ bool LeadsElsewhere(const std::u32string& href) {
         address.erase(address.begin());
     }
     std::erase_if(address, [](char c) { return c == '\t' || c == '\n' || c == '\r'; });
-    if (address.empty() || address.starts_with("#")) {
-        return false;
+    if (address.starts_with("mailto:") || address.starts_with("javascript:") ||
+        address.starts_with("tel:")) {
+        return Leads::NoPage;
     }
-    return !(address.starts_with("mailto:") || address.starts_with("javascript:") ||
-             address.starts_with("tel:"));
+    return address.starts_with("#") ? Leads::WithinThePage : Leads::Elsewhere;
 }
 
 // The link whose colours the palette takes: the first a[href] in a paragraph of the running
 // text, else in a list item or table cell, outside the page's furniture, that leads elsewhere;
-// else the first such link even if it leads within the page; else the body's first a[href].
+// else the first such link even if it leads within the page (but to a page); else the body's
+// first a[href].
 std::size_t ChooseLink(const html::Document& document) {
     std::array<std::size_t, 5> firsts;
     firsts.fill(kNone);
@@ -101,9 +105,12 @@ std::size_t ChooseLink(const html::Document& document) {
         if (placing.furniture || !(placing.paragraph || placing.itemOrCell)) {
             continue;
         }
-        const bool elsewhere = LeadsElsewhere(*element.AttributeValue("href"));
+        const Leads leads = WhereItLeads(*element.AttributeValue("href"));
+        if (leads == Leads::NoPage) {
+            continue;
+        }
         const std::size_t kind = placing.paragraph ? 0 : 1;
-        offer(kind + (elsewhere ? 0 : 2));
+        offer(kind + (leads == Leads::Elsewhere ? 0 : 2));
     }
     for (const std::size_t link : firsts) {
         if (link != kNone) {

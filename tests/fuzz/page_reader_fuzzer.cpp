@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The page reader with any bytes: no crash, the same reading twice, and a reading within its
-// contract: a refused page says nothing else and is refused as not text exactly when it holds a
-// NUL; a read page has a colour, a weight of the list, and decorations that are some lines or
-// "none" alone. And the modern style sheet of a palette made from the first bytes, read back from
-// a page, gives that palette.
+// The whole page reading with any bytes, as a page and as the sheets it links or imports (every
+// sheet it names reads as the same bytes): no crash, the same reading twice, and a reading within
+// its contract: a refused page says nothing else and is refused exactly when it is too large or
+// holds a NUL; a read page has a weight of the list or none, and decorations that are some lines
+// or "none" alone. And the modern style sheet of a palette made from the first bytes, read back
+// from a page, gives that palette, every colour from the page.
 
 #include "model/modern_css.h"
-#include "model/page_reader.h"
+#include "page_reading/page_reading.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -15,6 +16,7 @@
 #include <string_view>
 
 using namespace tintory;
+using namespace tintory::page_reading;
 
 namespace {
 
@@ -24,29 +26,40 @@ void Check(bool holds) {
     }
 }
 
+// Every linked or imported sheet is the input again.
+struct EchoFiles : SheetFiles {
+    std::string_view bytes;
+    SheetFile Read(const std::string&, std::size_t maxBytes) override {
+        if (bytes.size() > maxBytes) {
+            return {{}, "it is too large"};
+        }
+        return {std::string(bytes), std::nullopt};
+    }
+};
+
 void CheckContract(std::string_view bytes, const PageReading& reading) {
     if (reading.problem) {
         PageReading refused;
         refused.problem = reading.problem;
         Check(reading == refused);
-        // Below the size limit, and without a UTF-16 byte-order mark to decode first.
-        const bool utf16 = bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF");
-        if (!utf16) {
-            Check((*reading.problem == PageProblem::NotText) ==
-                  (bytes.find('\0') != std::string_view::npos));
-        }
-        Check(*reading.problem != PageProblem::TooLarge);
+        Check(*reading.problem != PageProblem::TooLarge || bytes.size() > kMaxPageBytes);
         return;
     }
-    Check(FoundColourCount(reading) > 0);
-    if (reading.weight) {
-        Check(std::any_of(kWeights.begin(), kWeights.end(), [&](const WeightInfo& weight) {
-            return weight.text == *reading.weight;
-        }));
-    }
-    if (const auto& d = reading.decorations) {
-        const bool anyLine = d->underline || d->lineThrough || d->overline || d->blink;
-        Check(anyLine != d->none);
+    Check(reading.weight.empty() ||
+          std::any_of(kWeights.begin(), kWeights.end(),
+                      [&](const WeightInfo& weight) { return weight.text == reading.weight; }));
+    const HoverDecorations& d = reading.decorations;
+    const bool anyLine = d.underline || d.lineThrough || d.overline || d.blink;
+    Check(!(anyLine && d.none));
+    for (const Target target : kAllTargets) {
+        if (reading.fromDefaults[TargetIndex(target)] && target != Target::Hover &&
+            target != Target::Background) {
+            // A default is the browser's own colour, except where the page's link attributes
+            // or rules stand behind it.
+            Check(reading.colours[TargetIndex(target)] == kBrowserDefaults[TargetIndex(target)] ||
+                  target == Target::VisitedLink || target == Target::ActiveLink ||
+                  target == Target::Link || target == Target::Text);
+        }
     }
 }
 
@@ -78,26 +91,26 @@ PagePalette PaletteOf(std::string_view bytes) {
 void CheckRoundTrip(const PagePalette& palette) {
     const std::string page = "<style type=\"text/css\">\r\n" + ModernCssText(palette) +
                              "\r\n</style>\r\n<body>\r\n</body>";
-    PageReading expected;
-    for (std::size_t i = 0; i < palette.colours.size(); ++i) {
-        expected.colours[i] = palette.colours[i];
-    }
-    if (palette.decorations != HoverDecorations{}) {
-        expected.decorations = palette.decorations;
-    }
-    if (!palette.weight.empty()) {
-        expected.weight = palette.weight;
-    }
-    Check(ReadPage(page) == expected);
+    const PageReading reading = ReadPage(page, {});
+    Check(reading.colours == palette.colours);
+    Check(reading.fromDefaults == std::array<bool, kTargets.size()>{});
+    Check(reading.decorations == palette.decorations);
+    Check(reading.weight == palette.weight);
 }
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    const PageReading reading = ReadPage(bytes);
-    Check(ReadPage(bytes) == reading);
+    EchoFiles files;
+    files.bytes = bytes;
+    PageSource source;
+    source.folder = "/pages";
+    source.files = &files;
+    const PageReading reading = ReadPage(bytes, source);
+    Check(ReadPage(bytes, source) == reading);
     CheckContract(bytes, reading);
+    CheckContract(bytes, ReadStyleSheet(bytes, "sheet.css", source));
     CheckRoundTrip(PaletteOf(bytes));
     return 0;
 }

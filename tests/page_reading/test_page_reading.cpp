@@ -772,8 +772,10 @@ void TestPageReading::linkChoice_runningTextFirst_data() {
     QTest::newRow("links within the page, mail, scripts and telephones only when nothing else")
         << QByteArray("<p><a id=l1 href=#top>t</a> <a id=l2 href=MAILTO:x@y>m</a> <a id=l3 "
                       "href=\" javascript:go()\">j</a> <a id=l4 href=tel:1>t</a> <a id=l5 "
-                      "href=\"\">e</a> <a id=l6 href=next.htm>n</a>")
-        << "l6";
+                      "href=next.htm>n</a>")
+        << "l5";
+    QTest::newRow("mail, scripts and telephones stay out when only links within the page remain")
+        << QByteArray("<p><a id=l1 href=mailto:x@y>m</a> <a id=l2 href=#top>t</a>") << "l2";
     QTest::newRow("a link within the page in running text beats one elsewhere outside it")
         << QByteArray("<div><a id=l1 href=x.htm>x</a></div><p><a id=l2 href=#s>s</a>") << "l2";
     QTest::newRow("else the body's first link")
