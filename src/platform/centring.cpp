@@ -30,9 +30,16 @@ void Centre(QWidget& window, const QWidget& owner, const QMargins& margins) {
     window.setGeometry(QRect(outerTopLeft + QPoint(margins.left(), margins.top()), window.size()));
 }
 
-// Centres the window as it is shown, guessing its frame to be the owner's, and once more when
-// the window manager has framed it (seen on its native window's first expose or move) with a
-// frame of another size.
+bool IsCentredOver(const QWidget& window, const QWidget& owner, const QMargins& margins) {
+    const QPoint offset = window.geometry().marginsAdded(margins).center() -
+                          owner.geometry().marginsAdded(FrameMargins(owner)).center();
+    return offset.manhattanLength() <= 1; // an odd difference of the sizes
+}
+
+// Centres the window as it is shown, guessing its frame to be the owner's, and again while it is
+// being mapped and framed (seen on its native window's exposes and moves) wherever the window
+// manager's frame or placement left it off centre. Once the window has been activated it is the
+// user's to move, and is left where it is.
 class CentringFilter : public QObject {
 public:
     explicit CentringFilter(QWidget& window) : QObject(&window), window_(window) {}
@@ -50,27 +57,35 @@ protected:
             }
             const QMargins own = FrameMargins(window_);
             centredFor_ = own.isNull() ? FrameMargins(*owner) : own;
-            settled_ = !own.isNull();
+            corrections_ = 0;
+            placing_ = true;
             Centre(window_, *owner, centredFor_);
-        } else if (watched == watchedHandle_ && !settled_ &&
+        } else if (watched == &window_ && event->type() == QEvent::WindowActivate) {
+            placing_ = false;
+        } else if (watched == watchedHandle_ && placing_ &&
                    (event->type() == QEvent::Expose || event->type() == QEvent::Move)) {
             const QMargins reported = FrameMargins(window_);
-            if (!reported.isNull()) {
-                settled_ = true;
-                if (reported != centredFor_) {
-                    centredFor_ = reported;
-                    Centre(window_, *owner, reported);
-                }
+            const QMargins margins = reported.isNull() ? centredFor_ : reported;
+            // A few corrections at most, so that a window manager that insists on a place of its
+            // own is not fought without end.
+            if ((margins != centredFor_ || !IsCentredOver(window_, *owner, margins)) &&
+                corrections_ < kMaxCorrections) {
+                ++corrections_;
+                centredFor_ = margins;
+                Centre(window_, *owner, margins);
             }
         }
         return false;
     }
 
 private:
+    static constexpr int kMaxCorrections = 4;
+
     QWidget& window_;
     QObject* watchedHandle_ = nullptr; // the native window whose events are watched too
     QMargins centredFor_;              // the frame the window was last centred for
-    bool settled_ = false;             // the window manager's frame is known and reckoned with
+    int corrections_ = 0;              // since it was last shown
+    bool placing_ = false;             // shown, and not yet activated
 };
 
 } // namespace

@@ -7,11 +7,11 @@ class QWidget;
 
 namespace tintory {
 
-// Keeps the window centred over its owner each time it is shown. The window is placed once
-// before it is mapped, reckoning with the owner's frame, and once more if the frame the window
-// manager then reports for the window itself is another one. It is never moved after that: not
-// when it is activated, clicked or moved by the user, so the window manager's focus handling is
-// left alone.
+// Keeps the window centred over its owner each time it is shown. The window is placed before it
+// is mapped, reckoning with the owner's frame, and again while it is mapped and framed if the
+// frame the window manager reports, or the place it gave the window, leaves it off centre. It is
+// never moved once it has been activated: not when it is clicked or moved by the user, so the
+// window manager's focus handling and the user's own placing are left alone.
 void KeepCentredOverOwner(QWidget& window);
 
 } // namespace tintory

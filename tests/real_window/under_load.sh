@@ -8,12 +8,13 @@
 #
 # RUNS defaults to 20 and BUILD_DIR to build/ (built already, by ./scripts/test). The two load
 # builds go into temporary folders, one core each, and start again from clean until the runs end.
+# TINTORY_LOAD_TESTS, a CTest name pattern, runs other tests instead.
 set -uo pipefail
 
 runs=${1:-20}
 top=$(cd "$(dirname "$0")/../.." && pwd)
 build=${2:-$top/build}
-tests='^(real_window|about_placement|browser_pages)$'
+tests=${TINTORY_LOAD_TESTS:-'^(real_window|about_placement|browser_pages)$'}
 work=$(mktemp -d)
 loads=()
 cleanup() {

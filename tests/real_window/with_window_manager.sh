@@ -11,7 +11,9 @@ Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display"
 xvfb=$!
 for _ in $(seq 300); do [ -s "$work/display" ] && break; sleep 0.1; done
 export DISPLAY=":$(cat "$work/display")"
-openbox --sm-disable >"$work/openbox.log" 2>&1 &
+# Openbox runs its start-up command once it manages the screen: only then is a new window sure to
+# be framed and mapped (one mapped while it is still starting may never be shown).
+openbox --sm-disable --startup "touch $work/ready" >"$work/openbox.log" 2>&1 &
 wm=$!
 cleanup() {
     kill "$wm" "$xvfb" 2>/dev/null
@@ -19,9 +21,9 @@ cleanup() {
     rm -rf "$work"
 }
 trap cleanup EXIT
-# The window manager is up once it has claimed the screen.
 for _ in $(seq 300); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    [ -e "$work/ready" ] && xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' &&
+        break
     sleep 0.1
 done
 QT_QPA_PLATFORM=xcb "$@"
