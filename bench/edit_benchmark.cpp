@@ -163,21 +163,15 @@ BENCHMARK(Model_PageBytes<true>)->Name("Model_PreviewPageBytes");
 const std::string& LargePage() {
     static const std::string page = [] {
         std::string css = ":root { --ink: #102030 }\n";
-        for (int i = 0; css.size() < 600'000 || i < 10'000; ++i) {
-            if (i >= 10'000) {
-                break;
-            }
+        for (int i = 0; i < 10'000; ++i) {
             const std::string n = std::to_string(i);
-            css += "#s" + n + " .c" + n + " > p a:hover, .nav" + n +
-                   " li a { color: var(--ink); "
-                   "background: #fafafa; text-decoration: underline }\n";
+            css += "#s" + n + " .c" + n + " a:hover, .n" + n + " li > a { color: var(--ink) }\n";
         }
         std::string body;
         for (int i = 0; body.size() + css.size() < 1'040'000; ++i) {
             const std::string n = std::to_string(i);
-            body += "<section id=s" + n + " class=\"c" + n +
-                    " wide\"><p>Some text, and <a href=\"p" + n +
-                    ".htm\">a link</a> in it.</p></section>\n";
+            body += "<section id=s" + n + " class=c" + n + "><p>Text and <a href=\"p" + n +
+                    ".htm\">a link</a>.</p></section>\n";
         }
         return "<!DOCTYPE html><html><head><style>" + css + "</style></head><body>" + body +
                "</body></html>";
@@ -187,6 +181,10 @@ const std::string& LargePage() {
 
 void PageReading_LargePage(benchmark::State& state) {
     const std::string& page = LargePage();
+    if (page.size() > page_reading::kMaxPageBytes || page_reading::ReadPage(page, {}).problem) {
+        state.SkipWithError("the page is refused");
+        return;
+    }
     for (auto _ : state) {
         benchmark::DoNotOptimize(page_reading::ReadPage(page, {}));
     }
