@@ -134,8 +134,10 @@ if main=$(main_window "$pid" 600); then
     opened=$(date +%s.%N)
     pass "main window opened by the splash timer"
     # Ten seconds from the splash's load, which comes after the start and before the splash was
-    # seen; a loaded machine may be late to show the main window, never early.
-    check "timer waited ten seconds" awk -v a="$started" -v s="$seen" -v b="$opened" 'BEGIN { exit !((b - a) >= 10 && (b - s) <= 20) }'
+    # seen; a loaded machine may be late to show the main window, never early but for the 5 % by
+    # which a coarse timer of Qt's may fire before its time.
+    check "timer waited ten seconds" awk -v a="$started" -v s="$seen" -v b="$opened" 'BEGIN { exit !((b - a) >= 9.5 && (b - s) <= 20) }'
+    awk -v a="$started" -v s="$seen" -v b="$opened" 'BEGIN { printf "     %.2f s from the start, %.2f s from the splash seen\n", b - a, b - s }'
     check "splash gone once the main window is up" wait_until 300 splash_gone
     shot 02-main-after-timer
     read -r _ mx my mw mh <<<"$main"
