@@ -265,6 +265,21 @@ void TestOpenPage::open_equalsTheSameValuesSetByHand_data() {
     QTest::newRow("a page that sets nothing: the browser's defaults, and none over the boxes")
         << "n weight=bold" << QString() << kPagePath << QByteArray("<p>Hello</p>")
         << kBrowserDefaults << "Opened page.htm: the browser's defaults for all 6 colors.";
+    QTest::newRow("a style sheet opened on its own reads as if a page linked it")
+        << QString() << QString() << QStringLiteral("/home/user/pages/site.css")
+        << QByteArray("a { color: #336699 } body { background: #fafafa }")
+        << WithDefaults("lc=51,102,153 vlc=51,102,153 alc=51,102,153 hc=51,102,153 "
+                        "bgc=250,250,250")
+        << "Opened site.css: 5 colors from the page; the browser's defaults for Text; read "
+           "site.css.";
+    QTest::newRow("a linked sheet beside the page, and one that is not there")
+        << QString() << QString() << kPagePath
+        << QByteArray("<link rel=stylesheet href=theme.css><link rel=stylesheet "
+                      "href=\"../gone.css\"><p><a href=x.htm>x</a>")
+        << WithDefaults("tc=1,2,3")
+        << "Opened page.htm: 1 color from the page; the browser's defaults for Link, Visited "
+           "Link, Active Link, Background, Hover; read theme.css; not read: ../gone.css (no such "
+           "file).";
     QTest::newRow("a name that holds a percent sign and digits")
         << QString() << QString() << QStringLiteral("/home/user/my %1 page %2.html")
         << QByteArray("<body text=#808080>") << WithDefaults("tc=128,128,128")
@@ -280,6 +295,7 @@ void TestOpenPage::open_equalsTheSameValuesSetByHand() {
     QFETCH(QString, values);
     QFETCH(QString, status);
     FakeWindow opened;
+    opened.fakes.files.files[QStringLiteral("/home/user/pages/theme.css")] = "body{color:#010203}";
     Act(opened, before);
     Open(opened, path, page);
     QCOMPARE(opened.fakes.messages.shown, QStringList());
