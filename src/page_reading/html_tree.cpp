@@ -228,6 +228,7 @@ private:
         if (document_.body == kNone) {
             CloseHead();
             stack_.resize(1); // the html element
+            templates_ = 0;   // a template the page left open at its end holds no body
             document_.body = Insert("body", {});
             stack_.push_back(document_.body);
         }
