@@ -17,11 +17,18 @@ std::optional<Rgb> ParseLegacyColour(std::u32string_view input) {
     if (input.empty()) {
         return std::nullopt;
     }
-    // 3. Strip leading and trailing ASCII whitespace.
-    while (!input.empty() && IsSpace(input.front())) {
+    // 3. Strip leading and trailing ASCII whitespace. Browsers strip the other spaces of the
+    // Unicode bidirectional class WS as well (the ogham space, the spaces from U+2000 to U+200A,
+    // the line separator, the medium mathematical space, the ideographic space), and a page's
+    // colour is the colour they show; the no-break spaces and the paragraph separator stay.
+    const auto isStripped = [](char32_t c) {
+        return IsSpace(c) || c == 0x1680 || (c >= 0x2000 && c <= 0x200A) || c == 0x2028 ||
+               c == 0x205F || c == 0x3000;
+    };
+    while (!input.empty() && isStripped(input.front())) {
         input.remove_prefix(1);
     }
-    while (!input.empty() && IsSpace(input.back())) {
+    while (!input.empty() && isStripped(input.back())) {
         input.remove_suffix(1);
     }
     // 4. and 5. "transparent" gives no colour; a named colour gives its colour. Both compare

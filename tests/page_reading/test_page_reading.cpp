@@ -246,6 +246,16 @@ void TestPageReading::legacyColour_data() {
         << QByteArray("\xC3\xA9"
                       "fff")
         << QByteArray("<p>caf\xE9</p>") << "#00FFF0";
+    // Spaces beyond ASCII: those of the bidirectional class WS are stripped as browsers strip
+    // them, the no-break ones are not.
+    QTest::newRow("em space before ab: stripped, a b 0 (3, 12)")
+        << QByteArray("&emsp;ab") << QByteArray() << "#0A0B00";
+    QTest::newRow("ideographic space after ab: stripped, a b 0 (3, 12)")
+        << QByteArray("ab&#x3000;") << QByteArray() << "#0A0B00";
+    QTest::newRow("no-break space before ab: kept as a 0, 0 a b (10, 12)")
+        << QByteArray("&nbsp;ab") << QByteArray() << "#000A0B";
+    QTest::newRow("paragraph separator before ab: kept as a 0, 0 a b (10, 12)")
+        << QByteArray("&#x2029;ab") << QByteArray() << "#000A0B";
     QTest::newRow("numeric reference decoded first: #fff (6)")
         << QByteArray("&#x23;fff") << QByteArray() << "#FFFFFF";
     QTest::newRow("&amp; decoded first: &fff is four characters, 0fff00 (10, 11)")
