@@ -665,12 +665,25 @@ GatheredSheets GatherSheets(const html::Document& document, const PageSource& so
             break;
         }
     }
+    // CSSOM's preferred style sheet set: the first titled sheet that is not an alternate names
+    // it, and a sheet of any other title is an alternate the user would have to choose.
+    std::optional<std::u32string> preferred;
+    const auto chosenSet = [&preferred](const html::Element& element) {
+        const std::u32string* title = element.AttributeValue("title");
+        if (title == nullptr || title->empty()) {
+            return true;
+        }
+        if (!preferred) {
+            preferred = *title;
+        }
+        return *title == *preferred;
+    };
     for (const html::Element& element : document.elements) {
         if (element.inTemplate) {
             continue;
         }
         if (element.name == "style") {
-            if (CssType(element) && MediaAttributeMatches(element)) {
+            if (chosenSet(element) && CssType(element) && MediaAttributeMatches(element)) {
                 gatherer.Sheet(html::Utf8(element.text), folder, 0, 0);
             }
         } else if (element.name == "link" &&
@@ -678,7 +691,8 @@ GatheredSheets GatherSheets(const html::Document& document, const PageSource& so
                    !HasToken(element.AttributeValue("rel"), "alternate") &&
                    element.AttributeValue("disabled") == nullptr) {
             const std::u32string* href = element.AttributeValue("href");
-            if (href == nullptr || !CssType(element) || !MediaAttributeMatches(element)) {
+            if (!chosenSet(element) || href == nullptr || !CssType(element) ||
+                !MediaAttributeMatches(element)) {
                 continue;
             }
             gatherer.Linked(html::Utf8(*href), folder, 1, 0);

@@ -1083,6 +1083,15 @@ void TestPageReading::linkedSheets_readAsAPageLinksThem_data() {
         << "/site/pages/p.css=body{color:red}|/site/pages/d.css=body{color:red}|"
            "/site/pages/l.css=body{color:red}|/site/pages/i.css=body{color:red}"
         << QString();
+    QTest::newRow("of two titled sheets the first names the preferred set; the other is not read")
+        << QByteArray("<link rel=stylesheet href=plain.css><link rel=stylesheet title=Preferred "
+                      "href=first.css><link rel=stylesheet title=Another href=second.css><link "
+                      "rel=stylesheet title=Preferred href=third.css>")
+        << "/site/pages/plain.css=body{color:#000001}|/site/pages/first.css=body{background:"
+           "#000002}|/site/pages/second.css=body{color:red;background:red}|/site/pages/"
+           "third.css=a{color:#000003}"
+        << "Text #000001, Link #000003, Visited #000003, Active #000003, Background #000002, "
+           "Hover #000003, read plain.css, read first.css, read third.css";
     QTest::newRow("a base element moves where relative addresses start")
         << QByteArray("<base href=\"../theme/\"><link rel=stylesheet href=t.css>")
         << "/site/theme/t.css=body{color:#000001}"
