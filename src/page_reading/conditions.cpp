@@ -521,6 +521,88 @@ bool KnownProperty(const std::string& property) {
                             "word-spacing"});
 }
 
+// The keywords of the properties whose values are keywords alone, so that @supports can tell a
+// value a browser takes from one it drops (display: nonsense). The values of other known
+// properties are taken as supported.
+struct KeywordProperty {
+    std::string_view name;
+    std::initializer_list<std::string_view> keywords;
+    std::size_t
+        mostKeywords; // display takes up to three: "inline flow-root", "block flow list-item"
+};
+
+const KeywordProperty* KeywordPropertyNamed(std::string_view property) {
+    static const KeywordProperty kProperties[] = {
+        {"display",
+         {"block",
+          "inline",
+          "run-in",
+          "flow",
+          "flow-root",
+          "table",
+          "flex",
+          "grid",
+          "ruby",
+          "list-item",
+          "contents",
+          "none",
+          "inline-block",
+          "inline-table",
+          "inline-flex",
+          "inline-grid",
+          "math",
+          "table-row-group",
+          "table-header-group",
+          "table-footer-group",
+          "table-row",
+          "table-cell",
+          "table-column-group",
+          "table-column",
+          "table-caption",
+          "ruby-base",
+          "ruby-text",
+          "-webkit-box",
+          "-webkit-inline-box"},
+         3},
+        {"position", {"static", "relative", "absolute", "fixed", "sticky"}, 1},
+        {"visibility", {"visible", "hidden", "collapse"}, 1},
+        {"float", {"left", "right", "none", "inline-start", "inline-end"}, 1},
+        {"clear", {"left", "right", "both", "none", "inline-start", "inline-end"}, 1},
+        {"box-sizing", {"content-box", "border-box"}, 1},
+        {"isolation", {"auto", "isolate"}, 1},
+    };
+    for (const KeywordProperty& entry : kProperties) {
+        if (entry.name == property) {
+            return &entry;
+        }
+    }
+    return nullptr;
+}
+
+bool KeywordValueSupported(const KeywordProperty& property, std::span<const ComponentValue> value) {
+    const std::vector<const ComponentValue*> words = Meaningful(value);
+    if (words.empty() || words.size() > property.mostKeywords) {
+        return false;
+    }
+    if (words.size() == 1 && words[0]->Is(TokenType::Ident) &&
+        OneOf(Lowered(words[0]->token.value),
+              {"inherit", "initial", "unset", "revert", "revert-layer"})) {
+        return true;
+    }
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        if (!words[i]->Is(TokenType::Ident) ||
+            !OneOf(Lowered(words[i]->token.value), property.keywords)) {
+            return false;
+        }
+        for (std::size_t j = 0; j < i; ++j) {
+            if (Lowered(words[j]->token.value) == Lowered(words[i]->token.value)) {
+                return false; // each keyword once
+            }
+        }
+    }
+    return true;
+}
+
 bool DeclarationSupported(std::span<const ComponentValue> inside) {
     const std::vector<css::Declaration> declarations = css::ParseDeclarationList(inside);
     if (declarations.size() != 1) {
@@ -541,6 +623,9 @@ bool DeclarationSupported(std::span<const ComponentValue> inside) {
             return true;
         }
         return ReadColourValue(text).kind != CssColourValue::Kind::NotAColour;
+    }
+    if (const KeywordProperty* keywords = KeywordPropertyNamed(property)) {
+        return KeywordValueSupported(*keywords, declaration.value);
     }
     return true;
 }

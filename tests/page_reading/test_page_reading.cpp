@@ -997,6 +997,12 @@ void TestPageReading::cascade_orderLayersValues_data() {
                  "@supports (color: nonsense) or selector(:nonsense) { body { color: red } } "
                  "@supports selector(a:is(p, div)) { body { background: #000002 } }")
         << "Text #000001, Background #000002";
+    QTest::newRow("@supports tells a keyword a browser takes from one it drops")
+        << style("@supports (display: nonsense) { body { color: red } } "
+                 "@supports (display: inline flex) and (position: sticky) and (not (float: up)) "
+                 "{ body { color: #000001 } } @supports (display: block block) { body { "
+                 "background: red } }")
+        << "Text #000001";
     QTest::newRow("rules nested in rules and in @media inside them")
         << style("p { & > a { color: #000001 } a:hover & { color: red } @media screen { a:hover "
                  "{ color: #000002 } } }")
