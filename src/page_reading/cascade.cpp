@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "page_reading/cascade.h"
+#include "page_reading/ascii.h"
 
 #include "model/legacy_colour.h"
 #include "page_reading/property_values.h"
@@ -12,6 +13,8 @@
 
 namespace tintory::page_reading {
 namespace {
+
+using ascii::Lowered;
 
 using css::ComponentValue;
 using css::TokenType;
@@ -29,16 +32,6 @@ constexpr Rgb kActiveColour{0xFF, 0x00, 0x00};
 // A var() substitution that grows past this many values is taken as invalid, so that custom
 // properties that each double the one before cannot fill the memory.
 constexpr std::size_t kMostSubstitutedValues = 65536;
-
-std::string Lowered(std::string_view text) {
-    std::string lower(text);
-    for (char& c : lower) {
-        if (c >= 'A' && c <= 'Z') {
-            c = static_cast<char>(c - 'A' + 'a');
-        }
-    }
-    return lower;
-}
 
 std::size_t CountValues(const css::ComponentValues& values) {
     std::size_t count = values.size();

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "page_reading/conditions.h"
+#include "page_reading/ascii.h"
 
 #include "page_reading/colour_value.h"
 #include "page_reading/selectors.h"
@@ -12,26 +13,15 @@
 namespace tintory::page_reading {
 namespace {
 
+using ascii::Lowered;
+using ascii::OneOf;
+
 using css::ComponentValue;
 using css::TokenType;
 
 constexpr double kWidth = 1280;
 constexpr double kHeight = 720;
 constexpr double kFontSize = 16; // px of 1em and 1rem in a media query
-
-std::string Lowered(std::string_view text) {
-    std::string lower(text);
-    for (char& c : lower) {
-        if (c >= 'A' && c <= 'Z') {
-            c = static_cast<char>(c - 'A' + 'a');
-        }
-    }
-    return lower;
-}
-
-bool OneOf(std::string_view name, std::initializer_list<std::string_view> names) {
-    return std::find(names.begin(), names.end(), name) != names.end();
-}
 
 std::vector<const ComponentValue*> Meaningful(std::span<const ComponentValue> values) {
     std::vector<const ComponentValue*> out;

@@ -5,6 +5,7 @@
 // text-only elements. Tables, select, foreign content and the adoption agency are reduced to
 // "close the element if it is open", which keeps the parent chains of ordinary pages exact.
 
+#include "page_reading/ascii.h"
 #include "page_reading/html.h"
 
 #include <algorithm>
@@ -13,11 +14,9 @@
 namespace tintory::html {
 namespace {
 
-constexpr std::size_t kNone = Element::kNoElement;
+using page_reading::ascii::OneOf;
 
-bool OneOf(std::string_view name, std::initializer_list<std::string_view> names) {
-    return std::find(names.begin(), names.end(), name) != names.end();
-}
+constexpr std::size_t kNone = Element::kNoElement;
 
 bool IsVoid(std::string_view name) {
     return OneOf(name,

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "page_reading/page_reading.h"
+#include "page_reading/ascii.h"
 
 #include "page_reading/cascade.h"
 #include "page_reading/html.h"
@@ -12,20 +13,10 @@
 namespace tintory::page_reading {
 namespace {
 
+using ascii::Lowered;
+using ascii::OneOf;
+
 constexpr std::size_t kNone = html::Element::kNoElement;
-
-bool OneOf(std::string_view name, std::initializer_list<std::string_view> names) {
-    return std::find(names.begin(), names.end(), name) != names.end();
-}
-
-std::string Lowered(std::string text) {
-    for (char& c : text) {
-        if (c >= 'A' && c <= 'Z') {
-            c = static_cast<char>(c - 'A' + 'a');
-        }
-    }
-    return text;
-}
 
 // Where a link stands: in a paragraph, in a list item or table cell, or elsewhere in the body;
 // and whether it is in the page's furniture (navigation, header, footer, aside, a heading) or

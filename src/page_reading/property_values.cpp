@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "page_reading/property_values.h"
+#include "page_reading/ascii.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,22 +10,11 @@
 namespace tintory::page_reading {
 namespace {
 
+using ascii::Lowered;
+using ascii::OneOf;
+
 using css::ComponentValue;
 using css::TokenType;
-
-std::string Lowered(std::string_view text) {
-    std::string lower(text);
-    for (char& c : lower) {
-        if (c >= 'A' && c <= 'Z') {
-            c = static_cast<char>(c - 'A' + 'a');
-        }
-    }
-    return lower;
-}
-
-bool OneOf(std::string_view name, std::initializer_list<std::string_view> names) {
-    return std::find(names.begin(), names.end(), name) != names.end();
-}
 
 std::vector<const ComponentValue*> Parts(std::span<const ComponentValue> values) {
     std::vector<const ComponentValue*> parts;

@@ -2,6 +2,7 @@
 // Selectors Level 4: parsing a selector list, specificity, and matching right to left.
 
 #include "page_reading/selectors.h"
+#include "page_reading/ascii.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -9,25 +10,14 @@
 namespace tintory::selectors {
 namespace {
 
+using page_reading::ascii::Lowered;
+using page_reading::ascii::OneOf;
+
 using css::ComponentValue;
 using css::TokenType;
 
 // Longer chains are refused rather than matched by a recursion as deep as the chain.
 constexpr std::size_t kMostCompounds = 512;
-
-std::string Lowered(std::string_view text) {
-    std::string lower(text);
-    for (char& c : lower) {
-        if (c >= 'A' && c <= 'Z') {
-            c = static_cast<char>(c - 'A' + 'a');
-        }
-    }
-    return lower;
-}
-
-bool OneOf(std::string_view name, std::initializer_list<std::string_view> names) {
-    return std::find(names.begin(), names.end(), name) != names.end();
-}
 
 // The pseudo-classes whose state is fixed for the elements looked at here (body, html, a link
 // and its ancestors), which a browser accepts as valid.

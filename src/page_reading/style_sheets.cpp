@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "page_reading/style_sheets.h"
+#include "page_reading/ascii.h"
 
 #include "page_reading/conditions.h"
 #include "page_reading/property_values.h"
@@ -10,18 +11,10 @@
 namespace tintory::page_reading {
 namespace {
 
+using ascii::Lowered;
+
 using css::ComponentValue;
 using css::TokenType;
-
-std::string Lowered(std::string_view text) {
-    std::string lower(text);
-    for (char& c : lower) {
-        if (c >= 'A' && c <= 'Z') {
-            c = static_cast<char>(c - 'A' + 'a');
-        }
-    }
-    return lower;
-}
 
 bool IsBlank(char32_t c) {
     return c == '\t' || c == '\n' || c == '\f' || c == '\r' || c == ' ';
