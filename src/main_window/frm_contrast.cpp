@@ -11,10 +11,12 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace tintory {
 namespace {
@@ -76,6 +78,13 @@ FrmContrast::FrmContrast(FrmMain* owner) : QWidget(owner, Qt::Window), owner_(ow
     Q_UNUSED(accessibleInstalled);
     setObjectName(QStringLiteral("frmContrast"));
     setWindowTitle(QStringLiteral("Contrast Check"));
+    // Under Wayland the window names no parent: weston gives the keyboard to a window's last
+    // child whenever the window itself is clicked, so keys meant for the main window would come
+    // here. It is closed with its owner all the same.
+    if (QGuiApplication::platformName() == QLatin1String("wayland")) {
+        create();
+        windowHandle()->setTransientParent(nullptr);
+    }
     // Drawn in the system's colours and font: a window of its own takes neither from its owner
     // (Qt propagates them to a window only when asked, with Qt::WA_WindowPropagation).
 
