@@ -195,12 +195,14 @@ struct FakeServices {
                 &registry,
                 previewFolder,
                 homePage,
-                lifetimeMs};
+                lifetimeMs,
+                screenPicker};
     }
     FileSystem* fileSystemInUse = nullptr; // another file system than the fake, if set
     QString previewFolder = QStringLiteral("/home/user/Documents/Tintory");
     QString homePage = QStringLiteral("https://tintory.example/");
     int lifetimeMs = 5000;
+    ScreenPicker* screenPicker = nullptr; // none: the window offers no pick from the screen
 };
 
 } // namespace tintory::testing

@@ -345,6 +345,7 @@ void TestMainWindow::menus_haveCaptionsKeysAndShortcuts() {
                        QStringLiteral("mnuEditCopyColor=Copy Co&lor|"),
                        QStringLiteral("mnuEditCopyColorAs=Copy Color &As|"),
                        QStringLiteral("mnuEditChooseColor=C&hoose Color...|Ctrl+Shift+C"),
+                       QStringLiteral("mnuEditPickColor=Pic&k Color from Screen|Ctrl+Shift+P"),
                        QStringLiteral("mnuTools=&Tools"),
                        QStringLiteral("mnuToolsContrastCheck=&Contrast Check...|Ctrl+K"),
                        QStringLiteral("mnuHelp=&Help"),

@@ -68,7 +68,9 @@ const std::array<MenuLayout, 4> kMenuLayout{{
       {"mnuEditPasteColor", "&Paste Color", {}},
       {"mnuEditCopyColor", "Copy Co&lor", {}},
       {"mnuEditCopyColorAs", "Copy Color &As", {}, true},
-      {"mnuEditChooseColor", "C&hoose Color...", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)}}},
+      {"mnuEditChooseColor", "C&hoose Color...", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)},
+      {"mnuEditPickColor", "Pic&k Color from Screen",
+       QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P)}}},
     {"mnuTools",
      "&Tools",
      {{"mnuToolsContrastCheck", "&Contrast Check...", QKeySequence(Qt::CTRL | Qt::Key_K)}}},
@@ -181,6 +183,7 @@ void FrmMain::wireCommands() {
     on("mnuEditPasteColor", &FrmMain::onPasteColor);
     on("mnuEditCopyColor", &FrmMain::onCopyColor);
     on("mnuEditChooseColor", &FrmMain::onChooseColor);
+    setUpPickColor();
     on("mnuToolsContrastCheck", &FrmMain::onContrastCheck);
     connect(findChild<QAction*>(QStringLiteral("mnuHelpAbout")), &QAction::triggered, this,
             &FrmMain::helpAboutRequested);

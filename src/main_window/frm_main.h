@@ -21,6 +21,7 @@
 //   edit_history.cpp     Edit > Undo and Redo: the steps of the user's edits
 //   status_bar.cpp       the three panels of the status line
 //   placement.cpp        the window's position and size written to the settings store
+//   pick_colour.cpp      Edit > Pick Color from Screen
 
 #include "colour/colour_forms.h"
 #include "model/colour_targets.h"
@@ -117,6 +118,10 @@ private:
     void onChooseColor();
     void onContrastCheck();
     QString previewPagePath() const;
+
+    // pick_colour.cpp
+    void setUpPickColor();
+    void onPickColor();
 
     Services services_;
     // The save dialog's file name, kept for the life of the window; also the page last opened,

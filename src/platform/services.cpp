@@ -5,6 +5,7 @@
 #include "platform/dialogs.h"
 #include "platform/file_system.h"
 #include "platform/registry.h"
+#include "platform/screen_picker.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -22,9 +23,14 @@ const Services& SystemServices() {
     static QtColourDialog colourDialog;
     static SystemClipboard clipboard;
     static QtMessageBox messages;
-    static const Services services{
-        &fileSystem, &desktop,  &saveDialog,       &openDialog,     &colourDialog,
-        &clipboard,  &messages, &SystemRegistry(), PreviewFolder(), HomePageAddress()};
+    static DesktopScreenPicker screenPicker(QDBusConnection::sessionBus());
+    static const Services services = [] {
+        Services system{&fileSystem,     &desktop,         &saveDialog, &openDialog,
+                        &colourDialog,   &clipboard,       &messages,   &SystemRegistry(),
+                        PreviewFolder(), HomePageAddress()};
+        system.screenPicker = &screenPicker;
+        return system;
+    }();
     return services;
 }
 

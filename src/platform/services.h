@@ -16,6 +16,7 @@ class MessageBox;
 class OpenDialog;
 class Registry;
 class SaveDialog;
+class ScreenPicker;
 
 struct Services {
     FileSystem* fileSystem = nullptr;
@@ -29,6 +30,7 @@ struct Services {
     QString previewFolder;        // where the preview page is written
     QString homePage;             // the address both preview links and the About box point at
     int previewLifetimeMs = 5000; // how long the preview page stays after the last Preview
+    ScreenPicker* screenPicker = nullptr; // a colour from anywhere on the screen; none: no pick
 };
 
 // The real ones, alive for the whole program.

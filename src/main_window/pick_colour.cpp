@@ -1,0 +1,78 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Edit > Pick Color from Screen: the selected target takes a colour that the user clicks anywhere
+// on the screen, through the three sliders and as one step of the history. The pick is the
+// platform's (platform/screen_picker.h): it answers later, and the window stays usable while it
+// waits. The target is the one selected when the pick began, since the user may select another
+// while the desktop's picker is up.
+
+#include "main_window/colour_frame.h"
+#include "main_window/frm_main.h"
+#include "model/colour_text.h"
+#include "platform/screen_picker.h"
+
+#include <QAction>
+#include <QMenu>
+
+namespace tintory {
+namespace {
+
+QAction* PickColorItem(const QObject& window) {
+    return window.findChild<QAction*>(QStringLiteral("mnuEditPickColor"));
+}
+
+// The item says why it is off, on hover in the menu and in its tooltip.
+void SetAvailability(QAction* item, const ScreenPicker::Availability& whyNot) {
+    item->setEnabled(!whyNot);
+    item->setToolTip(whyNot.value_or(QString()));
+    item->setStatusTip(whyNot.value_or(QString()));
+}
+
+} // namespace
+
+void FrmMain::setUpPickColor() {
+    QAction* item = PickColorItem(*this);
+    Q_ASSERT(item != nullptr);
+    connect(item, &QAction::triggered, this, &FrmMain::onPickColor);
+    if (auto* menu = qobject_cast<QMenu*>(item->parent())) {
+        menu->setToolTipsVisible(true);
+    }
+    if (services_.screenPicker == nullptr) {
+        SetAvailability(item, QStringLiteral("No color can be picked from the screen here."));
+        return;
+    }
+    // Off until the desktop has said whether it can pick.
+    SetAvailability(item, QStringLiteral("Looking for the desktop's color picker..."));
+    services_.screenPicker->checkAvailable(
+        this, [item](const ScreenPicker::Availability& whyNot) { SetAvailability(item, whyNot); });
+}
+
+void FrmMain::onPickColor() {
+    const std::optional<Target> target = colourFrame_->selectedTarget();
+    if (!target || services_.screenPicker == nullptr) {
+        return;
+    }
+    ShowStatus(QStringLiteral("Click a color anywhere on the screen, or press Esc to cancel."));
+    services_.screenPicker->pick(this, [this, target = *target](const ScreenPick& pick) {
+        switch (pick.outcome) {
+        case ScreenPick::Outcome::Picked: {
+            const QColor rgb = pick.colour.toRgb();
+            const Rgb colour{static_cast<ChannelValue>(rgb.red()),
+                             static_cast<ChannelValue>(rgb.green()),
+                             static_cast<ChannelValue>(rgb.blue())};
+            runAsOneStep([this, target, &colour] { setTargetColour(target, colour); });
+            ShowStatus(QStringLiteral("Picked %1 from the screen.")
+                           .arg(QString::fromStdString(HexColourText(colour))));
+            return;
+        }
+        case ScreenPick::Outcome::Cancelled:
+            ShowStatus(QStringLiteral("Pick Color from Screen was cancelled: nothing changed."));
+            return;
+        case ScreenPick::Outcome::Failed:
+            ShowStatus(
+                QStringLiteral("The color could not be picked from the screen: %1.").arg(pick.why));
+            return;
+        }
+    });
+}
+
+} // namespace tintory

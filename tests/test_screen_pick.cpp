@@ -1,0 +1,392 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Edit > Pick Color from Screen through the desktop portal: the real window with the real picker,
+// against a fake portal on a private session bus of the test's own (a dbus-daemon started here,
+// with no services to activate), so that every answer a portal may give can be given.
+
+#include "fake_window.h"
+#include "platform/screen_picker.h"
+
+#include <QDBusArgument>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusObjectPath>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <deque>
+#include <optional>
+
+using namespace tintory;
+using namespace tintory::testing;
+
+namespace {
+
+// What the fake portal does with a PickColor call.
+enum class Portal {
+    Colour,       // replies with the request's handle, then the Response with the colour
+    Cancel,       // Response 1: the user cancelled
+    OtherEnd,     // Response 2: the pick ended another way
+    Refuse,       // an error reply to the call
+    NoColour,     // Response 0 with results that hold no "color"
+    ColourAsText, // "color" as a string
+    Silent,       // never replies to the call
+    NoResponse,   // replies with the handle and never sends the Response
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Portal)
+
+namespace {
+
+// The program's side of a request: the portal is asked to Close it when the pick is dropped.
+class FakeRequest : public QObject {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.portal.Request")
+public:
+    explicit FakeRequest(QStringList& closed, QString path)
+        : closed_(closed), path_(std::move(path)) {}
+public slots:
+    void Close() { closed_ << path_; }
+
+private:
+    QStringList& closed_;
+    QString path_;
+};
+
+class FakeScreenshotPortal : public QObject {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.portal.Screenshot")
+    Q_PROPERTY(uint version READ version)
+public:
+    explicit FakeScreenshotPortal(QDBusConnection bus) : bus_(std::move(bus)) {}
+    uint version() const { return versionNumber; }
+
+    // Sends the Response of a request, as the portal does once the user has picked.
+    void respond(const QString& handle, uint code, const QVariantMap& results) {
+        QDBusMessage response = QDBusMessage::createSignal(
+            handle, QStringLiteral("org.freedesktop.portal.Request"), QStringLiteral("Response"));
+        response << code << results;
+        bus_.send(response);
+    }
+    // "color" as the portal gives it: three doubles from 0 to 1.
+    static QVariant Colour(const QList<double>& channels) {
+        QDBusArgument triple;
+        triple.beginStructure();
+        for (const double channel : channels) {
+            triple << channel;
+        }
+        triple.endStructure();
+        return QVariant::fromValue(triple);
+    }
+
+    uint versionNumber = 2;
+    std::deque<Portal> answers; // one for each call
+    QList<double> colour;       // what Colour sends
+    QStringList handles;        // the handle of each call
+    QStringList closed;         // the handles the program asked to close
+    std::vector<std::unique_ptr<FakeRequest>> requests;
+
+public slots:
+    // XDG desktop portal, Screenshot.PickColor(s parent_window, a{sv} options) -> o handle.
+    QDBusObjectPath PickColor(const QString&, const QVariantMap& options,
+                              const QDBusMessage& message) {
+        const Portal answer = answers.empty() ? Portal::Silent : answers.front();
+        if (!answers.empty()) {
+            answers.pop_front();
+        }
+        const QString sender = message.service().mid(1).replace(QLatin1Char('.'), QLatin1Char('_'));
+        const QString handle = QStringLiteral("/org/freedesktop/portal/desktop/request/") + sender +
+                               QLatin1Char('/') +
+                               options.value(QStringLiteral("handle_token")).toString();
+        handles << handle;
+        message.setDelayedReply(true);
+        if (answer == Portal::Silent) {
+            return {};
+        }
+        if (answer == Portal::Refuse) {
+            bus_.send(
+                message.createErrorReply(QStringLiteral("org.freedesktop.portal.Error.NotAllowed"),
+                                         QStringLiteral("Screen reading is not allowed")));
+            return {};
+        }
+        requests.push_back(std::make_unique<FakeRequest>(closed, handle));
+        bus_.registerObject(handle, requests.back().get(), QDBusConnection::ExportAllSlots);
+        bus_.send(message.createReply(QVariant::fromValue(QDBusObjectPath(handle))));
+        switch (answer) {
+        case Portal::Colour:
+            respond(handle, 0, {{QStringLiteral("color"), Colour(colour)}});
+            break;
+        case Portal::Cancel:
+            respond(handle, 1, {});
+            break;
+        case Portal::OtherEnd:
+            respond(handle, 2, {});
+            break;
+        case Portal::NoColour:
+            respond(handle, 0, {{QStringLiteral("colour"), Colour(colour)}});
+            break;
+        case Portal::ColourAsText:
+            respond(handle, 0, {{QStringLiteral("color"), QStringLiteral("#0c2238")}});
+            break;
+        default:
+            break;
+        }
+        return {};
+    }
+
+private:
+    QDBusConnection bus_;
+};
+
+// A session bus of the test's own: nothing on it but what the test puts there.
+class PrivateBus {
+public:
+    bool start() {
+        QFile config(folder_.filePath(QStringLiteral("bus.conf")));
+        if (!config.open(QIODevice::WriteOnly)) {
+            return false;
+        }
+        config.write(QStringLiteral("<busconfig>\n"
+                                    "  <type>session</type>\n"
+                                    "  <listen>unix:dir=%1</listen>\n"
+                                    "  <auth>EXTERNAL</auth>\n"
+                                    "  <policy context=\"default\">\n"
+                                    "    <allow send_destination=\"*\" eavesdrop=\"true\"/>\n"
+                                    "    <allow eavesdrop=\"true\"/>\n"
+                                    "    <allow own=\"*\"/>\n"
+                                    "  </policy>\n"
+                                    "</busconfig>\n")
+                         .arg(folder_.path())
+                         .toUtf8());
+        config.close();
+        daemon_.start(QStringLiteral("dbus-daemon"),
+                      {QStringLiteral("--config-file=") + config.fileName(),
+                       QStringLiteral("--print-address"), QStringLiteral("--nofork")});
+        while (!daemon_.canReadLine() && daemon_.waitForReadyRead(20000)) {
+        }
+        address = QString::fromUtf8(daemon_.readLine()).trimmed();
+        return !address.isEmpty();
+    }
+    ~PrivateBus() {
+        daemon_.terminate();
+        daemon_.waitForFinished(5000);
+    }
+    QString address;
+
+private:
+    QTemporaryDir folder_;
+    QProcess daemon_;
+};
+
+// The window with the real picker, and (unless there is none) the fake portal, on the bus.
+class PortalWindow {
+public:
+    PortalWindow(const QString& address, std::optional<uint> portalVersion, int answerTimeoutMs)
+        : portalBus_(Connect(address)), portal(portalBus_),
+          picker_(Connect(address), answerTimeoutMs), window(Offer(portalVersion)) {}
+    ~PortalWindow() {
+        window.window.reset();
+        for (const QString& name : names_) {
+            QDBusConnection::disconnectFromBus(name);
+        }
+    }
+    QAction* item() const { return Child<QAction>(*window.window, "mnuEditPickColor"); }
+
+private:
+    QDBusConnection Connect(const QString& address) {
+        static int connections = 0;
+        names_ << QStringLiteral("test%1").arg(++connections);
+        return QDBusConnection::connectToBus(address, names_.last());
+    }
+    // Puts the portal on the bus before the window looks for it; the window's services then.
+    std::function<void(FakeServices&)> Offer(std::optional<uint> version) {
+        if (version) {
+            portal.versionNumber = *version;
+            portalBus_.registerObject(QStringLiteral("/org/freedesktop/portal/desktop"), &portal,
+                                      QDBusConnection::ExportAllSlots |
+                                          QDBusConnection::ExportAllProperties);
+            portalBus_.registerService(QStringLiteral("org.freedesktop.portal.Desktop"));
+        }
+        return [this](FakeServices& fakes) { fakes.screenPicker = &picker_; };
+    }
+
+    QStringList names_;
+    QDBusConnection portalBus_;
+
+public:
+    FakeScreenshotPortal portal;
+
+private:
+    DesktopScreenPicker picker_;
+
+public:
+    FakeWindow window;
+};
+
+const QString kWaiting =
+    QStringLiteral("Click a color anywhere on the screen, or press Esc to cancel.");
+
+} // namespace
+
+class TestScreenPick : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void availability_data();
+    void availability();
+    void pick_data();
+    void pick();
+    void pickAgain_whileTheFirstWaits_takesTheSecond();
+    void windowGone_whileThePickWaits_answerIgnored();
+
+private:
+    PrivateBus bus_;
+};
+
+void TestScreenPick::initTestCase() {
+    QStandardPaths::setTestModeEnabled(true);
+    QVERIFY2(bus_.start(), "dbus-daemon did not start");
+}
+
+void TestScreenPick::availability_data() {
+    QTest::addColumn<std::optional<uint>>("portal");
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<QString>("tooltip");
+    const QString none = QStringLiteral("This desktop offers no color picker: it needs the desktop "
+                                        "portal's Screenshot interface, version 2 or later.");
+    // An item with no tooltip of its own answers its caption.
+    const QString caption = QStringLiteral("Pick Color from Screen");
+    QTest::newRow("a portal of version 2") << std::optional<uint>(2) << true << caption;
+    QTest::newRow("a later version") << std::optional<uint>(4) << true << caption;
+    QTest::newRow("version 1, which has no PickColor") << std::optional<uint>(1) << false << none;
+    QTest::newRow("no portal on the bus") << std::optional<uint>() << false << none;
+}
+
+// Off the X11 platform (the tests run offscreen) the portal is the only pick.
+void TestScreenPick::availability() {
+    QFETCH(std::optional<uint>, portal);
+    QFETCH(bool, enabled);
+    QFETCH(QString, tooltip);
+    PortalWindow f(bus_.address, portal, 5000);
+    QTRY_COMPARE(f.item()->toolTip(), tooltip);
+    QCOMPARE(f.item()->isEnabled(), enabled);
+}
+
+void TestScreenPick::pick_data() {
+    QTest::addColumn<Portal>("answer");
+    QTest::addColumn<QList<double>>("sent");
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<QString>("byHand"); // the same colour set with the sliders; empty: no change
+    const QList<double> colour{12 / 255.0, 34 / 255.0, 56 / 255.0};
+    const QString failed = QStringLiteral("The color could not be picked from the screen: %1.");
+    QTest::newRow("a colour") << Portal::Colour << colour
+                              << QStringLiteral("Picked #0C2238 from the screen.")
+                              << QStringLiteral("lc=12,34,56");
+    QTest::newRow("both ends of the range, off the 8-bit steps")
+        << Portal::Colour << QList<double>{0.0, 1.0, 0.5}
+        << QStringLiteral("Picked #00FF80 from the screen.") << QStringLiteral("lc=0,255,128");
+    QTest::newRow("the user cancels")
+        << Portal::Cancel << colour
+        << QStringLiteral("Pick Color from Screen was cancelled: nothing changed.") << QString();
+    QTest::newRow("the pick ends another way")
+        << Portal::OtherEnd << colour
+        << failed.arg(QStringLiteral("the desktop's color picker ended the pick")) << QString();
+    QTest::newRow("an error reply")
+        << Portal::Refuse << colour
+        << failed.arg(
+               QStringLiteral("the desktop's color picker refused: Screen reading is not allowed"))
+        << QString();
+    QTest::newRow("results without a colour")
+        << Portal::NoColour << colour
+        << failed.arg(QStringLiteral("the desktop's color picker answered with no color"))
+        << QString();
+    QTest::newRow("a colour beyond 0 to 1")
+        << Portal::Colour << QList<double>{0.2, 1.5, 0.0}
+        << failed.arg(QStringLiteral("the desktop's color picker answered with no color"))
+        << QString();
+    QTest::newRow("a colour of two channels")
+        << Portal::Colour << QList<double>{0.2, 0.4}
+        << failed.arg(QStringLiteral("the desktop's color picker answered with no color"))
+        << QString();
+    QTest::newRow("a colour as text")
+        << Portal::ColourAsText << colour
+        << failed.arg(QStringLiteral("the desktop's color picker answered with no color"))
+        << QString();
+    QTest::newRow("no reply to the call")
+        << Portal::Silent << colour
+        << failed.arg(QStringLiteral("the desktop's color picker did not answer")) << QString();
+}
+
+void TestScreenPick::pick() {
+    QFETCH(Portal, answer);
+    QFETCH(QList<double>, sent);
+    QFETCH(QString, status);
+    QFETCH(QString, byHand);
+    // A short wait for replies, for the row whose portal never replies.
+    PortalWindow f(bus_.address, 2, 500);
+    Act(f.window, QStringLiteral("vlc=1,2,3 lc"));
+    QTRY_VERIFY(f.item()->isEnabled());
+    const QStringList before = Look(*f.window);
+    const bool undoBefore = Child<QAction>(*f.window, "mnuEditUndo")->isEnabled();
+    f.portal.answers = {answer};
+    f.portal.colour = sent;
+
+    f.window.trigger("mnuEditPickColor");
+    QCOMPARE(StatusText(*f.window), kWaiting);
+    QTRY_COMPARE(StatusText(*f.window), status);
+    QCOMPARE(f.portal.handles.size(), 1);
+    if (byHand.isEmpty()) {
+        QCOMPARE(Look(*f.window), before);
+        QCOMPARE(Child<QAction>(*f.window, "mnuEditUndo")->isEnabled(), undoBefore);
+        // Still usable: the next pick is made and answered.
+        f.portal.answers = {Portal::Cancel};
+        f.window.trigger("mnuEditPickColor");
+        QTRY_COMPARE(f.portal.handles.size(), 2);
+        QTRY_COMPARE(StatusText(*f.window),
+                     QStringLiteral("Pick Color from Screen was cancelled: nothing changed."));
+        return;
+    }
+    FakeWindow reference;
+    Act(reference, QStringLiteral("vlc=1,2,3 ") + byHand);
+    QCOMPARE(Look(*f.window), Look(*reference));
+    // One step of the history.
+    f.window.trigger("mnuEditUndo");
+    QCOMPARE(Look(*f.window), before);
+}
+
+void TestScreenPick::pickAgain_whileTheFirstWaits_takesTheSecond() {
+    PortalWindow f(bus_.address, 2, 5000);
+    Act(f.window, QStringLiteral("hc"));
+    QTRY_VERIFY(f.item()->isEnabled());
+    const QStringList before = Look(*f.window);
+    f.portal.answers = {Portal::NoResponse, Portal::Colour};
+    f.portal.colour = {1.0, 0.0, 1.0};
+    f.window.trigger("mnuEditPickColor");
+    QTRY_COMPARE(f.portal.handles.size(), 1);
+    // The first request's picker is closed; its late answer changes nothing.
+    f.window.trigger("mnuEditPickColor");
+    QTRY_COMPARE(StatusText(*f.window), QStringLiteral("Picked #FF00FF from the screen."));
+    QTRY_COMPARE(f.portal.closed, QStringList{f.portal.handles.first()});
+    f.portal.respond(f.portal.handles.first(), 1, {});
+    QTest::qWait(100);
+    QCOMPARE(StatusText(*f.window), QStringLiteral("Picked #FF00FF from the screen."));
+    QCOMPARE(RuleLine(*f.window), QStringLiteral("a:hover { color: #FF00FF}"));
+    f.window.trigger("mnuEditUndo");
+    QCOMPARE(Look(*f.window), before);
+}
+
+void TestScreenPick::windowGone_whileThePickWaits_answerIgnored() {
+    PortalWindow f(bus_.address, 2, 5000);
+    QTRY_VERIFY(f.item()->isEnabled());
+    f.portal.answers = {Portal::NoResponse};
+    f.window.trigger("mnuEditPickColor");
+    QTRY_COMPARE(f.portal.handles.size(), 1);
+    f.window.window.reset();
+    f.portal.respond(f.portal.handles.first(), 0,
+                     {{QStringLiteral("color"), FakeScreenshotPortal::Colour({0.5, 0.5, 0.5})}});
+    QTest::qWait(200); // the answer arrives, and finds no window to change
+}
+
+QTEST_MAIN(TestScreenPick)
+#include "test_screen_pick.moc"
