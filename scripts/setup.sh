@@ -11,11 +11,13 @@ TINTORY_BUILD_PACKAGES=(
     qt6-base-dev        # Qt 6 Widgets, Qt Test, the xcb and offscreen platforms
     libqt6svg6          # draws the SVG window icon
     fonts-liberation2   # a sans-serif face with the widths the windows were drawn for
+    qt6-wayland         # the wayland platform: runs natively on a Wayland desktop
 )
 # What the full test suite needs besides.
 TINTORY_TEST_PACKAGES=(
     xvfb xauth xdotool xclip imagemagick # the real-window test
     openbox x11-utils                    # windows framed by a real window manager
+    weston                               # the Wayland test: a headless compositor
     chromium                             # the browser test
     desktop-file-utils appstream         # the install tests: desktop entry and metainfo,
     dpkg-dev file lintian                # the .deb that CPack builds, checked by lintian

@@ -2,6 +2,7 @@
 #include "main_window/placement.h"
 
 #include "model/app_identity.h"
+#include "platform/centring.h"
 #include "platform/settings_store.h"
 #include "platform/twips.h"
 
@@ -35,12 +36,17 @@ void SavePlacement(const QWidget& window) {
     const auto twips = [&](int pixels) {
         return SingleText(static_cast<float>(pixels * kTwipsPerPixel), separator);
     };
-    const std::optional<QString> failure =
-        SaveSettings(application, section,
-                     {{QStringLiteral("MainLeft"), twips(outer.left())},
-                      {QStringLiteral("MainTop"), twips(outer.top())},
-                      {QStringLiteral("MainWidth"), twips(outer.width())},
-                      {QStringLiteral("MainHeight"), twips(outer.height())}});
+    std::vector<std::pair<QString, QString>> values{
+        {QStringLiteral("MainLeft"), twips(outer.left())},
+        {QStringLiteral("MainTop"), twips(outer.top())},
+        {QStringLiteral("MainWidth"), twips(outer.width())},
+        {QStringLiteral("MainHeight"), twips(outer.height())}};
+    // A compositor that places the window never tells where: its place is not known, only its
+    // size.
+    if (CompositorPlacesWindows()) {
+        values.erase(values.begin(), values.begin() + 2);
+    }
+    const std::optional<QString> failure = SaveSettings(application, section, values);
     // The window closes anyway; nothing of the user's work is lost, only its place on screen.
     if (failure) {
         qWarning().noquote() << "The window's place was not saved:" << *failure;

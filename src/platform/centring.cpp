@@ -2,6 +2,7 @@
 #include "platform/centring.h"
 
 #include <QEvent>
+#include <QGuiApplication>
 #include <QMargins>
 #include <QObject>
 #include <QWidget>
@@ -91,7 +92,14 @@ private:
 } // namespace
 
 void KeepCentredOverOwner(QWidget& window) {
+    if (CompositorPlacesWindows()) {
+        return;
+    }
     window.installEventFilter(new CentringFilter(window));
+}
+
+bool CompositorPlacesWindows() {
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }
 
 } // namespace tintory

@@ -4,6 +4,7 @@
 #include "main_window/frm_main.h"
 #include "model/app_identity.h"
 #include "model/version_text.h"
+#include "platform/centring.h"
 #include "platform/clickable_label.h"
 #include "platform/etched_frame.h"
 #include "platform/fonts.h"
@@ -63,7 +64,9 @@ FrmSplash::FrmSplash(const Services& services, int delayMs)
 
     onLoad();
 
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    // Centred on the screen, where the window system takes a place from the program.
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen != nullptr && !CompositorPlacesWindows()) {
         setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(),
                                         screen->availableGeometry()));
     }

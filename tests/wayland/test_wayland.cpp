@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "fakes.h"
 #include "main_window/frm_main.h"
+#include "platform/settings_store.h"
 #include "shell/frm_splash.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QPointer>
+#include <QSettings>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -47,13 +49,17 @@ Opened Read(QWidget* window) {
 // The program's windows as clients of a Wayland compositor, on Qt's wayland platform: run under
 // a headless weston of its own (tests/wayland/with_weston.sh). The compositor places every
 // window itself, so nothing here asks for a position; what a window says of itself is checked
-// instead: that it is mapped, its title, and whose window it is.
+// instead: that it is mapped, its title, and whose window it is. Weston's headless back end has
+// no seat, so no click or key reaches a window here; what decides where keys go under weston is
+// checked in their place: it hands the keyboard to a window's last child whenever the window is
+// clicked, so only a modal box may name the main window as its parent.
 class TestWayland : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
     void windows_openWithTheirOwner_data();
     void windows_openWithTheirOwner();
+    void close_savesTheSizeButNoPlace();
     void cleanup();
 };
 
@@ -122,6 +128,28 @@ void TestWayland::windows_openWithTheirOwner() {
     QVERIFY(opened.exposed);
     QCOMPARE(opened.title, title);
     QCOMPARE(opened.transientParent, ownedByMain ? Handle(main) : nullptr);
+}
+
+void TestWayland::close_savesTheSizeButNoPlace() {
+    QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Tintory"),
+              QStringLiteral("Tintory"))
+        .clear();
+    FakeServices fakes;
+    auto* main = new FrmMain(fakes.services());
+    main->setAttribute(Qt::WA_DeleteOnClose);
+    main->show();
+    QVERIFY(QTest::qWaitForWindowExposed(main, kWaitMs));
+    const QSize outer = main->frameGeometry().size();
+    QVERIFY(main->close());
+    const auto setting = [](const char* key) {
+        return GetSetting(QStringLiteral("Tintory"), QStringLiteral("Settings"),
+                          QString::fromLatin1(key));
+    };
+    // The compositor told no place, so none is written; the size is the window's own.
+    QCOMPARE(setting("MainLeft"), QString());
+    QCOMPARE(setting("MainTop"), QString());
+    QCOMPARE(setting("MainWidth"), QString::number(outer.width() * 15));
+    QCOMPARE(setting("MainHeight"), QString::number(outer.height() * 15));
 }
 
 void TestWayland::cleanup() {
