@@ -5,6 +5,7 @@
 #include "main_window/design.h"
 #include "main_window/indicator_style.h"
 #include "model/number_text.h"
+#include "platform/legible_text.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -106,7 +107,11 @@ void ColourFrame::createControls() {
         box->setTextMargins(0, 0, 0, 0);
         QPalette boxPalette = box->palette();
         boxPalette.setColor(QPalette::Base, ToQColor(channel.boxBackground));
-        boxPalette.setColor(QPalette::Text, BoxTextColour(channel.boxText, palette()));
+        // The box's ground is its channel's own colour under every palette; on a dark one its
+        // text keeps the designed colour only where that can be read on it.
+        boxPalette.setColor(QPalette::Text,
+                            LegibleOn(ToQColor(channel.boxBackground),
+                                      BoxTextColour(channel.boxText, palette()), palette()));
         box->setPalette(boxPalette);
         PlaceAt(box, {kBoxLeft, channel.top, kBoxWidth, kBoxHeight});
         numberBoxes_[Index(channel.channel)] = box;

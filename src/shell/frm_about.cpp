@@ -9,6 +9,7 @@
 #include "platform/dialogs.h"
 #include "platform/file_system.h"
 #include "platform/fonts.h"
+#include "platform/legible_text.h"
 #include "platform/twips.h"
 #include "shell/sys_info.h"
 
@@ -87,8 +88,11 @@ void FrmAbout::createControls() {
     QLabel* disclaimer = MakeLabel(this, "lblDisclaimer", TwipRect(225, 2625, 3030, 345));
     disclaimer->setText(kCreditLine);
     disclaimer->setWordWrap(true);
-    for (QLabel* black : {lblTitle_, lblDescription_, disclaimer}) {
-        SetTextColour(black, Qt::black);
+    // Black as designed on a light palette; on a dark one the palette's own text colour.
+    const QColor black =
+        IsLightPalette(palette()) ? QColor(Qt::black) : palette().color(QPalette::WindowText);
+    for (QLabel* label : {lblTitle_, lblDescription_, disclaimer}) {
+        SetTextColour(label, black);
     }
 
     cmdOK_ = new QPushButton(QStringLiteral("OK"), this);
@@ -105,7 +109,9 @@ void FrmAbout::createControls() {
     label1_ = new ClickableLabel(this);
     label1_->setObjectName(QStringLiteral("Label1"));
     label1_->setGeometry(TwipRect(225, 3120, 2175, 255));
-    SetTextColour(label1_, QColor(255, 0, 0));
+    // The address in red; on a dark window a red light enough to read.
+    SetTextColour(label1_,
+                  LegibleOn(palette().color(QPalette::Window), QColor(255, 0, 0), palette()));
     connect(label1_, &ClickableLabel::clicked, this, &FrmAbout::openHomePage);
 
     // OK first, so it has the focus when the box opens; Esc closes the box from anywhere.

@@ -1,0 +1,391 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Every text of every window can be read under a light and a dark palette, and the channel
+// sliders keep their track, thumb and arrows under each style. Each window is made after the
+// palette is set, as under a desktop's theme, and measured on its rendered pixels: in the
+// rectangle where a control draws its text, the most common colour is what is behind the text and
+// the pixel that stands out most from it is the ink. The windows are drawn at four times their
+// size, so that a stroke of the text covers whole pixels and the ink is its own colour, not a mix
+// with the ground at the edges of a stroke one pixel wide.
+
+#include "fake_window.h"
+
+#include "colour/srgb.h"
+#include "shell/frm_about.h"
+#include "shell/frm_splash.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QHash>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStyleFactory>
+#include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
+#include <QStyleOptionFrame>
+#include <QStyleOptionSlider>
+
+using namespace tintory;
+using namespace tintory::testing;
+
+namespace {
+
+enum class Window { Main, Menus, About, Splash, Contrast };
+
+// Fusion's usual dark palette, shades derived from the button colour as a theme's are.
+QPalette DarkPalette() {
+    QPalette dark(QColor(53, 53, 53), QColor(53, 53, 53));
+    dark.setColor(QPalette::Base, QColor(42, 42, 42));
+    dark.setColor(QPalette::AlternateBase, QColor(66, 66, 66));
+    for (QPalette::ColorRole role :
+         {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::ToolTipText}) {
+        dark.setColor(role, Qt::white);
+    }
+    dark.setColor(QPalette::Highlight, QColor(42, 130, 218));
+    dark.setColor(QPalette::HighlightedText, Qt::black);
+    dark.setColor(QPalette::Link, QColor(42, 130, 218));
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+        dark.setColor(QPalette::Disabled, role, QColor(127, 127, 127));
+    }
+    return dark;
+}
+
+// The widget as the screen shows it, drawn four times as large.
+QImage Rendered(QWidget& widget) {
+    constexpr int kScale = 4;
+    QImage image(widget.size() * kScale, QImage::Format_ARGB32);
+    image.setDevicePixelRatio(kScale);
+    image.fill(Qt::transparent);
+    widget.render(&image);
+    return image;
+}
+
+Rgb8 At(const QImage& image, QPoint point) {
+    const QRgb pixel = image.pixel(point);
+    return {static_cast<std::uint8_t>(qRed(pixel)), static_cast<std::uint8_t>(qGreen(pixel)),
+            static_cast<std::uint8_t>(qBlue(pixel))};
+}
+
+// The contrast of the ink in the area against the most common colour there.
+// The area is in the window's own coordinates.
+QRect Physical(const QImage& image, const QRect& area) {
+    const qreal scale = image.devicePixelRatio();
+    return QRect(QPoint(qRound(area.left() * scale), qRound(area.top() * scale)),
+                 QSize(qRound(area.width() * scale), qRound(area.height() * scale)))
+        .intersected(image.rect());
+}
+
+double InkContrast(const QImage& image, const QRect& area) {
+    const QRect inside = Physical(image, area);
+    QHash<QRgb, int> counts;
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            ++counts[image.pixel(x, y) | 0xff000000u];
+        }
+    }
+    QRgb ground = 0;
+    int most = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        if (it.value() > most) {
+            most = it.value();
+            ground = it.key();
+        }
+    }
+    const Rgb8 back{static_cast<std::uint8_t>(qRed(ground)),
+                    static_cast<std::uint8_t>(qGreen(ground)),
+                    static_cast<std::uint8_t>(qBlue(ground))};
+    double best = 1.0;
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            best = std::max(best, WcagRatio(At(image, {x, y}), back));
+        }
+    }
+    return best;
+}
+
+// The captions on the main window's swatch square and on the contrast window's sample.
+bool OverPageColours(const QLabel& label) {
+    const QWidget* parent = label.parentWidget();
+    if (parent->objectName() == u"sample") {
+        return true;
+    }
+    const auto* square =
+        parent->findChild<QWidget*>(QStringLiteral("lbbc"), Qt::FindDirectChildrenOnly);
+    return square != nullptr && square->geometry().contains(label.geometry());
+}
+
+struct TextPlace {
+    QString name;
+    QRect rect; // in the widget's own coordinates
+};
+
+// Where a control draws its text, if it shows one a reader needs. Disabled controls are left out
+// (WCAG asks no contrast of an inactive control), and so are the captions over the page colours,
+// which show the user's own colours and nothing of the palette.
+std::optional<TextPlace> TextPlaceOf(QWidget* widget) {
+    if (!widget->isEnabled() || widget->objectName().isEmpty()) {
+        return std::nullopt;
+    }
+    const QString name = widget->objectName();
+    QStyle* style = widget->style();
+    if (auto* label = qobject_cast<QLabel*>(widget)) {
+        if (label->text().isEmpty() || OverPageColours(*label)) {
+            return std::nullopt;
+        }
+        return TextPlace{name, label->contentsRect()};
+    }
+    if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        QStyle::SubElement contents = QStyle::SE_PushButtonContents;
+        if (qobject_cast<QRadioButton*>(button) != nullptr) {
+            contents = QStyle::SE_RadioButtonContents;
+        } else if (qobject_cast<QCheckBox*>(button) != nullptr) {
+            contents = QStyle::SE_CheckBoxContents;
+        }
+        return TextPlace{name, style->subElementRect(contents, &option, button)};
+    }
+    if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+        QStyleOptionFrame option;
+        option.initFrom(edit);
+        option.lineWidth = style->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit);
+        return TextPlace{name, style->subElementRect(QStyle::SE_LineEditContents, &option, edit)};
+    }
+    if (auto* area = qobject_cast<QPlainTextEdit*>(widget)) {
+        return TextPlace{name, area->viewport()->geometry()};
+    }
+    if (auto* list = qobject_cast<QComboBox*>(widget)) {
+        if (list->currentText().isEmpty()) {
+            return std::nullopt;
+        }
+        QStyleOptionComboBox option;
+        option.initFrom(list);
+        return TextPlace{name, style->subControlRect(QStyle::CC_ComboBox, &option,
+                                                     QStyle::SC_ComboBoxEditField, list)};
+    }
+    if (auto* frame = qobject_cast<QGroupBox*>(widget)) {
+        if (frame->title().isEmpty()) {
+            return std::nullopt;
+        }
+        // The caption, set into the frame's top line.
+        const QFontMetrics metrics = frame->fontMetrics();
+        return TextPlace{name,
+                         {0, 0, metrics.horizontalAdvance(frame->title()) + 12, metrics.height()}};
+    }
+    return std::nullopt;
+}
+
+// "txtRed 3.07:1" for each text under 4.5:1 in the window and the widgets in it. The texts that
+// the design draws under 4.5:1 on the light palette keep that look there, and must read at 3:1, as
+// WCAG asks of large text, at the least.
+QStringList IllegibleTexts(QWidget& window, const QStringList& drawnBelowAA) {
+    const QImage image = Rendered(window);
+    QStringList illegible;
+    const auto measure = [&](const QString& name, const QRect& rect) {
+        const double ratio = InkContrast(image, rect);
+        if (ratio < (drawnBelowAA.contains(name) ? 3.0 : 4.5)) {
+            illegible << QStringLiteral("%1 %2:1").arg(name).arg(ratio, 0, 'f', 2);
+        }
+    };
+    QList<QWidget*> widgets = window.findChildren<QWidget*>();
+    widgets.prepend(&window);
+    for (QWidget* widget : widgets) {
+        if (!widget->isVisibleTo(&window) || widget->window() != &window) {
+            continue;
+        }
+        if (auto* bar = qobject_cast<QMenuBar*>(widget)) {
+            for (QAction* item : bar->actions()) {
+                measure(bar->objectName() + u' ' + item->text(),
+                        bar->actionGeometry(item).translated(bar->mapTo(&window, QPoint())));
+            }
+        } else if (auto* menu = qobject_cast<QMenu*>(widget)) {
+            for (QAction* item : menu->actions()) {
+                if (!item->isSeparator() && item->isEnabled()) {
+                    measure(item->text(), menu->actionGeometry(item));
+                }
+            }
+        } else if (const std::optional<TextPlace> text = TextPlaceOf(widget)) {
+            measure(text->name, text->rect.translated(widget->mapTo(&window, QPoint())));
+        }
+    }
+    return illegible;
+}
+
+QStringList IllegibleInMenus(const QWidget& window, const QStringList& drawnBelowAA) {
+    QStringList illegible;
+    for (QAction* item : window.findChild<QMenuBar*>()->actions()) {
+        QMenu* menu = item->menu();
+        menu->popup(window.mapToGlobal(QPoint()));
+        if (!QTest::qWaitForWindowExposed(menu)) {
+            qFatal("the menu did not show");
+        }
+        illegible << IllegibleTexts(*menu, drawnBelowAA);
+        menu->hide();
+    }
+    return illegible;
+}
+
+QStringList IllegibleIn(Window which, const QStringList& drawnBelowAA) {
+    FakeWindow main;
+    // A weight chosen, so that the list shows a text.
+    auto* weights = Child<QComboBox>(*main, "cbweight");
+    weights->showPopup();
+    weights->hidePopup();
+    weights->setCurrentIndex(1);
+    switch (which) {
+    case Window::Main:
+        return IllegibleTexts(*main, drawnBelowAA);
+    case Window::Menus:
+        return IllegibleInMenus(*main, drawnBelowAA);
+    case Window::About: {
+        FrmAbout about(main.fakes.services(), main.window.get());
+        about.show();
+        if (!QTest::qWaitForWindowExposed(&about)) {
+            qFatal("the About box did not show");
+        }
+        return IllegibleTexts(about, drawnBelowAA);
+    }
+    case Window::Splash: {
+        FrmSplash splash(main.fakes.services(), 3600000);
+        splash.setAttribute(Qt::WA_DeleteOnClose, false);
+        splash.show();
+        if (!QTest::qWaitForWindowExposed(&splash)) {
+            qFatal("the splash did not show");
+        }
+        return IllegibleTexts(splash, drawnBelowAA);
+    }
+    case Window::Contrast: {
+        main.trigger("mnuToolsContrastCheck");
+        QWidget& contrast = *Child<QWidget>(*main, "frmContrast");
+        if (!QTest::qWaitForWindowExposed(&contrast)) {
+            qFatal("the contrast window did not show");
+        }
+        return IllegibleTexts(contrast, drawnBelowAA);
+    }
+    }
+    return {};
+}
+
+// The sliders as the user sees them: each part's rectangle in the slider's style, and whether it
+// stands out from the window behind the slider.
+struct SliderPart {
+    const char* name;
+    QStyle::SubControl control;
+};
+constexpr SliderPart kSliderParts[] = {{"left arrow", QStyle::SC_ScrollBarSubLine},
+                                       {"right arrow", QStyle::SC_ScrollBarAddLine},
+                                       {"track", QStyle::SC_ScrollBarGroove},
+                                       {"thumb", QStyle::SC_ScrollBarSlider}};
+
+QStringList MissingSliderParts(QScrollBar* slider) {
+    QStyleOptionSlider option;
+    option.initFrom(slider);
+    option.orientation = slider->orientation();
+    option.minimum = slider->minimum();
+    option.maximum = slider->maximum();
+    option.sliderPosition = slider->sliderPosition();
+    option.sliderValue = slider->value();
+    option.singleStep = slider->singleStep();
+    option.pageStep = slider->pageStep();
+    option.subControls = QStyle::SC_All;
+    const QImage image = Rendered(*slider);
+    const Rgb8 window =
+        At(Rendered(*slider->parentWidget()), slider->geometry().topLeft() - QPoint(1, 1));
+    QStringList missing;
+    for (const SliderPart& part : kSliderParts) {
+        const QRect rect =
+            slider->style()->subControlRect(QStyle::CC_ScrollBar, &option, part.control, slider);
+        // Big enough to hit with the pointer, and drawn where the eye can find it.
+        double standsOut = 1.0;
+        const QRect inside = Physical(image, rect);
+        for (int y = inside.top(); y <= inside.bottom(); ++y) {
+            for (int x = inside.left(); x <= inside.right(); ++x) {
+                standsOut = std::max(standsOut, WcagRatio(At(image, {x, y}), window));
+            }
+        }
+        if (rect.width() < 8 || rect.height() < slider->height() / 2 || standsOut < 1.5) {
+            missing << QStringLiteral("%1 %2 (%3x%4, %5:1)")
+                           .arg(slider->objectName(), QString::fromLatin1(part.name))
+                           .arg(rect.width())
+                           .arg(rect.height())
+                           .arg(standsOut, 0, 'f', 2);
+        }
+    }
+    return missing;
+}
+
+} // namespace
+
+class TestLegibility : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+        QApplication::setPalette(QApplication::style()->standardPalette());
+    }
+
+    void everyTextReadsAtAA_data() {
+        QTest::addColumn<Window>("window");
+        QTest::addColumn<bool>("dark");
+        QTest::addColumn<QStringList>("drawnBelowAA");
+        struct Row {
+            const char* name;
+            Window window;
+            // As designed on the light palette: the digits in button face on the red number box,
+            // and the home page address in red (both 3.5:1).
+            QStringList drawnBelowAA;
+        };
+        const Row rows[] = {{"main window", Window::Main, {QStringLiteral("txtRed")}},
+                            {"menus", Window::Menus, {}},
+                            {"About box", Window::About, {QStringLiteral("Label1")}},
+                            {"splash", Window::Splash, {}},
+                            {"contrast window", Window::Contrast, {}}};
+        for (const Row& row : rows) {
+            QTest::addRow("%s, light palette", row.name) << row.window << false << row.drawnBelowAA;
+            QTest::addRow("%s, dark palette", row.name) << row.window << true << QStringList();
+        }
+    }
+    void everyTextReadsAtAA() {
+        QFETCH(Window, window);
+        QFETCH(bool, dark);
+        QFETCH(QStringList, drawnBelowAA);
+        if (dark) {
+            QApplication::setPalette(DarkPalette());
+        }
+        const QStringList illegible = IllegibleIn(window, drawnBelowAA);
+        QVERIFY2(illegible.isEmpty(), qPrintable(QStringLiteral("under 4.5:1: ") +
+                                                 illegible.join(QStringLiteral(", "))));
+    }
+
+    void slidersShowTrackThumbAndArrows_data() {
+        QTest::addColumn<QString>("style");
+        QTest::addColumn<bool>("dark");
+        for (const char* style : {"Fusion", "Windows", "Adwaita"}) {
+            QTest::addRow("%s, light palette", style) << QString::fromLatin1(style) << false;
+            QTest::addRow("%s, dark palette", style) << QString::fromLatin1(style) << true;
+        }
+    }
+    void slidersShowTrackThumbAndArrows() {
+        QFETCH(QString, style);
+        QFETCH(bool, dark);
+        QStyle* chosen = QStyleFactory::create(style);
+        if (chosen == nullptr) {
+            QSKIP("the style is not installed (scripts/setup.sh installs adwaita-qt6)");
+        }
+        QApplication::setStyle(chosen);
+        QApplication::setPalette(dark ? DarkPalette() : chosen->standardPalette());
+        FakeWindow main;
+        QStringList missing;
+        for (const char* name : {"hsRed", "hsGreen", "hsBlue"}) {
+            missing << MissingSliderParts(Child<QScrollBar>(*main, name));
+        }
+        QVERIFY2(missing.isEmpty(),
+                 qPrintable(QStringLiteral("not visible: ") + missing.join(QStringLiteral(", "))));
+    }
+};
+
+QTEST_MAIN(TestLegibility)
+#include "test_legibility.moc"
