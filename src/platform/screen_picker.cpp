@@ -161,7 +161,11 @@ DesktopScreenPicker::DesktopScreenPicker(QDBusConnection bus, int answerTimeoutM
     : bus_(std::move(bus)), answerTimeoutMs_(answerTimeoutMs) {}
 
 DesktopScreenPicker::~DesktopScreenPicker() {
-    delete waiting_.data();
+    // A pick that still waits ends with the picker: its overlay closes, the portal's request too.
+    if (PickRequest* request = waiting_) {
+        abandon(request);
+        delete request;
+    }
 }
 
 void DesktopScreenPicker::checkAvailable(QObject* context,
