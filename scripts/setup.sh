@@ -17,6 +17,7 @@ TINTORY_BUILD_PACKAGES=(
 TINTORY_TEST_PACKAGES=(
     xvfb xauth xdotool xclip imagemagick # the real-window test
     openbox x11-utils                    # windows framed by a real window manager
+    dbus-daemon                          # the colour pick's test: a private session bus
     weston                               # the Wayland test: a headless compositor
     chromium                             # the browser test
     desktop-file-utils appstream         # the install tests: desktop entry and metainfo,

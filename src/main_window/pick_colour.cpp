@@ -20,11 +20,10 @@ QAction* PickColorItem(const QObject& window) {
     return window.findChild<QAction*>(QStringLiteral("mnuEditPickColor"));
 }
 
-// The item says why it is off, on hover in the menu and in its tooltip.
+// The item says why it is off in its tooltip, shown on hover in the menu.
 void SetAvailability(QAction* item, const ScreenPicker::Availability& whyNot) {
     item->setEnabled(!whyNot);
     item->setToolTip(whyNot.value_or(QString()));
-    item->setStatusTip(whyNot.value_or(QString()));
 }
 
 } // namespace
