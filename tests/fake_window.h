@@ -6,6 +6,7 @@
 // does. Every test of the main window starts from it.
 
 #include "fakes.h"
+#include "main_window/control_table.h"
 #include "main_window/design.h"
 #include "main_window/frm_main.h"
 #include "main_window/text_area.h"
@@ -126,7 +127,7 @@ inline void Act(FakeWindow& f, const QString& actions) {
             Click(Child<QAbstractButton>(window, key));
             const QStringList channels = value.split(QLatin1Char(','));
             QCOMPARE(channels.size(), 3);
-            for (const ChannelInfo& channel : kChannels) {
+            for (const ChannelControl& channel : kChannelControls) {
                 Child<QScrollBar>(window, Latin1(channel.slider))
                     ->setValue(channels[static_cast<int>(channel.channel)].toInt());
             }
@@ -136,7 +137,7 @@ inline void Act(FakeWindow& f, const QString& actions) {
 
 // The option button of the selected target, empty when none is.
 inline QString TargetButtonOf(const QWidget& window) {
-    for (const TargetInfo& target : kTargets) {
+    for (const TargetControl& target : kTargetControls) {
         if (Child<QAbstractButton>(window, Latin1(target.button))->isChecked()) {
             return Latin1(target.button);
         }
@@ -148,7 +149,7 @@ inline QString TargetButtonOf(const QWidget& window) {
 // number boxes, the decoration boxes and the weight.
 inline QStringList Look(const QWidget& window) {
     QStringList look{BodyText(window), CssText(window)};
-    for (const TargetInfo& target : kTargets) {
+    for (const TargetControl& target : kTargetControls) {
         const QColor colour =
             target.target == Target::Background
                 ? Child<QWidget>(window, "lbbc")->palette().color(QPalette::Window)
@@ -158,12 +159,12 @@ inline QStringList Look(const QWidget& window) {
         look << Latin1(target.button) + QLatin1Char(' ') + colour.name();
     }
     look << QStringLiteral("selected ") + TargetButtonOf(window);
-    for (const ChannelInfo& channel : kChannels) {
+    for (const ChannelControl& channel : kChannelControls) {
         look << Latin1(channel.slider) + QLatin1Char(' ') +
                     QString::number(Child<QScrollBar>(window, Latin1(channel.slider))->value()) +
                     QLatin1Char(' ') + Child<QLineEdit>(window, Latin1(channel.box))->text();
     }
-    for (const DecorationInfo& decoration : kDecorations) {
+    for (const DecorationControl& decoration : kDecorationControls) {
         if (Child<QCheckBox>(window, Latin1(decoration.box))->isChecked()) {
             look << QStringLiteral("ticked ") + Latin1(decoration.box);
         }

@@ -220,7 +220,7 @@ void TestContrastWindow::viewAs_deficiency_judgesAndShowsSimulatedColours() {
     const ColourModel& model = f->colourModel();
     QCOMPARE(Child<QWidget>(f.contrast(), "sample")->palette().color(QPalette::Window),
              seen(ColourOf(model, Target::Background)));
-    for (const TargetInfo& target : kTargets) {
+    for (const TargetControl& target : kTargetControls) {
         if (target.target == Target::Background) {
             continue;
         }

@@ -130,7 +130,7 @@ void TestEditHistory::mixedEdits_undoneAndRedoneStepByStep() {
 
 void TestEditHistory::choosingTarget_isNoStep() {
     FakeWindow f;
-    for (const TargetInfo& target : kTargets) {
+    for (const TargetControl& target : kTargetControls) {
         Click(Child<QAbstractButton>(*f.window, Latin1(target.button)));
     }
     QVERIFY(!Item(f, "mnuEditUndo")->isEnabled());

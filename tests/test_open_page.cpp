@@ -533,7 +533,7 @@ void TestOpenPage::chooseColor_appliedThroughTheSliders() {
     QCOMPARE(f.fakes.colourDialog.initials, QList<QColor>{initial});
     QCOMPARE(BodyText(*f.window), body);
     QCOMPARE(RuleLine(*f.window), rule);
-    for (const ChannelInfo& channel : kChannels) {
+    for (const ChannelControl& channel : kChannelControls) {
         const int value = channel.channel == Channel::Red     ? answer.red()
                           : channel.channel == Channel::Green ? answer.green()
                                                               : answer.blue();

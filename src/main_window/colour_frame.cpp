@@ -2,6 +2,7 @@
 #include "main_window/colour_frame.h"
 
 #include "main_window/channel_slider.h"
+#include "main_window/control_table.h"
 #include "main_window/design.h"
 #include "main_window/indicator_style.h"
 #include "model/number_text.h"
@@ -70,7 +71,7 @@ void ColourFrame::createControls() {
     squarePalette.setColor(QPalette::Window, Qt::white);
     lbbc_->setPalette(squarePalette);
 
-    for (const TargetInfo& target : kTargets) {
+    for (const TargetControl& target : kTargetControls) {
         auto* button = new QRadioButton(Latin1(target.caption), this);
         button->setObjectName(Latin1(target.button));
         button->setStyle(CompactIndicatorStyle());
@@ -85,7 +86,7 @@ void ColourFrame::createControls() {
         }
     }
 
-    for (const ChannelInfo& channel : kChannels) {
+    for (const ChannelControl& channel : kChannelControls) {
         const QString name = Latin1(channel.name);
 
         auto* slider = new ChannelSlider(this);
@@ -179,7 +180,7 @@ QList<QWidget*> ColourFrame::channelControls() const {
 void ColourFrame::onTargetSelected(Target target) {
     // Selected before the sliders move, so that their handlers store into this target.
     selected_ = target;
-    emit statusText(Latin1(Describe(target).status));
+    emit statusText(Latin1(ControlOf(target).status));
     // Red, then blue, then green; each change runs that slider's handler before the next.
     for (Channel channel : {Channel::Red, Channel::Blue, Channel::Green}) {
         sliders_[Index(channel)]->setValue(ChannelOf(model_, target, channel));

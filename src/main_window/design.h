@@ -5,8 +5,6 @@
 // twips, relative to the control's parent), and the fixed texts of the descriptor tables as
 // QString.
 
-#include "model/colour_targets.h"
-
 #include <QPalette>
 #include <QString>
 
@@ -16,6 +14,14 @@ class QLabel;
 class QWidget;
 
 namespace tintory {
+
+// A control's place in its frame as the windows were designed, in twips.
+struct Place {
+    int left;
+    int top;
+    int width;
+    int height;
+};
 
 void PlaceAt(QWidget* widget, const Place& place);
 

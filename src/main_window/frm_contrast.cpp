@@ -3,6 +3,7 @@
 
 #include "colour/apca.h"
 #include "colour/contrast_fix.h"
+#include "main_window/control_table.h"
 #include "main_window/design.h"
 #include "main_window/frm_main.h"
 #include "model/colour_text.h"
@@ -186,7 +187,7 @@ void FrmContrast::createSample() {
     sample_->setFrameShape(QFrame::Box);
     sample_->setAutoFillBackground(true);
     auto* captions = new QVBoxLayout(sample_);
-    for (const TargetInfo& target : kTargets) {
+    for (const TargetControl& target : kTargetControls) {
         if (target.swatch.empty()) {
             continue;
         }
@@ -376,7 +377,7 @@ void FrmContrast::tellFixes(const std::vector<Applied>& applied) {
     const auto pair = [&normal](int row) { return FromUtf8(normal.rows[row].pair); };
     QStringList sentences;
     for (const Applied& fix : applied) {
-        const QString caption = Latin1(Describe(normal.rows[fix.row].first).caption);
+        const QString caption = Latin1(ControlOf(normal.rows[fix.row].first).caption);
         sentences
             << QStringLiteral("%1 is now %2.").arg(caption, FromUtf8(HexColourText(fix.colour)));
         if (fix.normalOnly) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "main_window/style_frame.h"
 
+#include "main_window/control_table.h"
 #include "main_window/design.h"
 #include "main_window/indicator_style.h"
 
@@ -28,7 +29,7 @@ void StyleFrame::createControls() {
     weightLabel->setBuddy(cbweight_);
 
     MakeLabel(this, "Label1", "Decoration:", {360, 1080, 1215, 255});
-    for (const DecorationInfo& decoration : kDecorations) {
+    for (const DecorationControl& decoration : kDecorationControls) {
         auto* box = new QCheckBox(Latin1(decoration.caption), this);
         box->setObjectName(Latin1(decoration.box));
         box->setStyle(CompactIndicatorStyle());

@@ -55,54 +55,16 @@ struct ColourModel {
     std::string Hhovercolor_blue;
 };
 
-// A control's place in its frame as the windows were designed, in twips.
-struct Place {
-    int left;
-    int top;
-    int width;
-    int height;
-};
-
-// What a number box's text is drawn in.
-enum class BoxText { ButtonFace, WindowText, White };
-
 struct ChannelInfo {
     Channel channel;
-    std::string_view name;   // the number box's tip, and the accessible name of slider and box
-    std::string_view slider; // the slider's control name
-    std::string_view box;    // the number box's control name
-    int top;                 // of slider and box in the Color Change frame
-    Rgb boxBackground;
-    BoxText boxText;
     std::string ColourModel::*hoverHex; // the hover target's hex text of this channel
 };
 
 // In the order red, green, blue: the order of Channel.
 inline constexpr std::array kChannels{
-    ChannelInfo{.channel = Channel::Red,
-                .name = "Red",
-                .slider = "hsRed",
-                .box = "txtRed",
-                .top = 1800,
-                .boxBackground = {255, 0, 0},
-                .boxText = BoxText::ButtonFace,
-                .hoverHex = &ColourModel::Hhovercolor_red},
-    ChannelInfo{.channel = Channel::Green,
-                .name = "Green",
-                .slider = "hsGreen",
-                .box = "txtGreen",
-                .top = 2160,
-                .boxBackground = {0, 255, 0},
-                .boxText = BoxText::WindowText,
-                .hoverHex = &ColourModel::Hhovercolor_green},
-    ChannelInfo{.channel = Channel::Blue,
-                .name = "Blue",
-                .slider = "hsBlue",
-                .box = "txtBlue",
-                .top = 2520,
-                .boxBackground = {0, 0, 255},
-                .boxText = BoxText::White,
-                .hoverHex = &ColourModel::Hhovercolor_blue},
+    ChannelInfo{.channel = Channel::Red, .hoverHex = &ColourModel::Hhovercolor_red},
+    ChannelInfo{.channel = Channel::Green, .hoverHex = &ColourModel::Hhovercolor_green},
+    ChannelInfo{.channel = Channel::Blue, .hoverHex = &ColourModel::Hhovercolor_blue},
 };
 
 // Which pairs the contrast check measures a target's colour in.
@@ -116,13 +78,6 @@ using ChannelField = ChannelValue ColourModel::*;
 
 struct TargetInfo {
     Target target;
-    std::string_view button;  // the option button's control name
-    std::string_view caption; // of the option button, and of the swatch label
-    int buttonTop;            // of the option button in the Color Change frame
-    // The label over the swatch square; none for Background, whose swatch is the square itself.
-    std::string_view swatch{};
-    Place swatchPlace{};
-    std::string_view status;                           // shown when the target is chosen
     std::array<ChannelField, kChannels.size()> fields; // in the order of kChannels
     Rgb defaults;
     ContrastRole contrast;
@@ -137,65 +92,31 @@ constexpr std::size_t TargetIndex(Target target) {
 // In the order of the option buttons: the order of Target.
 inline constexpr std::array kTargets{
     TargetInfo{.target = Target::Text,
-               .button = "tc",
-               .caption = "Text Color",
-               .buttonTop = 360,
-               .swatch = "lbtc",
-               .swatchPlace = {1920, 360, 1215, 255},
-               .status = "Text Color...",
                .fields = {&ColourModel::textcolor_red, &ColourModel::textcolor_green,
                           &ColourModel::textcolor_blue},
                .defaults = {255, 255, 255},
                .contrast = {.name = "Text", .onBackground = true}},
     TargetInfo{.target = Target::Link,
-               .button = "lc",
-               .caption = "Link Color",
-               .buttonTop = 600,
-               .swatch = "lblc",
-               .swatchPlace = {1920, 600, 1215, 255},
-               .status = "Link Color...",
                .fields = {&ColourModel::linkcolor_red, &ColourModel::linkcolor_green,
                           &ColourModel::linkcolor_blue},
                .defaults = {255, 0, 255},
                .contrast = {.name = "Link", .onBackground = true, .againstText = true}},
     TargetInfo{.target = Target::VisitedLink,
-               .button = "vlc",
-               .caption = "Visited Link Color",
-               .buttonTop = 840,
-               .swatch = "lbvlc",
-               .swatchPlace = {1920, 840, 1335, 255},
-               .status = "Visited Link Color...",
                .fields = {&ColourModel::visitcolor_red, &ColourModel::visitcolor_Green,
                           &ColourModel::visitcolor_blue},
                .defaults = {0, 0, 255},
                .contrast = {.name = "Visited Link", .onBackground = true, .againstText = true}},
     TargetInfo{.target = Target::ActiveLink,
-               .button = "alc",
-               .caption = "Active Link Color",
-               .buttonTop = 1080,
-               .swatch = "lbalc",
-               .swatchPlace = {1920, 1080, 1335, 255},
-               .status = "Active Link Color...",
                .fields = {&ColourModel::activecolor_red, &ColourModel::activecolor_green,
                           &ColourModel::activecolor_blue},
                .defaults = {255, 0, 0},
                .contrast = {.name = "Active Link", .onBackground = true}},
     TargetInfo{.target = Target::Background,
-               .button = "bgc",
-               .caption = "Background Color",
-               .buttonTop = 1320,
-               .status = "Background...",
                .fields = {&ColourModel::backcolor_red, &ColourModel::backcolor_green,
                           &ColourModel::backcolor_blue},
                .defaults = {0, 0, 0},
                .contrast = {.name = "Background"}},
     TargetInfo{.target = Target::Hover,
-               .button = "hc",
-               .caption = "Hover Color",
-               .buttonTop = 1560,
-               .swatch = "lbhc",
-               .swatchPlace = {1920, 1320, 1335, 255},
-               .status = "Hover...",
                .fields = {&ColourModel::hovercolor_red, &ColourModel::hovercolor_green,
                           &ColourModel::hovercolor_blue},
                .defaults = {255, 255, 0},

@@ -49,9 +49,6 @@ struct HoverDecorations {
 
 struct DecorationInfo {
     Decoration decoration;
-    std::string_view box;           // the check box's control name
-    std::string_view caption;       // of the check box
-    Place place;                    // of the check box in the Cascading Style Sheet frame
     std::string_view keyword;       // in the rule, with its trailing blank
     std::string HoverStyle::*field; // holds the keyword while the decoration is on
     bool HoverDecorations::*chosen; // the same decoration among the plain choices
@@ -66,37 +63,22 @@ constexpr std::string_view CssKeyword(const DecorationInfo& decoration) {
 // in the focus chain.
 inline constexpr std::array kDecorations{
     DecorationInfo{.decoration = Decoration::Underline,
-                   .box = "ul",
-                   .caption = "Underline",
-                   .place = {360, 1320, 1095, 195},
                    .keyword = "underline ",
                    .field = &HoverStyle::sUL,
                    .chosen = &HoverDecorations::underline},
     DecorationInfo{.decoration = Decoration::LineThrough,
-                   .box = "lt",
-                   .caption = "Line Through",
-                   .place = {1440, 1320, 1335, 195},
                    .keyword = "line-through ",
                    .field = &HoverStyle::sLT,
                    .chosen = &HoverDecorations::lineThrough},
     DecorationInfo{.decoration = Decoration::Overline,
-                   .box = "ol",
-                   .caption = "Overline",
-                   .place = {360, 1560, 1095, 195},
                    .keyword = "overline ",
                    .field = &HoverStyle::sOL,
                    .chosen = &HoverDecorations::overline},
     DecorationInfo{.decoration = Decoration::Blink,
-                   .box = "b",
-                   .caption = "Blink",
-                   .place = {1440, 1560, 1335, 195},
                    .keyword = "blink ",
                    .field = &HoverStyle::sB,
                    .chosen = &HoverDecorations::blink},
     DecorationInfo{.decoration = Decoration::None,
-                   .box = "n",
-                   .caption = "none",
-                   .place = {360, 1800, 1095, 195},
                    .keyword = "none ",
                    .field = &HoverStyle::sN,
                    .chosen = &HoverDecorations::none},
