@@ -6,13 +6,18 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
+#include <QImage>
+#include <QPlainTextEdit>
 #include <QPointer>
+#include <QProcess>
 #include <QSettings>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
 
 #include <algorithm>
+#include <optional>
 
 using namespace tintory;
 using namespace tintory::testing;
@@ -44,6 +49,65 @@ Opened Read(QWidget* window) {
     return opened;
 }
 
+// The X display under weston's X11 back end, as the compositor last drew it.
+QImage ScreenShot() {
+    QProcess import;
+    import.start(QStringLiteral("import"),
+                 {QStringLiteral("-window"), QStringLiteral("root"), QStringLiteral("png:-")});
+    if (!import.waitForFinished(kWaitMs)) {
+        return {};
+    }
+    return QImage::fromData(import.readAllStandardOutput(), "PNG")
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+// Where a colour is seen on the screen: the bounding box of its pixels, and a place inside a
+// patch of it to click; both empty where it is not seen.
+struct Seen {
+    QRect box;
+    std::optional<QPoint> patch;
+};
+
+Seen SeenAt(const QImage& screen, const QColor& colour) {
+    const auto is = [&](int x, int y) {
+        return x < screen.width() && y < screen.height() &&
+               (screen.pixel(x, y) & 0xffffff) == (colour.rgb() & 0xffffff);
+    };
+    Seen seen;
+    for (int y = 0; y < screen.height(); ++y) {
+        for (int x = 0; x < screen.width(); ++x) {
+            if (is(x, y)) {
+                seen.box |= QRect(x, y, 1, 1);
+                if (!seen.patch && is(x + 4, y) && is(x, y + 4) && is(x + 4, y + 4)) {
+                    seen.patch = QPoint(x + 2, y + 2);
+                }
+            }
+        }
+    }
+    return seen;
+}
+
+// Real input through the X display, which weston's seat takes as a user's.
+bool XDoTool(const QStringList& arguments) {
+    QProcess xdotool;
+    xdotool.start(QStringLiteral("xdotool"), arguments);
+    return xdotool.waitForFinished(kWaitMs) && xdotool.exitCode() == 0;
+}
+
+bool ClickAt(const QPoint& place) {
+    return XDoTool({QStringLiteral("mousemove"), QString::number(place.x()),
+                    QString::number(place.y()), QStringLiteral("click"), QStringLiteral("1")});
+}
+
+// Fills a window's background with a colour of its own, so that the screen shows where the
+// compositor put it.
+void Mark(QWidget* widget, const QColor& colour) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, colour);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
 } // namespace
 
 // The program's windows as clients of a Wayland compositor, on Qt's wayland platform: run under
@@ -60,6 +124,8 @@ private slots:
     void windows_openWithTheirOwner_data();
     void windows_openWithTheirOwner();
     void close_savesTheSizeButNoPlace();
+    void keys_goToTheWindowClicked_data();
+    void keys_goToTheWindowClicked();
     void cleanup();
 };
 
@@ -150,6 +216,86 @@ void TestWayland::close_savesTheSizeButNoPlace() {
     QCOMPARE(setting("MainTop"), QString());
     QCOMPARE(setting("MainWidth"), QString::number(outer.width() * 15));
     QCOMPARE(setting("MainHeight"), QString::number(outer.height() * 15));
+}
+
+void TestWayland::keys_goToTheWindowClicked_data() {
+    QTest::addColumn<bool>("clickMain"); // else the contrast window
+    QTest::newRow("main window clicked while the contrast window is open") << true;
+    QTest::newRow("contrast window clicked") << false;
+}
+
+void TestWayland::keys_goToTheWindowClicked() {
+    QFETCH(bool, clickMain);
+    if (qEnvironmentVariableIsEmpty("DISPLAY")) {
+        QSKIP("the headless compositor has no seat; with_weston.sh --on-x gives it one");
+    }
+    const QColor mainColour(0x13, 0x57, 0x9b);
+    const QColor contrastColour(0x9b, 0x57, 0x13);
+    FakeServices fakes;
+    QPointer<FrmMain> main = new FrmMain(fakes.services());
+    main->setAttribute(Qt::WA_DeleteOnClose);
+    Mark(main->centralWidget(), mainColour);
+    main->show();
+    QVERIFY(QTest::qWaitForWindowExposed(main, kWaitMs));
+    main->findChild<QAction*>(QStringLiteral("mnuToolsContrastCheck"))->trigger();
+    QWidget* contrast = main->findChild<QWidget*>(QStringLiteral("frmContrast"));
+    QVERIFY(contrast != nullptr);
+    Mark(contrast, contrastColour);
+    QVERIFY(QTest::qWaitForWindowExposed(contrast, kWaitMs));
+    auto* css = main->findChild<QPlainTextEdit*>(QStringLiteral("txtCSS"));
+    const QString before = css->toPlainText();
+
+    // The compositor placed both windows where it chose; a click on what is seen of the one
+    // raises it whole, and then its text area is found from its client area's corner.
+    QWidget* clicked = clickMain ? main->centralWidget() : contrast;
+    const QColor colour = clickMain ? mainColour : contrastColour;
+    Seen seen;
+    QVERIFY(QTest::qWaitFor([&] { return SeenAt(ScreenShot(), contrastColour).patch.has_value(); },
+                            kWaitMs));
+    if (!SeenAt(ScreenShot(), mainColour).patch) {
+        // The contrast window covers the main window whole: the user drags it down by its title
+        // bar, out of the way, for as long as the compositor takes to start the move.
+        const QRect other = SeenAt(ScreenShot(), contrastColour).box;
+        const QString x = QString::number(other.center().x());
+        QVERIFY(XDoTool({QStringLiteral("mousemove"), x, QString::number(other.top() - 12),
+                         QStringLiteral("mousedown"), QStringLiteral("1")}));
+        int step = 0;
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                const QString y = QString::number(850 + (++step % 2));
+                return XDoTool({QStringLiteral("mousemove"), x, y}) &&
+                       SeenAt(ScreenShot(), mainColour).patch.has_value();
+            },
+            kWaitMs));
+        QVERIFY(XDoTool({QStringLiteral("mouseup"), QStringLiteral("1")}));
+    }
+    QVERIFY(QTest::qWaitFor([&] { return (seen = SeenAt(ScreenShot(), colour)).patch.has_value(); },
+                            kWaitMs));
+    QVERIFY(ClickAt(*seen.patch));
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            seen = SeenAt(ScreenShot(), colour);
+            return seen.box.size() == clicked->size();
+        },
+        kWaitMs));
+    if (clickMain) {
+        QVERIFY(ClickAt(seen.box.topLeft() + css->mapTo(clicked, css->rect().center())));
+    } else {
+        QVERIFY(ClickAt(seen.box.topLeft() + QPoint(4, clicked->height() - 4)));
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(QGuiApplication::focusWindow() == Handle(clicked->window()), kWaitMs);
+    if (clickMain) {
+        QVERIFY(XDoTool({QStringLiteral("key"), QStringLiteral("ctrl+End")}));
+        QVERIFY(XDoTool({QStringLiteral("type"), QStringLiteral("zz")}));
+        QTRY_COMPARE_WITH_TIMEOUT(css->toPlainText(), before + QStringLiteral("zz"), kWaitMs);
+    } else {
+        // Its View as list by its access key, then a view by its first letter; the main
+        // window's text is left as it was.
+        auto* view = contrast->findChild<QComboBox*>(QStringLiteral("cbViewAs"));
+        QVERIFY(XDoTool({QStringLiteral("key"), QStringLiteral("alt+v"), QStringLiteral("d")}));
+        QTRY_COMPARE_WITH_TIMEOUT(view->currentText(), QStringLiteral("Deuteranopia"), kWaitMs);
+        QCOMPARE(css->toPlainText(), before);
+    }
 }
 
 void TestWayland::cleanup() {
