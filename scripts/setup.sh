@@ -19,6 +19,7 @@ TINTORY_TEST_PACKAGES=(
     openbox x11-utils                    # windows framed by a real window manager
     dbus-daemon                          # the colour pick's test: a private session bus
     weston                               # the Wayland test: a headless compositor
+    adwaita-qt6                          # the legibility test: the sliders under GNOME's style
     chromium                             # the browser test
     desktop-file-utils appstream         # the install tests: desktop entry and metainfo,
     dpkg-dev file lintian                # the .deb that CPack builds, checked by lintian

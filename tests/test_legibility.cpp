@@ -316,6 +316,40 @@ QStringList MissingSliderParts(QScrollBar* slider) {
     return missing;
 }
 
+// The option buttons and check boxes whose caption is cut off at the edge of the box, or whose
+// indicator runs into another's.
+QStringList CrampedOptions(const QWidget& window) {
+    QStringList cramped;
+    QList<std::pair<QString, QRect>> indicators;
+    for (QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
+        const bool radio = qobject_cast<QRadioButton*>(button) != nullptr;
+        if (!radio && qobject_cast<QCheckBox*>(button) == nullptr) {
+            continue;
+        }
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        QStyle* style = button->style();
+        const QRect contents = style->subElementRect(
+            radio ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents, &option, button);
+        if (contents.right() > button->rect().right() ||
+            contents.width() < button->fontMetrics().horizontalAdvance(button->text())) {
+            cramped << button->objectName() + QStringLiteral(" (caption cut off)");
+        }
+        const QRect indicator = style->subElementRect(radio ? QStyle::SE_RadioButtonIndicator
+                                                            : QStyle::SE_CheckBoxIndicator,
+                                                      &option, button);
+        const QRect onWindow = indicator.translated(button->mapTo(&window, QPoint()));
+        for (const auto& [other, rect] : indicators) {
+            if (rect.intersects(onWindow)) {
+                cramped << button->objectName() + QStringLiteral(" (indicator on ") + other + u')';
+            }
+        }
+        indicators.append({button->objectName(), onWindow});
+    }
+    return cramped;
+}
+
 } // namespace
 
 class TestLegibility : public QObject {
@@ -358,6 +392,24 @@ private slots:
         const QStringList illegible = IllegibleIn(window, drawnBelowAA);
         QVERIFY2(illegible.isEmpty(), qPrintable(QStringLiteral("under 4.5:1: ") +
                                                  illegible.join(QStringLiteral(", "))));
+    }
+
+    void optionsFitTheirRows_data() {
+        QTest::addColumn<QString>("style");
+        for (const char* style : {"Fusion", "Windows", "Adwaita"}) {
+            QTest::newRow(style) << QString::fromLatin1(style);
+        }
+    }
+    void optionsFitTheirRows() {
+        QFETCH(QString, style);
+        QStyle* chosen = QStyleFactory::create(style);
+        if (chosen == nullptr) {
+            QSKIP("the style is not installed (scripts/setup.sh installs adwaita-qt6)");
+        }
+        QApplication::setStyle(chosen);
+        FakeWindow main;
+        const QStringList cramped = CrampedOptions(*main);
+        QVERIFY2(cramped.isEmpty(), qPrintable(cramped.join(QStringLiteral(", "))));
     }
 
     void slidersShowTrackThumbAndArrows_data() {
