@@ -16,23 +16,44 @@ namespace tintory {
 namespace {
 
 // The filter captions come from Windows, where "*.*" names every file and ";" separates the
-// patterns of one filter. Qt's own dialog reads "*.*" literally, hiding every file without a dot
-// in its name, and takes "*.htm;*.html" for one pattern, so its list is given the patterns as
-// Windows reads them; the caption stays as it is. A native dialog has no such list.
+// patterns of one filter. Each dialog is given the patterns as Windows reads them, while the user
+// sees the caption as it is.
+QStringList PatternsAsWindowsReadsThem(const QStringList& given) {
+    QStringList patterns;
+    for (const QString& entry : given) {
+        for (const QString& pattern : entry.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+            patterns << (pattern == QLatin1String("*.*") ? QStringLiteral("*") : pattern);
+        }
+    }
+    return patterns;
+}
+
+// Qt's own dialog lists the caption as it is and filters its list by the caption's patterns,
+// "*.*" literally and "*.htm;*.html" as one pattern, so its list is given the patterns instead.
 void ReadPatternsAsWindowsDoes(QFileDialog& dialog) {
     auto* model = dialog.findChild<QFileSystemModel*>();
     if (model == nullptr) {
         return;
     }
-    QStringList patterns;
-    for (const QString& given : model->nameFilters()) {
-        for (const QString& pattern : given.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
-            patterns << (pattern == QLatin1String("*.*") ? QStringLiteral("*") : pattern);
-        }
-    }
+    const QStringList patterns = PatternsAsWindowsReadsThem(model->nameFilters());
     if (patterns != model->nameFilters()) {
         model->setNameFilters(patterns);
     }
+}
+
+// A native dialog (the GTK theme's, the desktop portal's) shows a filter by the text before its
+// "(" and reads the patterns between the parentheses as separated by blanks, so it is given
+// "Caption (*.htm *.html)": it shows the same caption and filters by what the caption promises.
+QString ForNativeDialog(const QString& filter) {
+    const qsizetype open = filter.lastIndexOf(QLatin1Char('('));
+    if (open < 0 || !filter.endsWith(QLatin1Char(')'))) {
+        return filter;
+    }
+    const QString patterns = filter.mid(open + 1, filter.size() - open - 2);
+    return filter.left(open + 1) +
+           PatternsAsWindowsReadsThem(patterns.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+               .join(QLatin1Char(' ')) +
+           QLatin1Char(')');
 }
 
 void Prepare(QFileDialog& dialog, const FileRequest& request, QFileDialog::AcceptMode accept,
@@ -40,15 +61,24 @@ void Prepare(QFileDialog& dialog, const FileRequest& request, QFileDialog::Accep
     dialog.setWindowTitle(request.title);
     dialog.setAcceptMode(accept);
     dialog.setFileMode(mode);
+    // Qt builds its own dialog's widgets only where the platform has no native dialog.
+    auto* types = dialog.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+    if (types == nullptr) {
+        QStringList filters;
+        for (const QString& filter : request.filters) {
+            filters << ForNativeDialog(filter);
+        }
+        dialog.setNameFilters(filters);
+        dialog.selectNameFilter(filters.value(request.selectedFilter));
+        return;
+    }
     dialog.setNameFilters(request.filters);
     dialog.selectNameFilter(request.filters.value(request.selectedFilter));
     ReadPatternsAsWindowsDoes(dialog);
     // Connected after the dialog's own handler of the list, so this runs once it has set the
     // patterns of the filter the user chose.
-    if (auto* types = dialog.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"))) {
-        QObject::connect(types, &QComboBox::activated, &dialog,
-                         [&dialog] { ReadPatternsAsWindowsDoes(dialog); });
-    }
+    QObject::connect(types, &QComboBox::activated, &dialog,
+                     [&dialog] { ReadPatternsAsWindowsDoes(dialog); });
 }
 
 std::optional<QString> ChosenFile(QFileDialog& dialog) {
