@@ -47,6 +47,8 @@ QPalette DarkPalette() {
     dark.setColor(QPalette::Link, QColor(42, 130, 218));
     for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
         dark.setColor(QPalette::Disabled, role, QColor(127, 127, 127));
+        // Dimmed in a window that does not have the focus, as GNOME's themes have it.
+        dark.setColor(QPalette::Inactive, role, QColor(145, 145, 144));
     }
     return dark;
 }
@@ -253,6 +255,11 @@ QStringList IllegibleIn(Window which, const QStringList& drawnBelowAA) {
         splash.show();
         if (!QTest::qWaitForWindowExposed(&splash)) {
             qFatal("the splash did not show");
+        }
+        // It never has the focus.
+        main->activateWindow();
+        if (!QTest::qWaitFor([&splash] { return !splash.isActiveWindow(); })) {
+            qFatal("the splash kept the focus");
         }
         return IllegibleTexts(splash, drawnBelowAA);
     }

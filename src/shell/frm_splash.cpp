@@ -52,6 +52,15 @@ FrmSplash::FrmSplash(const Services& services, int delayMs)
     setFont(DefaultWindowFont());
     // The raised border of a fixed dialog without a caption.
     setFrameStyle(QFrame::WinPanel | QFrame::Raised);
+    // The splash never takes the focus, so it keeps the colours of a window that has it: a theme
+    // that dims the text of a window in the background (GNOME's) would dim it for good.
+    QPalette focused = palette();
+    for (int role = 0; role < QPalette::NColorRoles; ++role) {
+        const auto colourRole = static_cast<QPalette::ColorRole>(role);
+        focused.setColor(QPalette::Inactive, colourRole,
+                         focused.color(QPalette::Active, colourRole));
+    }
+    setPalette(focused);
     setFixedSize(TwipSize(7455, 4710));
 
     createControls();
