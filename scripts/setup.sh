@@ -23,9 +23,6 @@ TINTORY_TEST_PACKAGES=(
     qt6-gtk-platformtheme at-spi2-core   # the file dialogs under the GTK theme, read by AT-SPI,
     qt6-xdgdesktopportal-platformtheme   # and as the desktop portal's file chooser shows them
     xdg-desktop-portal xdg-desktop-portal-gtk
-    qt6-gtk-platformtheme at-spi2-core   # the file dialogs under the GTK theme, read by AT-SPI,
-    qt6-xdgdesktopportal-platformtheme   # and as the desktop portal's file chooser shows them
-    xdg-desktop-portal xdg-desktop-portal-gtk
     chromium                             # the browser test
     desktop-file-utils appstream         # the install tests: desktop entry and metainfo,
     dpkg-dev file lintian                # the .deb that CPack builds, checked by lintian
