@@ -3,6 +3,7 @@
 // window manager (tests/real_window/with_window_manager.sh): the program's own pick over a grab
 // of the screen, driven by real pointer and key events through the X server.
 
+#include "fake_portal.h"
 #include "fake_window.h"
 #include "platform/screen_grab_overlay.h"
 #include "platform/screen_picker.h"
@@ -47,7 +48,10 @@ QColor MagnifiedAt(ScreenGrabOverlay& overlay, const QPoint& pointer) {
 class TestScreenPickX11 : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void initTestCase() {
+        QStandardPaths::setTestModeEnabled(true);
+        QVERIFY2(bus_.start(), "dbus-daemon did not start");
+    }
     // A row that failed with its overlay up leaves none for the next.
     void cleanup() {
         if (ScreenGrabOverlay* overlay = Overlay()) {
@@ -56,6 +60,10 @@ private slots:
     }
     void pick_data();
     void pick();
+    void portalAnswers_onX11_isUsed();
+
+private:
+    PrivateBus bus_;
 };
 
 void TestScreenPickX11::pick_data() {
@@ -124,5 +132,40 @@ void TestScreenPickX11::pick() {
     QCOMPARE(Look(*f.window), Look(*reference));
 }
 
+// Where the portal answers, on X11 too, the desktop's picker is the one used.
+void TestScreenPickX11::portalAnswers_onX11_isUsed() {
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) {
+        QSKIP("needs a real X display");
+    }
+    QDBusConnection portalBus =
+        QDBusConnection::connectToBus(bus_.address, QStringLiteral("portal"));
+    FakeScreenshotPortal portal(portalBus);
+    portalBus.registerObject(QStringLiteral("/org/freedesktop/portal/desktop"), &portal,
+                             QDBusConnection::ExportAllSlots |
+                                 QDBusConnection::ExportAllProperties);
+    portalBus.registerService(QStringLiteral("org.freedesktop.portal.Desktop"));
+    portal.answers = {Portal::Colour};
+    portal.colour = {0x65 / 255.0, 0x43 / 255.0, 0x21 / 255.0};
+    {
+        DesktopScreenPicker picker(
+            QDBusConnection::connectToBus(bus_.address, QStringLiteral("program")), kWaitMs);
+        FakeWindow f([&picker](FakeServices& fakes) { fakes.screenPicker = &picker; });
+        Act(f, QStringLiteral("bgc"));
+        f.trigger("mnuEditPickColor");
+        QTRY_COMPARE_WITH_TIMEOUT(StatusText(*f.window),
+                                  QStringLiteral("Picked #654321 from the screen."), kWaitMs);
+        QCOMPARE(Overlay(), nullptr);
+        // The portal is told which window the pick is for.
+        QCOMPARE(portal.parents,
+                 QStringList{QStringLiteral("x11:") + QString::number(f.window->winId(), 16)});
+        FakeWindow reference;
+        Act(reference, QStringLiteral("bgc=101,67,33"));
+        QCOMPARE(Look(*f.window), Look(*reference));
+    }
+    QDBusConnection::disconnectFromBus(QStringLiteral("program"));
+    QDBusConnection::disconnectFromBus(QStringLiteral("portal"));
+}
+
 QTEST_MAIN(TestScreenPickX11)
+#include "moc_fake_portal.cpp"
 #include "test_screen_pick_x11.moc"
