@@ -17,6 +17,8 @@
 //   commands.cpp         the menus, the File, Edit and Tools commands, and the preview timer
 //   colour_frame.cpp     the Color Change frame
 //   style_frame.cpp      the Cascading Style Sheet frame
+//   control_table.h      each target's, channel's and decoration's controls: names, captions,
+//                        places in twips, by the model's enums
 //   frm_contrast.cpp     the contrast check's window
 //   edit_history.cpp     Edit > Undo and Redo: the steps of the user's edits
 //   status_bar.cpp       the three panels of the status line
