@@ -1,14 +1,27 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The contrast window's fixes, its colour-vision views and its APCA column, on the real main
-// window.
+// window; its place beside the main window and its size on screens of several sizes, scales and
+// fonts; its keys.
 
 #include "fake_window.h"
 
 #include "colour/colour_vision.h"
 #include "model/contrast.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QKeySequence>
+#include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QScreen>
 #include <QStandardPaths>
+#include <QStyle>
+#include <QTemporaryDir>
+#include <QWindow>
+
+#include <limits>
 
 using namespace tintory;
 using namespace tintory::testing;
@@ -16,7 +29,14 @@ using namespace tintory::testing;
 namespace {
 
 struct Fixture : FakeWindow {
-    Fixture() { trigger("mnuToolsContrastCheck"); }
+    // Opened from the main window's menu, while the user works there.
+    Fixture() {
+        window->activateWindow();
+        if (!QTest::qWaitForWindowActive(window.get())) {
+            qFatal("the main window did not become active");
+        }
+        trigger("mnuToolsContrastCheck");
+    }
     QWidget& contrast() const { return *Child<QWidget>(*window, "frmContrast"); }
     // The table row whose first cell reads pair.
     int row(const QString& pair) const {
@@ -55,6 +75,65 @@ struct Fixture : FakeWindow {
     }
 };
 
+// The window whose frame is the widget's, as the window system has it.
+QRect FrameOf(const QWidget& window) {
+    return window.windowHandle()->frameGeometry();
+}
+
+// Run in a child process of this test, on a screen of its own (TINTORY_PLACEMENT: the main
+// window's alignment on the screen and the font's point size, 0 for the default): opens the
+// contrast window beside the main window where the user put it, and prints what the screen
+// holds, one rectangle a line.
+int PlacementChild(int argc, char** argv) {
+    QApplication app(argc, argv);
+    const QStringList asked = qEnvironmentVariable("TINTORY_PLACEMENT").split(QLatin1Char(' '));
+    if (const int points = asked.value(1).toInt(); points > 0) {
+        QFont font = QApplication::font();
+        font.setPointSize(points);
+        QApplication::setFont(font);
+    }
+    FakeWindow f;
+    const QRect available = f->screen()->availableGeometry();
+    const QRect frame = FrameOf(*f.window);
+    const QRect moved =
+        QStyle::alignedRect(Qt::LeftToRight, static_cast<Qt::Alignment>(asked.value(0).toInt()),
+                            frame.size(), available);
+    f->move(moved.topLeft()); // a window's move() places its frame
+    if (!QTest::qWaitFor([&] { return FrameOf(*f.window).topLeft() == moved.topLeft(); })) {
+        return 2;
+    }
+    f.trigger("mnuToolsContrastCheck");
+    QWidget& contrast = *Child<QWidget>(*f.window, "frmContrast");
+    if (!QTest::qWaitForWindowExposed(&contrast)) {
+        return 3;
+    }
+    const auto print = [](const char* what, const QRect& rect) {
+        std::printf("%s %d %d %d %d\n", what, rect.x(), rect.y(), rect.width(), rect.height());
+    };
+    print("available", available);
+    print("main", FrameOf(*f.window));
+    print("contrast", FrameOf(contrast));
+    // The Close button where the window shows it.
+    auto* close = Child<QWidget>(contrast, "cmdClose");
+    print("close", QRect(close->mapTo(&contrast, QPoint(0, 0)), close->size()));
+    print("client", contrast.rect());
+    return 0;
+}
+
+// The least a window of that size must cover of the owner anywhere within the screen, found by
+// trying every place.
+qint64 LeastCovered(const QRect& owner, const QSize& size, const QRect& available) {
+    qint64 least = std::numeric_limits<qint64>::max();
+    for (int x = available.left(); x + size.width() - 1 <= available.right(); ++x) {
+        for (int y = available.top(); y + size.height() - 1 <= available.bottom(); ++y) {
+            const QRect covered = QRect(QPoint(x, y), size).intersected(owner);
+            least =
+                std::min(least, covered.isEmpty() ? 0 : qint64(covered.width()) * covered.height());
+        }
+    }
+    return least;
+}
+
 double Ratio(const QString& cell) {
     return cell.section(QLatin1Char(':'), 0, 0).toDouble();
 }
@@ -83,13 +162,22 @@ private slots:
     void viewAs_deficiency_judgesAndShowsSimulatedColours();
     void viewAs_fix_passesForBothViews();
     void apca_rowsOnTheBackgroundOnly();
+    void opens_besideTheMainWindow_withinTheScreen_data();
+    void opens_besideTheMainWindow_withinTheScreen();
+    void closes_byEscOrItsButton_data();
+    void closes_byEscOrItsButton();
+    void historyKeys_reachTheMainWindowsHistory_data();
+    void historyKeys_reachTheMainWindowsHistory();
+    void accessKeys_oneControlEach();
 };
 
 void TestContrastWindow::defaults_oneFixNamedByItsRow() {
     Fixture f;
     QCOMPARE(f.fixable(), QStringList{QStringLiteral("Visited Link on Background")});
     QPushButton* fix = f.fix(QStringLiteral("Visited Link on Background"));
-    QCOMPARE(fix->text(), QStringLiteral("&Fix"));
+    QCOMPARE(fix->text(), QStringLiteral("Fix &3"));
+    QCOMPARE(f.cell("number", f.row(QStringLiteral("Visited Link on Background"))),
+             QStringLiteral("3"));
     QCOMPARE(fix->accessibleName(), QStringLiteral("Fix Visited Link on Background"));
     auto* views = Child<QComboBox>(f.contrast(), "cbViewAs");
     QStringList offered;
@@ -263,5 +351,224 @@ void TestContrastWindow::apca_rowsOnTheBackgroundOnly() {
     QVERIFY(Child<QLabel>(f.contrast(), "apcaNote")->text().contains(QLatin1String("WCAG 3")));
 }
 
-QTEST_MAIN(TestContrastWindow)
+void TestContrastWindow::opens_besideTheMainWindow_withinTheScreen_data() {
+    QTest::addColumn<QByteArray>("scale");
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<int>("mainWindow"); // its alignment on the screen
+    QTest::addColumn<int>("points");     // the font's size; 0 for the default
+    QTest::addColumn<QString>("side");   // where the contrast window goes; "" where none has room
+    const int centre = Qt::AlignCenter;
+    const int left = Qt::AlignLeft | Qt::AlignVCenter;
+    const int right = Qt::AlignRight | Qt::AlignVCenter;
+    const int top = Qt::AlignTop | Qt::AlignHCenter;
+    const int bottom = Qt::AlignBottom | Qt::AlignHCenter;
+    const QSize fullHd(1920, 1080);
+    // Scaled, a screen of that many pixels holds what 1920x1080 holds at scale 1.
+    const QSize fullHdAt1_5(2880, 1620);
+    const QSize fullHdAt2(3840, 2160);
+    QTest::newRow("scale 1, centred") << QByteArray("1") << fullHd << centre << 0 << "right";
+    QTest::newRow("scale 1, at the right edge")
+        << QByteArray("1") << fullHd << right << 0 << "left";
+    QTest::newRow("scale 1, large font, at the left edge")
+        << QByteArray("1") << fullHd << left << 20 << "right";
+    QTest::newRow("scale 1, large font, centred")
+        << QByteArray("1") << fullHd << centre << 20 << "";
+    QTest::newRow("scale 1.5, centred")
+        << QByteArray("1.5") << fullHdAt1_5 << centre << 0 << "right";
+    QTest::newRow("scale 1.5, small screen, at the left edge")
+        << QByteArray("1.5") << fullHd << left << 0 << "right";
+    QTest::newRow("scale 1.5, small screen, centred")
+        << QByteArray("1.5") << fullHd << centre << 0 << "";
+    QTest::newRow("scale 2, centred") << QByteArray("2") << fullHdAt2 << centre << 0 << "right";
+    QTest::newRow("scale 2, small screen, centred")
+        << QByteArray("2") << fullHd << centre << 0 << "";
+    QTest::newRow("scale 2, small screen, at the left edge")
+        << QByteArray("2") << fullHd << left << 0 << "";
+    QTest::newRow("1024x768, centred") << QByteArray("1") << QSize(1024, 768) << centre << 0 << "";
+    QTest::newRow("1024x768, large font")
+        << QByteArray("1") << QSize(1024, 768) << centre << 20 << "";
+    QTest::newRow("portrait, at the top")
+        << QByteArray("1") << QSize(768, 1600) << top << 0 << "below";
+    QTest::newRow("portrait, at the bottom")
+        << QByteArray("1") << QSize(768, 1600) << bottom << 0 << "above";
+}
+
+void TestContrastWindow::opens_besideTheMainWindow_withinTheScreen() {
+    QFETCH(QByteArray, scale);
+    QFETCH(QSize, screen);
+    QFETCH(int, mainWindow);
+    QFETCH(int, points);
+    QFETCH(QString, side);
+    // The scale must be set before the application starts, so each screen is a process of its
+    // own, on the offscreen platform's screen of that size.
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString config = dir.filePath(QStringLiteral("screen.json"));
+    QFile file(config);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    const QJsonObject screenObject{{QStringLiteral("name"), QStringLiteral("probe")},
+                                   {QStringLiteral("x"), 0},
+                                   {QStringLiteral("y"), 0},
+                                   {QStringLiteral("width"), screen.width()},
+                                   {QStringLiteral("height"), screen.height()},
+                                   {QStringLiteral("logicalDpi"), 96},
+                                   {QStringLiteral("logicalBaseDpi"), 96},
+                                   {QStringLiteral("dpr"), 1.0}};
+    file.write(
+        QJsonDocument(QJsonObject{{QStringLiteral("screens"), QJsonArray{screenObject}}}).toJson());
+    file.close();
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen:configfile=") + config);
+    env.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::fromLatin1(scale));
+    env.insert(QStringLiteral("TINTORY_PLACEMENT"),
+               QStringLiteral("%1 %2").arg(mainWindow).arg(points));
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.path());
+    child.setProcessEnvironment(env);
+    child.start(QCoreApplication::applicationFilePath(), {});
+    QVERIFY(child.waitForFinished(30000));
+    const QString output = QString::fromUtf8(child.readAllStandardOutput());
+    QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0,
+             qPrintable(QString::fromUtf8(child.readAllStandardError())));
+    QMap<QString, QRect> seen;
+    for (const QString& line : output.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        const QStringList words = line.split(QLatin1Char(' '));
+        QCOMPARE(words.size(), 5);
+        seen[words[0]] =
+            QRect(words[1].toInt(), words[2].toInt(), words[3].toInt(), words[4].toInt());
+    }
+    const QRect available = seen.value(QStringLiteral("available"));
+    const QRect main = seen.value(QStringLiteral("main"));
+    const QRect contrast = seen.value(QStringLiteral("contrast"));
+    const QString where =
+        QStringLiteral("screen %1, main window %2, contrast window %3")
+            .arg(QDebug::toString(available), QDebug::toString(main), QDebug::toString(contrast));
+    QVERIFY2(!contrast.isEmpty(), qPrintable(output));
+    QVERIFY2(available.contains(contrast), qPrintable(where));
+    QVERIFY2(seen.value(QStringLiteral("client")).contains(seen.value(QStringLiteral("close"))),
+             qPrintable(where));
+    if (side.isEmpty()) {
+        QVERIFY2(contrast.intersects(main), qPrintable(where)); // else the row is wrong
+        const QRect covered = contrast.intersected(main);
+        QCOMPARE(qint64(covered.width()) * covered.height(),
+                 LeastCovered(main, contrast.size(), available));
+        return;
+    }
+    QVERIFY2(!contrast.intersects(main), qPrintable(where));
+    const bool besideIt = side == QLatin1String("right")   ? contrast.left() > main.right()
+                          : side == QLatin1String("left")  ? contrast.right() < main.left()
+                          : side == QLatin1String("below") ? contrast.top() > main.bottom()
+                                                           : contrast.bottom() < main.top();
+    QVERIFY2(besideIt, qPrintable(side + QStringLiteral(": ") + where));
+}
+
+void TestContrastWindow::closes_byEscOrItsButton_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<bool>("click");
+    QTest::newRow("Esc") << int(Qt::Key_Escape) << int(Qt::NoModifier) << false;
+    QTest::newRow("Alt+C") << int(Qt::Key_C) << int(Qt::AltModifier) << false;
+    QTest::newRow("Close clicked") << 0 << 0 << true;
+}
+
+void TestContrastWindow::closes_byEscOrItsButton() {
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(bool, click);
+    Fixture f;
+    QWidget& contrast = f.contrast();
+    QTRY_VERIFY(contrast.isActiveWindow());
+    // A window of the main window's, which a compositor that places windows itself can tell.
+    QCOMPARE(contrast.windowHandle()->transientParent(), f->windowHandle());
+    auto* close = Child<QPushButton>(contrast, "cmdClose");
+    QCOMPARE(close->text(), QStringLiteral("&Close"));
+    if (click) {
+        Click(close);
+    } else {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key),
+                        Qt::KeyboardModifiers(modifiers));
+    }
+    // An access key clicks its button as a click is shown, a moment later.
+    QTRY_VERIFY(!contrast.isVisible());
+    QVERIFY(f->isVisible());
+}
+
+void TestContrastWindow::historyKeys_reachTheMainWindowsHistory_data() {
+    QTest::addColumn<QKeySequence>("keys");
+    QTest::addColumn<bool>("undoFirst"); // taken back by the menu, so that the keys redo it
+    QTest::newRow("Ctrl+Z undoes") << QKeySequence(Qt::CTRL | Qt::Key_Z) << false;
+    QTest::newRow("Ctrl+Shift+Z redoes") << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z) << true;
+    QTest::newRow("Ctrl+Y redoes") << QKeySequence(Qt::CTRL | Qt::Key_Y) << true;
+}
+
+void TestContrastWindow::historyKeys_reachTheMainWindowsHistory() {
+    QFETCH(QKeySequence, keys);
+    QFETCH(bool, undoFirst);
+    Fixture f;
+    const QString before = BodyText(*f.window);
+    Act(f, QStringLiteral("bgc=32,0,0")); // one slider moved: one step
+    const QString edited = BodyText(*f.window);
+    QVERIFY(edited != before);
+    if (undoFirst) {
+        f.trigger("mnuEditUndo");
+    }
+    QWidget& contrast = f.contrast();
+    contrast.activateWindow();
+    QTRY_VERIFY(contrast.isActiveWindow());
+    QTest::keyClick(QApplication::focusWidget(), keys[0].key(), keys[0].keyboardModifiers());
+    QCOMPARE(BodyText(*f.window), undoFirst ? edited : before);
+    // The report follows: the background is the page's again.
+    QCOMPARE(Child<QWidget>(contrast, "sample")->palette().color(QPalette::Window),
+             undoFirst ? QColor(32, 0, 0) : QColor(Qt::black));
+    QVERIFY(contrast.isActiveWindow());
+}
+
+// Every access key of the window's buttons and labels is one control's; each Fix button has its
+// own, and pressing it fixes that row.
+void TestContrastWindow::accessKeys_oneControlEach() {
+    Fixture f;
+    QWidget& contrast = f.contrast();
+    QMap<QKeySequence, QString> owners;
+    QStringList clashes;
+    const auto take = [&](const QString& text) {
+        const QKeySequence key = QKeySequence::mnemonic(text);
+        if (key.isEmpty()) {
+            return;
+        }
+        if (owners.contains(key)) {
+            clashes << owners[key] + QStringLiteral(" and ") + text;
+        }
+        owners.insert(key, text);
+    };
+    for (const QAbstractButton* button : contrast.findChildren<QAbstractButton*>()) {
+        take(button->text());
+    }
+    for (const QLabel* label : contrast.findChildren<QLabel*>()) {
+        take(label->text());
+    }
+    QCOMPARE(clashes, QStringList());
+    for (int row = 0; row < static_cast<int>(kContrastRows); ++row) {
+        auto* fix = Child<QPushButton>(contrast, QStringLiteral("fix%1").arg(row));
+        QVERIFY2(!QKeySequence::mnemonic(fix->text()).isEmpty(), qPrintable(fix->text()));
+    }
+    const QString body = BodyText(*f.window);
+    QTRY_VERIFY(contrast.isActiveWindow());
+    const int visited = f.row(QStringLiteral("Visited Link on Background"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(Qt::Key_1 + visited), Qt::AltModifier);
+    QTRY_VERIFY(BodyText(*f.window) != body);
+    QCOMPARE(BodyText(*f.window).section(QStringLiteral(" VLink = \""), 0, 0),
+             body.section(QStringLiteral(" VLink = \""), 0, 0));
+    QVERIFY(Ratio(f.cell("ratio", visited)) >= 4.5);
+}
+
+// Run as a test, or as the child that shows one screen for the placement test.
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsSet("TINTORY_PLACEMENT")) {
+        return PlacementChild(argc, argv);
+    }
+    QApplication app(argc, argv);
+    TestContrastWindow test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "test_contrast_window.moc"

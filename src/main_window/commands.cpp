@@ -315,21 +315,8 @@ void FrmMain::onChooseColor() {
 
 void FrmMain::onContrastCheck() {
     if (contrastWindow_.isNull()) {
-        contrastWindow_ = new FrmContrast(this);
-        // Beside the main window, on its right or else its left, where the screen has room;
-        // else at the screen's right edge.
-        const QRect screen = this->screen()->availableGeometry();
-        const QSize size = contrastWindow_->frameGeometry().size();
-        QPoint place(frameGeometry().right() + 8, frameGeometry().top());
-        if (place.x() + size.width() > screen.right()) {
-            const int left = frameGeometry().left() - 8 - size.width();
-            place.setX(left >= screen.left()
-                           ? left
-                           : std::max(screen.left(), screen.right() - size.width()));
-        }
-        place.setY(std::clamp(place.y(), screen.top(),
-                              std::max(screen.top(), screen.bottom() - size.height())));
-        contrastWindow_->move(place);
+        // It places itself beside this window as it is first shown.
+        contrastWindow_ = new FrmContrast(*this, this);
     }
     contrastWindow_->show();
     contrastWindow_->raise();

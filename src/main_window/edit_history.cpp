@@ -1,11 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "main_window/edit_history.h"
 
-#include "main_window/colour_frame.h"
-#include "main_window/design.h"
-#include "main_window/frm_main.h"
-#include "main_window/style_frame.h"
-
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -101,13 +96,8 @@ private:
     bool taken_ = false;
 };
 
-EditHistory::EditHistory(FrmMain& window, HoverStyle& style, const ColourFrame& colourFrame,
-                         StyleFrame& styleFrame, QPlainTextEdit* styleText, QAction* undo,
-                         QAction* redo)
-    : QObject(&window), window_(window), style_(style), colourFrame_(colourFrame),
-      styleFrame_(styleFrame), sliders_(colourFrame.sliders()),
-      numberBoxes_(colourFrame.numberBoxes()), decorationBoxes_(styleFrame.decorationBoxes()),
-      weightList_(styleFrame.weightList()), styleText_(styleText), undo_(undo), redo_(redo) {
+EditHistory::EditHistory(ColourEditor& editor, const EditControls& controls, QObject* parent)
+    : QObject(parent), editor_(editor), controls_(controls) {
     recorded_ = capture();
     wireControls();
 }
@@ -115,35 +105,35 @@ EditHistory::EditHistory(FrmMain& window, HoverStyle& style, const ColourFrame& 
 EditHistory::~EditHistory() = default;
 
 void EditHistory::wireControls() {
-    connect(&window_, &FrmMain::regenerated, this, &EditHistory::onRegenerated);
+    editor_.onRegenerated(this, [this] { onRegenerated(); });
 
     // Where an edit begins or ends, told by the signals that only a user's action sends.
-    for (QScrollBar* slider : sliders_) {
+    for (QScrollBar* slider : controls_.sliders) {
         // Sent just before a slider takes the value of a drag, a key, a track click or the wheel.
         connect(slider, &QAbstractSlider::actionTriggered, this, &EditHistory::endEdit);
     }
-    for (QLineEdit* box : numberBoxes_) {
+    for (QLineEdit* box : controls_.numberBoxes) {
         // Sent for typing only, and before the box's own handler runs on the new text.
         connect(box, &QLineEdit::textEdited, this, [this, box] { beginTyping(box); });
         box->installEventFilter(this);
     }
-    for (QCheckBox* box : decorationBoxes_) {
+    for (QCheckBox* box : controls_.decorationBoxes) {
         // A click, by the mouse or the space key, toggles the box between these two.
         connect(box, &QAbstractButton::pressed, this, &EditHistory::beginClick);
         connect(box, &QAbstractButton::released, this, &EditHistory::endEdit);
     }
-    connect(weightList_, &QComboBox::currentIndexChanged, this, &EditHistory::endEdit);
+    connect(controls_.weightList, &QComboBox::currentIndexChanged, this, &EditHistory::endEdit);
     connect(qApp, &QApplication::focusChanged, this, &EditHistory::endEdit);
-    styleText_->installEventFilter(this);
+    controls_.styleText->installEventFilter(this);
 
     // Redo answers both platforms' keys.
-    redo_->setShortcuts({redo_->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Y)});
-    connect(undo_, &QAction::triggered, &stack_, &QUndoStack::undo);
-    connect(redo_, &QAction::triggered, &stack_, &QUndoStack::redo);
-    connect(&stack_, &QUndoStack::canUndoChanged, undo_, &QAction::setEnabled);
-    connect(&stack_, &QUndoStack::canRedoChanged, redo_, &QAction::setEnabled);
-    undo_->setEnabled(stack_.canUndo());
-    redo_->setEnabled(stack_.canRedo());
+    controls_.redo->setShortcuts({controls_.redo->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    connect(controls_.undo, &QAction::triggered, &stack_, &QUndoStack::undo);
+    connect(controls_.redo, &QAction::triggered, &stack_, &QUndoStack::redo);
+    connect(&stack_, &QUndoStack::canUndoChanged, controls_.undo, &QAction::setEnabled);
+    connect(&stack_, &QUndoStack::canRedoChanged, controls_.redo, &QAction::setEnabled);
+    controls_.undo->setEnabled(stack_.canUndo());
+    controls_.redo->setEnabled(stack_.canRedo());
 }
 
 bool EditHistory::eventFilter(QObject* watched, QEvent* event) {
@@ -151,14 +141,14 @@ bool EditHistory::eventFilter(QObject* watched, QEvent* event) {
         return false;
     }
     const QKeySequence keys(static_cast<QKeyEvent*>(event)->keyCombination());
-    const bool undoKey = undo_->shortcuts().contains(keys);
-    if (!undoKey && !redo_->shortcuts().contains(keys)) {
+    const bool undoKey = controls_.undo->shortcuts().contains(keys);
+    if (!undoKey && !controls_.redo->shortcuts().contains(keys)) {
         return false;
     }
-    if (watched == styleText_) {
+    if (watched == controls_.styleText) {
         // What the user typed into the style text is taken back there first, as in any text
         // area; a regeneration clears that text's own history.
-        const QTextDocument* document = styleText_->document();
+        const QTextDocument* document = controls_.styleText->document();
         if (undoKey ? document->isUndoAvailable() : document->isRedoAvailable()) {
             return false;
         }
@@ -170,12 +160,12 @@ bool EditHistory::eventFilter(QObject* watched, QEvent* event) {
 }
 
 EditState EditHistory::capture() const {
-    EditState state{.colours = window_.colourModel(),
-                    .style = style_,
-                    .weightIndex = weightList_->currentIndex(),
-                    .selected = colourFrame_.selectedTarget()};
-    for (std::size_t i = 0; i < decorationBoxes_.size(); ++i) {
-        state.ticked[i] = decorationBoxes_[i]->isChecked();
+    EditState state{.colours = editor_.colourModel(),
+                    .style = editor_.hoverStyle(),
+                    .weightIndex = controls_.weightList->currentIndex(),
+                    .selected = editor_.selectedTarget()};
+    for (std::size_t i = 0; i < controls_.decorationBoxes.size(); ++i) {
+        state.ticked[i] = controls_.decorationBoxes[i]->isChecked();
     }
     return state;
 }
@@ -203,7 +193,7 @@ void EditHistory::runAsOneStep(const std::function<void()>& change) {
         return;
     }
     endEdit();
-    recorded_.selected = colourFrame_.selectedTarget();
+    recorded_.selected = editor_.selectedTarget();
     {
         ++commandDepth_;
         const auto leave = qScopeGuard([this] { --commandDepth_; });
@@ -226,7 +216,7 @@ void EditHistory::restore(const EditState& state) {
 void EditHistory::restoreColours(const EditState& state) {
     std::vector<Target> changed;
     for (const Target target : kAllTargets) {
-        if (ColourOf(window_.colourModel(), target) != ColourOf(state.colours, target)) {
+        if (ColourOf(editor_.colourModel(), target) != ColourOf(state.colours, target)) {
             changed.push_back(target);
         }
     }
@@ -234,7 +224,7 @@ void EditHistory::restoreColours(const EditState& state) {
     std::stable_partition(changed.begin(), changed.end(),
                           [&state](Target target) { return target != state.selected; });
     for (const Target target : changed) {
-        window_.setTargetColour(target, ColourOf(state.colours, target));
+        editor_.setTargetColour(target, ColourOf(state.colours, target));
     }
 }
 
@@ -242,24 +232,23 @@ void EditHistory::restoreStyle(const EditState& state) {
     // Boxes off first, then on. Their handlers run the cascades as for clicks: ticking a line
     // unticks "none", ticking "none" unticks the lines, so the boxes end as the state has them.
     for (const bool on : {false, true}) {
-        for (std::size_t i = 0; i < decorationBoxes_.size(); ++i) {
-            if (state.ticked[i] == on && decorationBoxes_[i]->isChecked() != on) {
-                decorationBoxes_[i]->setChecked(on);
+        for (std::size_t i = 0; i < controls_.decorationBoxes.size(); ++i) {
+            if (state.ticked[i] == on && controls_.decorationBoxes[i]->isChecked() != on) {
+                controls_.decorationBoxes[i]->setChecked(on);
             }
         }
     }
-    if (weightList_->currentIndex() != state.weightIndex) {
+    if (controls_.weightList->currentIndex() != state.weightIndex) {
         if (state.weightIndex >= 0) {
-            styleFrame_.chooseWeight(weightList_->itemText(state.weightIndex).toStdString());
+            editor_.chooseWeight(controls_.weightList->itemText(state.weightIndex).toStdString());
         } else {
-            weightList_->setCurrentIndex(-1);
+            controls_.weightList->setCurrentIndex(-1);
         }
     }
     // No control takes a chosen weight back, so before the first choice the list only shows no
     // entry: the style's fields are set as they were, and the texts made anew from them.
-    if (!SameStyle(style_, state.style)) {
-        style_ = state.style;
-        window_.BuildBodyTag();
+    if (!SameStyle(editor_.hoverStyle(), state.style)) {
+        editor_.setHoverStyle(state.style);
     }
 }
 

@@ -15,9 +15,11 @@
 //   - a command's changes run inside runAsOneStep, which records once, when they are done.
 // Choosing a target stores the sliders' values back unchanged, so it makes no step.
 //
-// The frames hand over their controls; the history listens to them and sets them as a user would,
-// and keeps no copy of what they hold between edits beyond the state of its last step.
+// It sees the window as a ColourEditor, and the controls of an edit as the window hands them over;
+// it listens to them and sets them as a user would, and keeps no copy of what they hold between
+// edits beyond the state of its last step.
 
+#include "main_window/colour_editor.h"
 #include "model/colour_targets.h"
 #include "model/hover_style.h"
 
@@ -37,9 +39,16 @@ class QScrollBar;
 
 namespace tintory {
 
-class ColourFrame;
-class FrmMain;
-class StyleFrame;
+// The controls whose use begins or ends an edit, and the two menu items of the history.
+struct EditControls {
+    std::array<QScrollBar*, kChannels.size()> sliders{};
+    std::array<QLineEdit*, kChannels.size()> numberBoxes{};
+    std::array<QCheckBox*, kDecorations.size()> decorationBoxes{}; // by Decoration
+    QComboBox* weightList = nullptr;
+    QPlainTextEdit* styleText = nullptr;
+    QAction* undo = nullptr;
+    QAction* redo = nullptr;
+};
 
 // What a step takes the window back or forth to.
 struct EditState {
@@ -58,11 +67,13 @@ bool SameEdit(const EditState& a, const EditState& b);
 class EditHistory : public QObject {
     Q_OBJECT
 public:
-    // Starts from the window's state as it stands, with nothing to undo. The two menu items run
+    // Starts from the editor's state as it stands, with nothing to undo. The two menu items run
     // Undo and Redo and are enabled while there is a step to undo or to redo.
-    EditHistory(FrmMain& window, HoverStyle& style, const ColourFrame& colourFrame,
-                StyleFrame& styleFrame, QPlainTextEdit* styleText, QAction* undo, QAction* redo);
+    EditHistory(ColourEditor& editor, const EditControls& controls, QObject* parent);
     ~EditHistory() override;
+
+    // Undo and Redo, whose keys reach the history wherever these items are added.
+    QList<QAction*> actions() const { return {controls_.undo, controls_.redo}; }
 
     // Runs the change and records all it did as one step. Inside another such change, or while a
     // step is being restored, it only runs it.
@@ -88,10 +99,8 @@ private:
     void beginClick();
     void endEdit();
 
-    FrmMain& window_;
-    HoverStyle& style_;
-    const ColourFrame& colourFrame_;
-    StyleFrame& styleFrame_;
+    ColourEditor& editor_;
+    const EditControls controls_;
     QUndoStack stack_;
     EditState recorded_; // the state at the end of the last step, or at the start
     bool restoring_ = false;
@@ -99,14 +108,6 @@ private:
     quint64 joinKey_ = 0;
     quint64 nextJoinKey_ = 1;
     const QLineEdit* typingIn_ = nullptr;
-
-    std::array<QScrollBar*, kChannels.size()> sliders_{};
-    std::array<QLineEdit*, kChannels.size()> numberBoxes_{};
-    std::array<QCheckBox*, kDecorations.size()> decorationBoxes_{};
-    QComboBox* weightList_ = nullptr;
-    QPlainTextEdit* styleText_ = nullptr;
-    QAction* undo_ = nullptr;
-    QAction* redo_ = nullptr;
 };
 
 } // namespace tintory

@@ -5,8 +5,8 @@
 #include "colour/contrast_fix.h"
 #include "main_window/control_table.h"
 #include "main_window/design.h"
-#include "main_window/frm_main.h"
 #include "model/colour_text.h"
+#include "platform/centring.h"
 
 #include <QAccessibleWidget>
 #include <QComboBox>
@@ -14,10 +14,17 @@
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 #include <QWindow>
+
+#include <algorithm>
+#include <limits>
 
 namespace tintory {
 namespace {
@@ -69,9 +76,61 @@ QString FromUtf8(const std::string& text) {
     return QString::fromStdString(text);
 }
 
+// Room left between the window and its owner, so that the two frames are seen apart.
+constexpr int kGap = 8;
+// Places taken again while the window system frames a newly shown window.
+constexpr int kMaxCorrections = 4;
+
+// The frame's top left that keeps it within the available area, as near the wanted one as that
+// allows; at the area's top left where the frame is the larger.
+QPoint WithinArea(QPoint wanted, const QSize& size, const QRect& available) {
+    return {std::clamp(wanted.x(), available.left(),
+                       std::max(available.left(), available.right() + 1 - size.width())),
+            std::clamp(wanted.y(), available.top(),
+                       std::max(available.top(), available.bottom() + 1 - size.height()))};
+}
+
+qint64 Area(const QRect& rect) {
+    return rect.isEmpty() ? 0 : qint64(rect.width()) * rect.height();
+}
+
 } // namespace
 
-FrmContrast::FrmContrast(FrmMain* owner) : QWidget(owner, Qt::Window), owner_(owner) {
+QPoint PlaceBeside(const QRect& owner, const QSize& size, const QRect& available) {
+    const QPoint sides[] = {
+        {owner.right() + 1 + kGap, owner.top()},            // right
+        {owner.left() - kGap - size.width(), owner.top()},  // left
+        {owner.left(), owner.bottom() + 1 + kGap},          // below
+        {owner.left(), owner.top() - kGap - size.height()}, // above
+    };
+    for (const QPoint& side : sides) {
+        const QPoint place = WithinArea(side, size, available);
+        if (!QRect(place, size).intersects(owner) && available.contains(QRect(place, size))) {
+            return place;
+        }
+    }
+    // No side has room: the least covered of the owner, which is at one of the area's edges
+    // (the frame pushed as far from the owner as the area allows), taken in the same order.
+    QPoint best = WithinArea(sides[0], size, available);
+    qint64 least = std::numeric_limits<qint64>::max();
+    for (const QPoint& side : sides) {
+        for (const QPoint& edge : {QPoint(available.right() + 1 - size.width(), side.y()),
+                                   QPoint(available.left(), side.y()),
+                                   QPoint(side.x(), available.bottom() + 1 - size.height()),
+                                   QPoint(side.x(), available.top())}) {
+            const QPoint place = WithinArea(edge, size, available);
+            const qint64 covered = Area(QRect(place, size).intersected(owner));
+            if (covered < least) {
+                least = covered;
+                best = place;
+            }
+        }
+    }
+    return best;
+}
+
+FrmContrast::FrmContrast(ColourEditor& editor, QWidget* owner)
+    : QWidget(owner, Qt::Window), editor_(editor) {
     static const bool accessibleInstalled = [] {
         QAccessible::installFactory(&ContrastWindowAccessible);
         return true;
@@ -89,7 +148,10 @@ FrmContrast::FrmContrast(FrmMain* owner) : QWidget(owner, Qt::Window), owner_(ow
     // Drawn in the system's colours and font: a window of its own takes neither from its owner
     // (Qt propagates them to a window only when asked, with Qt::WA_WindowPropagation).
 
-    layout_ = new QVBoxLayout(this);
+    // The report scrolls where the screen is too small for it; the Close button stays in view.
+    content_ = new QWidget;
+    content_->setObjectName(QStringLiteral("report"));
+    layout_ = new QVBoxLayout(content_);
     createViewList();
     createTable();
     createFixAll();
@@ -97,8 +159,28 @@ FrmContrast::FrmContrast(FrmMain* owner) : QWidget(owner, Qt::Window), owner_(ow
     createNotes();
     layout_->addStretch();
 
+    scroll_ = new QScrollArea(this);
+    scroll_->setObjectName(QStringLiteral("reportScroll"));
+    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->setWidgetResizable(true);
+    scroll_->setWidget(content_);
+    // Drawn as the window is, not as a view's base.
+    scroll_->viewport()->setAutoFillBackground(false);
+    content_->setAutoFillBackground(false);
+    content_->installEventFilter(this);
+
+    auto* window = new QVBoxLayout(this);
+    window->setContentsMargins(0, 0, 0, 0);
+    window->setSpacing(0);
+    window->addWidget(scroll_);
+    createCloseButton();
+
+    // The main window's Undo and Redo, with their keys and their enabled state: the report's own
+    // controls take no text, so the keys mean what they mean there.
+    addActions(editor_.historyActions());
+
     refresh();
-    resize(sizeHint().expandedTo(QSize(460, 0)));
+    fitToScreen();
 }
 
 void FrmContrast::createViewList() {
@@ -120,7 +202,7 @@ void FrmContrast::createViewList() {
 
 void FrmContrast::createTable() {
     auto* grid = new QGridLayout;
-    grid->setHorizontalSpacing(16);
+    grid->setHorizontalSpacing(10);
     const auto header = [this, grid](const QString& text, int column, int span) {
         auto* label = new QLabel(text, this);
         QFont bold = label->font();
@@ -128,10 +210,10 @@ void FrmContrast::createTable() {
         label->setFont(bold);
         grid->addWidget(label, 0, column, 1, span);
     };
-    header(QStringLiteral("Colors"), 0, 1);
-    header(QStringLiteral("Contrast"), 1, 1);
-    header(QStringLiteral("Verdict"), 2, 1);
-    header(QStringLiteral("APCA Lc"), 3, 2);
+    header(QStringLiteral("Colors"), 1, 1);
+    header(QStringLiteral("Contrast"), 2, 1);
+    header(QStringLiteral("Verdict"), 3, 1);
+    header(QStringLiteral("APCA Lc"), 4, 2);
 
     for (int row = 0; row < kRows; ++row) {
         RowCells& cells = cells_[row];
@@ -142,13 +224,16 @@ void FrmContrast::createTable() {
             grid->addWidget(label, row + 1, column);
             return label;
         };
-        cells.pair = cell("pair", 0, Qt::AlignLeft);
-        cells.ratio = cell("ratio", 1, Qt::AlignRight);
-        cells.verdict = cell("verdict", 2, Qt::AlignLeft);
-        cells.apca = cell("apca", 3, Qt::AlignRight);
-        cells.apcaUse = cell("apcaUse", 4, Qt::AlignLeft);
+        // The row's number, which is its Fix button's access key.
+        cells.number = cell("number", 0, Qt::AlignRight);
+        cells.number->setText(QString::number(row + 1));
+        cells.pair = cell("pair", 1, Qt::AlignLeft);
+        cells.ratio = cell("ratio", 2, Qt::AlignRight);
+        cells.verdict = cell("verdict", 3, Qt::AlignLeft);
+        cells.apca = cell("apca", 4, Qt::AlignRight);
+        cells.apcaUse = cell("apcaUse", 5, Qt::AlignLeft);
 
-        cells.fix = new QPushButton(QStringLiteral("&Fix"), this);
+        cells.fix = new QPushButton(QStringLiteral("Fix &%1").arg(row + 1), this);
         cells.fix->setObjectName(QStringLiteral("fix%1").arg(row));
         // A row that passes keeps the button's room, so that the table does not shift as rows
         // come to pass or fail.
@@ -156,7 +241,7 @@ void FrmContrast::createTable() {
         policy.setRetainSizeWhenHidden(true);
         cells.fix->setSizePolicy(policy);
         cells.fix->hide();
-        grid->addWidget(cells.fix, row + 1, 5);
+        grid->addWidget(cells.fix, row + 1, 6);
         connect(cells.fix, &QPushButton::clicked, this, [this, row] { onFix(row); });
     }
     layout_->addLayout(grid);
@@ -223,11 +308,112 @@ void FrmContrast::createNotes() {
          "activeNote");
 }
 
+void FrmContrast::createCloseButton() {
+    auto* close = new QPushButton(QStringLiteral("&Close"), this);
+    close->setObjectName(QStringLiteral("cmdClose"));
+    connect(close, &QPushButton::clicked, this, &QWidget::close);
+    auto* row = new QHBoxLayout;
+    // Level with the report's own margins.
+    const QMargins margins = layout_->contentsMargins();
+    row->setContentsMargins(margins.left(), 0, margins.right(), margins.bottom());
+    row->addStretch();
+    row->addWidget(close);
+    static_cast<QVBoxLayout*>(layout())->addLayout(row);
+}
+
+QMargins FrmContrast::frameMargins() const {
+    const QWindow* own = windowHandle();
+    if (own != nullptr && !own->frameMargins().isNull()) {
+        return own->frameMargins();
+    }
+    // Not framed yet: the window manager frames it as it framed its owner.
+    const QWindow* owner = parentWidget() != nullptr ? parentWidget()->windowHandle() : nullptr;
+    return owner == nullptr ? QMargins() : owner->frameMargins();
+}
+
+void FrmContrast::fitToScreen() {
+    const QWidget* owner = parentWidget();
+    const QScreen* screen = owner != nullptr ? owner->screen() : this->screen();
+    if (screen == nullptr) {
+        return;
+    }
+    const QSize room = screen->availableGeometry().size().shrunkBy(frameMargins());
+    // The report's width, and the height that its wrapped notes take at that width.
+    const QSize closeRow = layout()->itemAt(1)->sizeHint();
+    const int width = std::max({content_->sizeHint().width(), closeRow.width(), 460});
+    const int contentHeight = content_->hasHeightForWidth() ? content_->heightForWidth(width)
+                                                            : content_->sizeHint().height();
+    QSize wanted(width, contentHeight + closeRow.height());
+    if (wanted.height() > room.height()) {
+        // Scrolled: room for the scroll bar beside the report.
+        wanted.rwidth() += scroll_->verticalScrollBar()->sizeHint().width();
+    }
+    setMaximumSize(room);
+    resize(wanted.boundedTo(room));
+}
+
+void FrmContrast::placeBesideOwner() {
+    const QWidget* owner = parentWidget();
+    // Where the compositor places windows, it is told no place and knows none to start from.
+    if (owner == nullptr || owner->screen() == nullptr || CompositorPlacesWindows()) {
+        return;
+    }
+    const QWindow* ownerHandle = owner->windowHandle();
+    const QMargins ownerMargins = ownerHandle == nullptr ? QMargins() : ownerHandle->frameMargins();
+    const QRect ownerFrame = owner->geometry().marginsAdded(ownerMargins);
+    placedFor_ = frameMargins();
+    const QPoint frame =
+        PlaceBeside(ownerFrame, size().grownBy(placedFor_), owner->screen()->availableGeometry());
+    // The client area's place, right whether or not the window system places the frame.
+    setGeometry(QRect(frame + QPoint(placedFor_.left(), placedFor_.top()), size()));
+}
+
+bool FrmContrast::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == content_ && event->type() == QEvent::LayoutRequest && isVisible()) {
+        // A sentence came or went: the window grows for it as far as the screen allows, and
+        // never shrinks under the user's hands.
+        const QSize before = size();
+        fitToScreen();
+        resize(size().expandedTo(before).boundedTo(maximumSize()));
+    } else if (watched == windowHandle() && !placed_ &&
+               (event->type() == QEvent::Expose || event->type() == QEvent::Move)) {
+        // Framed by the window manager as it maps the window: placed again for the frame it
+        // really has, a few times at most, so that a window manager that insists on a place of
+        // its own is not fought without end.
+        if (frameMargins() != placedFor_ && corrections_ < kMaxCorrections) {
+            ++corrections_;
+            fitToScreen();
+            placeBesideOwner();
+        }
+    } else if (watched == this && event->type() == QEvent::WindowActivate) {
+        placed_ = true;
+    }
+    return false;
+}
+
+void FrmContrast::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
 void FrmContrast::showEvent(QShowEvent* event) {
+    if (!placed_ && corrections_ == 0) {
+        // Opened for the first time: beside the owner. Wherever it is moved after that, it
+        // opens there again.
+        fitToScreen();
+        placeBesideOwner();
+        if (QWindow* handle = windowHandle()) {
+            handle->installEventFilter(this);
+        }
+        installEventFilter(this);
+    }
     QWidget::showEvent(event);
     // Shown again (also restored from the task bar): follow the edits, from the current palette.
     if (!following_) {
-        following_ = connect(owner_, &FrmMain::regenerated, this, &FrmContrast::onEdited);
+        following_ = editor_.onRegenerated(this, [this] { onEdited(); });
     }
     refresh();
 }
@@ -247,12 +433,12 @@ Vision FrmContrast::vision() const {
 }
 
 ContrastReport FrmContrast::reportAsSeen() const {
-    return CheckContrast(SeenAs(owner_->colourModel(), vision()), owner_->hoverStyle());
+    return CheckContrast(SeenAs(editor_.colourModel(), vision()), editor_.hoverStyle());
 }
 
 void FrmContrast::refresh() {
-    const ColourModel seen = SeenAs(owner_->colourModel(), vision());
-    const ContrastReport report = CheckContrast(seen, owner_->hoverStyle());
+    const ColourModel seen = SeenAs(editor_.colourModel(), vision());
+    const ContrastReport report = CheckContrast(seen, editor_.hoverStyle());
     const Rgb8 background = Plain(ColourOf(seen, Target::Background));
     bool anyFailing = false;
     for (int row = 0; row < kRows; ++row) {
@@ -300,8 +486,8 @@ void FrmContrast::onEdited() {
 // that reader, and a fix passes both for normal vision and for the view; where nothing passes
 // the row for both, it passes for normal vision and says so.
 std::optional<FrmContrast::Applied> FrmContrast::fixRow(int row) {
-    const ColourModel& model = owner_->colourModel();
-    const ContrastReport report = CheckContrast(model, owner_->hoverStyle());
+    const ColourModel& model = editor_.colourModel();
+    const ContrastReport report = CheckContrast(model, editor_.hoverStyle());
     const ContrastRow& asked = report.rows[row];
     const Target target = asked.first;
     const auto colourOf = [&model](Target of) { return Plain(ColourOf(model, of)); };
@@ -330,14 +516,14 @@ std::optional<FrmContrast::Applied> FrmContrast::fixRow(int row) {
     for (const std::size_t failing : fix->failing) {
         applied.leftFailing.push_back(otherRows[failing]);
     }
-    owner_->setTargetColour(target, applied.colour);
+    editor_.setTargetColour(target, applied.colour);
     return applied;
 }
 
 void FrmContrast::onFix(int row) {
     std::vector<Applied> applied;
     fixing_ = true;
-    owner_->runAsOneStep([&] {
+    editor_.runAsOneStep([&] {
         if (const std::optional<Applied> fixed = fixRow(row)) {
             applied.push_back(*fixed);
         }
@@ -352,7 +538,7 @@ void FrmContrast::onFix(int row) {
 void FrmContrast::onFixAll() {
     std::vector<Applied> applied;
     fixing_ = true;
-    owner_->runAsOneStep([&] {
+    editor_.runAsOneStep([&] {
         std::array<bool, kTargets.size()> fixed{};
         for (int row = 0; row < kRows; ++row) {
             const ContrastRow line = reportAsSeen().rows[row];
@@ -372,7 +558,7 @@ void FrmContrast::onFixAll() {
 // "Link Color is now #D200D1. Link against Text still fails: no lightness of Link Color passes
 // it together with Link on Background."
 void FrmContrast::tellFixes(const std::vector<Applied>& applied) {
-    const ContrastReport normal = CheckContrast(owner_->colourModel(), owner_->hoverStyle());
+    const ContrastReport normal = CheckContrast(editor_.colourModel(), editor_.hoverStyle());
     const ContrastReport seen = reportAsSeen();
     const auto pair = [&normal](int row) { return FromUtf8(normal.rows[row].pair); };
     QStringList sentences;

@@ -7,8 +7,14 @@
 // it. Kept current as the main window's texts are made anew, but only while it is shown. Drawn
 // in the system's colours, whatever the page's are, so that a bad palette cannot hide the report;
 // only the sample shows the page colours.
+//
+// A window of its own beside the main window, which it never covers where the screen has room,
+// and never larger than the screen: what does not fit scrolls. Its owner is its transient parent,
+// so that a compositor that places windows itself (Wayland) knows where it belongs. Undo and Redo
+// of the main window answer their keys here too.
 
 #include "colour/colour_vision.h"
+#include "main_window/colour_editor.h"
 #include "model/contrast.h"
 
 #include <QWidget>
@@ -21,16 +27,22 @@ class QComboBox;
 class QFrame;
 class QLabel;
 class QPushButton;
+class QScrollArea;
 class QVBoxLayout;
 
 namespace tintory {
 
-class FrmMain;
+// Where a window whose frame has the given size goes beside the owner's frame, within the
+// screen's available area: its frame's top left. On the right, else the left, else below, else
+// above, level with the owner's top (or left) edge as far as the screen allows; where none of
+// these has room, the place within the screen that covers the least of the owner.
+QPoint PlaceBeside(const QRect& owner, const QSize& size, const QRect& available);
 
 class FrmContrast : public QWidget {
     Q_OBJECT
 public:
-    explicit FrmContrast(FrmMain* owner);
+    // A window of the owner's, which is the editor it reports on.
+    FrmContrast(ColourEditor& editor, QWidget* owner);
 
     // The report made anew from the main window's palette, as the chosen view shows it.
     void refresh();
@@ -38,11 +50,14 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     static constexpr int kRows = static_cast<int>(kContrastRows);
 
     struct RowCells {
+        QLabel* number = nullptr;
         QLabel* pair = nullptr;
         QLabel* ratio = nullptr;
         QLabel* verdict = nullptr;
@@ -64,6 +79,13 @@ private:
     void createFixAll();
     void createSample();
     void createNotes();
+    void createCloseButton();
+
+    // The window's frame as the window system reports it, or the owner's while it has none yet.
+    QMargins frameMargins() const;
+    // The size the report asks for, within the screen; then its place beside the owner.
+    void fitToScreen();
+    void placeBesideOwner();
 
     void onEdited();
     Vision vision() const;
@@ -73,7 +95,9 @@ private:
     std::optional<Applied> fixRow(int row);
     void tellFixes(const std::vector<Applied>& applied);
 
-    FrmMain* owner_;
+    ColourEditor& editor_;
+    QWidget* content_ = nullptr; // what the scroll area shows: all but the Close button
+    QScrollArea* scroll_ = nullptr;
     QVBoxLayout* layout_ = nullptr;
     QComboBox* cbViewAs_ = nullptr;
     std::array<RowCells, kRows> cells_{};
@@ -84,6 +108,9 @@ private:
     QLabel* hoverCue_ = nullptr;
     QMetaObject::Connection following_;
     bool fixing_ = false;
+    bool placed_ = false; // placed beside the owner once; after that it is the user's to move
+    int corrections_ = 0; // places taken again as the window system framed the window
+    QMargins placedFor_;  // the frame it was last placed for
 };
 
 } // namespace tintory

@@ -53,9 +53,15 @@ FrmMain::FrmMain(const Services& services, QWidget* parent)
 
     onLoad();
     // The loaded window is where the history starts.
-    history_ = new EditHistory(*this, style_, *colourFrame_, *styleFrame_, txtCSS_,
-                               findChild<QAction*>(QStringLiteral("mnuEditUndo")),
-                               findChild<QAction*>(QStringLiteral("mnuEditRedo")));
+    history_ = new EditHistory(*this,
+                               {.sliders = colourFrame_->sliders(),
+                                .numberBoxes = colourFrame_->numberBoxes(),
+                                .decorationBoxes = styleFrame_->decorationBoxes(),
+                                .weightList = styleFrame_->weightList(),
+                                .styleText = txtCSS_,
+                                .undo = findChild<QAction*>(QStringLiteral("mnuEditUndo")),
+                                .redo = findChild<QAction*>(QStringLiteral("mnuEditRedo"))},
+                               this);
 
     // Centred on the screen it opens on.
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -184,6 +190,27 @@ void FrmMain::setTargetColour(Target target, const Rgb& colour) {
     }
     colourFrame_->selectTarget(target);
     colourFrame_->moveSliders(colour);
+}
+
+void FrmMain::setHoverStyle(const HoverStyle& style) {
+    style_ = style;
+    BuildBodyTag();
+}
+
+void FrmMain::chooseWeight(std::string_view weight) {
+    styleFrame_->chooseWeight(weight);
+}
+
+std::optional<Target> FrmMain::selectedTarget() const {
+    return colourFrame_->selectedTarget();
+}
+
+QMetaObject::Connection FrmMain::onRegenerated(QObject* receiver, std::function<void()> handler) {
+    return connect(this, &FrmMain::regenerated, receiver, std::move(handler));
+}
+
+QList<QAction*> FrmMain::historyActions() const {
+    return history_ == nullptr ? QList<QAction*>() : history_->actions();
 }
 
 void FrmMain::runAsOneStep(const std::function<void()>& change) {

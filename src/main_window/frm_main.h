@@ -19,6 +19,7 @@
 //   style_frame.cpp      the Cascading Style Sheet frame
 //   control_table.h      each target's, channel's and decoration's controls: names, captions,
 //                        places in twips, by the model's enums
+//   colour_editor.h      what the contrast check and the history see of this window
 //   frm_contrast.cpp     the contrast check's window
 //   edit_history.cpp     Edit > Undo and Redo: the steps of the user's edits
 //   status_bar.cpp       the three panels of the status line
@@ -26,6 +27,7 @@
 //   pick_colour.cpp      Edit > Pick Color from Screen
 
 #include "colour/colour_forms.h"
+#include "main_window/colour_editor.h"
 #include "model/colour_targets.h"
 #include "model/hover_style.h"
 #include "platform/services.h"
@@ -49,7 +51,7 @@ class StatusBar;
 class StyleFrame;
 class TextArea;
 
-class FrmMain : public QMainWindow {
+class FrmMain : public QMainWindow, public ColourEditor {
     Q_OBJECT
 public:
     // Creates the window and runs its load handler: after this the window holds the default
@@ -65,17 +67,21 @@ public:
     void ShowStatus(const QString& text);
     void BuildStyleSheet();
 
-    // Sets a target's colour as a user would: its option button, then the three sliders, so that
-    // every cascade runs as for the user's own change.
-    void setTargetColour(Target target, const Rgb& colour);
-    // Runs a command's changes of the palette or the hover style as one step of the history.
-    void runAsOneStep(const std::function<void()>& change);
+    // The editor as the contrast check and the history see it (colour_editor.h).
+    void setTargetColour(Target target, const Rgb& colour) override;
+    void setHoverStyle(const HoverStyle& style) override;
+    void chooseWeight(std::string_view weight) override;
+    void runAsOneStep(const std::function<void()>& change) override;
+    QMetaObject::Connection onRegenerated(QObject* receiver,
+                                          std::function<void()> handler) override;
+    QList<QAction*> historyActions() const override;
+    std::optional<Target> selectedTarget() const override;
     // Reads the page or style sheet at the path into the window, as File > Open does once its
     // dialog has answered (a page named on the command line comes this way).
     void openPage(const QString& path);
 
-    const ColourModel& colourModel() const { return model_; }
-    const HoverStyle& hoverStyle() const { return style_; }
+    const ColourModel& colourModel() const override { return model_; }
+    const HoverStyle& hoverStyle() const override { return style_; }
 
     // Size of the client area below the menu bar, in twips.
     static constexpr int kClientWidthTwips = 6885;
