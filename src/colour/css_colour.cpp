@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "colour/css_colour.h"
 
+#include "colour/ascii_text.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -427,15 +429,7 @@ std::optional<double> DegreesOf(const CssToken& token) {
     return std::nullopt;
 }
 
-std::string Lowered(std::string_view text) {
-    std::string lower(text);
-    for (char& c : lower) {
-        if (c >= 'A' && c <= 'Z') {
-            c = static_cast<char>(c - 'A' + 'a');
-        }
-    }
-    return lower;
-}
+using ascii::Lowered;
 
 // Math functions nested deeper than this are no colour: a page cannot make the reader recurse
 // without end.

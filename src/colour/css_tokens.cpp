@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "colour/css_tokens.h"
 
+#include "colour/ascii_text.h"
+
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -106,22 +108,8 @@ void AppendUtf8(std::string& out, char32_t c) {
     }
 }
 
-bool IsDigit(char32_t c) {
-    return c >= '0' && c <= '9';
-}
-
-int HexValue(char32_t c) {
-    if (IsDigit(c)) {
-        return static_cast<int>(c - '0');
-    }
-    if (c >= 'a' && c <= 'f') {
-        return static_cast<int>(c - 'a') + 10;
-    }
-    if (c >= 'A' && c <= 'F') {
-        return static_cast<int>(c - 'A') + 10;
-    }
-    return -1;
-}
+using ascii::HexValue;
+using ascii::IsDigit;
 
 bool IsWhitespace(char32_t c) {
     return c == '\n' || c == '\t' || c == ' ';

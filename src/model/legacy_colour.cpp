@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/legacy_colour.h"
 
-#include "model/ascii_text.h"
+#include "colour/ascii_text.h"
 #include "model/colour_text.h"
 
 #include <algorithm>

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/number_text.h"
 
+#include "colour/ascii_text.h"
+
 #include <string>
 
 namespace tintory {
@@ -11,18 +13,11 @@ constexpr int kChannelMaximum = 255;
 bool IsBlank(char c) {
     return c == ' ' || c == '\t';
 }
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
+using ascii::IsDigit;
 
+// A number box's text is trimmed of spaces and tabs alone.
 std::string_view Trimmed(std::string_view text) {
-    while (!text.empty() && IsBlank(text.front())) {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && IsBlank(text.back())) {
-        text.remove_suffix(1);
-    }
-    return text;
+    return ascii::Trimmed(text, IsBlank);
 }
 
 std::string_view TakeDigits(std::string_view& text) {

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "page_reading/cascade.h"
-#include "page_reading/ascii.h"
+#include "colour/ascii_text.h"
 
 #include "model/legacy_colour.h"
 #include "page_reading/property_values.h"

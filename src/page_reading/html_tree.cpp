@@ -5,7 +5,7 @@
 // text-only elements. Tables, select, foreign content and the adoption agency are reduced to
 // "close the element if it is open", which keeps the parent chains of ordinary pages exact.
 
-#include "page_reading/ascii.h"
+#include "colour/ascii_text.h"
 #include "page_reading/html.h"
 
 #include <algorithm>
@@ -14,7 +14,7 @@
 namespace tintory::html {
 namespace {
 
-using page_reading::ascii::OneOf;
+using ascii::OneOf;
 
 constexpr std::size_t kNone = Element::kNoElement;
 

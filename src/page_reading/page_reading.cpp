@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "page_reading/page_reading.h"
-#include "page_reading/ascii.h"
+#include "colour/ascii_text.h"
 
 #include "page_reading/cascade.h"
 #include "page_reading/html.h"

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "page_reading/property_values.h"
-#include "page_reading/ascii.h"
+#include "colour/ascii_text.h"
 
 #include <algorithm>
 #include <cmath>

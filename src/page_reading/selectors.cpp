@@ -2,7 +2,7 @@
 // Selectors Level 4: parsing a selector list, specificity, and matching right to left.
 
 #include "page_reading/selectors.h"
-#include "page_reading/ascii.h"
+#include "colour/ascii_text.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -10,8 +10,8 @@
 namespace tintory::selectors {
 namespace {
 
-using page_reading::ascii::Lowered;
-using page_reading::ascii::OneOf;
+using ascii::Lowered;
+using ascii::OneOf;
 
 using css::ComponentValue;
 using css::TokenType;

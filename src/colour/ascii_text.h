@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// Characters as the page reader's parsers see them: HTML and CSS both count the same five
-// characters as blanks and compare names ASCII case-insensitively.
+// Characters as the program's readers see them: the CSS tokenizer, the colour texts people paste,
+// the number boxes and the page reader all count digits, hex digits and blanks the same way and
+// compare names ASCII case-insensitively.
 
 #include <algorithm>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -44,6 +46,7 @@ inline char LowerAscii(char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
+// The text with A to Z lowered, every other byte as it is.
 inline std::string Lowered(std::string_view text) {
     std::string lower(text);
     std::transform(lower.begin(), lower.end(), lower.begin(), [](char c) { return LowerAscii(c); });
@@ -54,14 +57,24 @@ inline bool EqualsNoCase(std::string_view a, std::string_view b) {
     return a.size() == b.size() && Lowered(a) == Lowered(b);
 }
 
-inline std::string_view Trimmed(std::string_view text) {
-    while (!text.empty() && IsSpace(static_cast<unsigned char>(text.front()))) {
+inline bool OneOf(std::string_view name, std::initializer_list<std::string_view> names) {
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+// The text without the characters at either end for which blank() holds.
+template <typename Blank> std::string_view Trimmed(std::string_view text, Blank blank) {
+    while (!text.empty() && blank(static_cast<unsigned char>(text.front()))) {
         text.remove_prefix(1);
     }
-    while (!text.empty() && IsSpace(static_cast<unsigned char>(text.back()))) {
+    while (!text.empty() && blank(static_cast<unsigned char>(text.back()))) {
         text.remove_suffix(1);
     }
     return text;
+}
+
+// The text without ASCII whitespace at either end.
+inline std::string_view Trimmed(std::string_view text) {
+    return Trimmed(text, IsSpace);
 }
 
 } // namespace tintory::ascii
