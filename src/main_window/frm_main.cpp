@@ -8,9 +8,9 @@
 #include "main_window/status_bar.h"
 #include "main_window/style_frame.h"
 #include "main_window/text_area.h"
-#include "model/app_identity.h"
 #include "model/body_tag.h"
 #include "model/page_palette.h"
+#include "platform/app_texts.h"
 #include "platform/fonts.h"
 #include "platform/twips.h"
 
@@ -34,7 +34,7 @@ FrmMain::FrmMain(const Services& services, QWidget* parent)
                               Qt::WindowCloseButtonHint),
       services_(services) {
     setObjectName(QStringLiteral("frmMain"));
-    setWindowTitle(QString::fromLatin1(kAppTitle.data(), kAppTitle.size()));
+    setWindowTitle(AppTitle());
     setWindowIcon(QIcon(QStringLiteral(":/icons/tintory.svg")));
     setFont(DefaultWindowFont());
 

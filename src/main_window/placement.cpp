@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "main_window/placement.h"
 
-#include "model/app_identity.h"
+#include "platform/app_texts.h"
 #include "platform/centring.h"
 #include "platform/settings_store.h"
 #include "platform/twips.h"
@@ -30,7 +30,7 @@ QString SingleText(float value, QChar decimalSeparator) {
 
 void SavePlacement(const QWidget& window) {
     const QRect outer = window.frameGeometry();
-    const QString application = QString::fromLatin1(kAppTitle.data(), kAppTitle.size());
+    const QString application = AppTitle();
     const QString section = QStringLiteral("Settings");
     const QChar separator = QLocale::system().decimalPoint().front();
     const auto twips = [&](int pixels) {

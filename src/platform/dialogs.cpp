@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/dialogs.h"
 
-#include "model/app_identity.h"
+#include "platform/app_texts.h"
 
 #include <QClipboard>
 #include <QColorDialog>
@@ -141,8 +141,7 @@ QString SystemClipboard::plainText() {
 }
 
 void QtMessageBox::show(QWidget* parent, const QString& text) {
-    QMessageBox box(QMessageBox::Warning, QString::fromLatin1(kAppTitle.data(), kAppTitle.size()),
-                    text, QMessageBox::Ok, parent);
+    QMessageBox box(QMessageBox::Warning, AppTitle(), text, QMessageBox::Ok, parent);
     box.exec();
 }
 

@@ -1,20 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/command_line.h"
 
-#include "model/app_identity.h"
 #include "model/version_text.h"
+#include "platform/app_texts.h"
 
 #include <QCommandLineParser>
 
 namespace tintory {
-namespace {
-
-QString Title() {
-    return QString::fromLatin1(kAppTitle.data(), static_cast<qsizetype>(kAppTitle.size()));
-}
-
-} // namespace
-
 CommandLine ParseCommandLine(const QStringList& arguments) {
     QCommandLineParser parser;
     parser.setApplicationDescription(
@@ -45,7 +37,7 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     if (parser.isSet(version)) {
         result.exitCode = 0;
         result.standardOutput =
-            Title() + QLatin1Char(' ') + QString::fromStdString(BuildVersionText()) + u'\n';
+            AppTitle() + QLatin1Char(' ') + QString::fromStdString(BuildVersionText()) + u'\n';
         return result;
     }
     const QStringList pages = parser.positionalArguments();
@@ -61,8 +53,8 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
 }
 
 QString NoGraphicalSessionText() {
-    return Title() + QStringLiteral(" needs a graphical session: neither DISPLAY nor "
-                                    "WAYLAND_DISPLAY is set.\n");
+    return AppTitle() + QStringLiteral(" needs a graphical session: neither DISPLAY nor "
+                                       "WAYLAND_DISPLAY is set.\n");
 }
 
 } // namespace tintory

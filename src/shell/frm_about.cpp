@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/frm_about.h"
 
+#include "main_window/design.h"
 #include "model/app_identity.h"
 #include "model/version_text.h"
+#include "platform/app_texts.h"
 #include "platform/centring.h"
 #include "platform/clickable_label.h"
 #include "platform/desktop.h"
@@ -24,15 +26,6 @@ namespace {
 // any frame; the client area is sized to hold every control instead.
 constexpr int kClientWidthTwips = 5775;
 constexpr int kClientHeightTwips = 3555;
-
-const QString kCreditLine = QStringLiteral("Tintory, a colour tool for web authors.");
-
-QLabel* MakeLabel(QWidget* parent, const char* name, const QRect& place) {
-    auto* label = new QLabel(parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setGeometry(place);
-    return label;
-}
 
 void SetTextColour(QWidget* widget, const QColor& colour) {
     QPalette palette = widget->palette();
@@ -67,12 +60,12 @@ FrmAbout::FrmAbout(const Services& services, QWidget* owner)
 }
 
 void FrmAbout::createControls() {
-    auto* picIcon = MakeLabel(this, "picIcon", TwipRect(240, 240, 480, 480));
+    auto* picIcon = MakeLabel(this, "picIcon", "", {240, 240, 480, 480});
     picIcon->setPixmap(QIcon(QStringLiteral(":/icons/tintory.svg")).pixmap(picIcon->size()));
 
-    lblTitle_ = MakeLabel(this, "lblTitle", TwipRect(886, 240, 4092, 480));
-    lblVersion_ = MakeLabel(this, "lblVersion", TwipRect(886, 780, 4092, 225));
-    lblDescription_ = MakeLabel(this, "lblDescription", TwipRect(886, 1125, 4092, 1170));
+    lblTitle_ = MakeLabel(this, "lblTitle", "", {886, 240, 4092, 480});
+    lblVersion_ = MakeLabel(this, "lblVersion", "", {886, 780, 4092, 225});
+    lblDescription_ = MakeLabel(this, "lblDescription", "", {886, 1125, 4092, 1170});
     lblDescription_->setWordWrap(true);
     lblDescription_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblTitle_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -85,8 +78,8 @@ void FrmAbout::createControls() {
              QRect(TwipsToPixels(240), TwipsToPixels(2445), TwipsToPixels(5657 - 240), 2),
              QColor(255, 255, 255));
 
-    QLabel* disclaimer = MakeLabel(this, "lblDisclaimer", TwipRect(225, 2625, 3030, 345));
-    disclaimer->setText(kCreditLine);
+    QLabel* disclaimer = MakeLabel(this, "lblDisclaimer", "", {225, 2625, 3030, 345});
+    disclaimer->setText(AboutCreditLine());
     disclaimer->setWordWrap(true);
     // Black as designed on a light palette; on a dark one the palette's own text colour.
     const QColor black =
@@ -121,7 +114,7 @@ void FrmAbout::createControls() {
 
 void FrmAbout::onLoad() {
     lblVersion_->setText(QString::fromStdString(BuildVersionLine()));
-    lblTitle_->setText(QString::fromLatin1(kAppTitle.data(), kAppTitle.size()));
+    lblTitle_->setText(AppTitle());
     lblDescription_->setText(QString());
     // A long address (a file in the install folder) is shortened in the middle to fit; the
     // whole of it is the tooltip.

@@ -4,6 +4,7 @@
 #include "main_window/frm_main.h"
 #include "model/app_identity.h"
 #include "model/version_text.h"
+#include "platform/app_texts.h"
 #include "platform/centring.h"
 #include "platform/clickable_label.h"
 #include "platform/etched_frame.h"
@@ -23,7 +24,6 @@ namespace {
 constexpr int kRightEdgeTwips = 7005; // where the platform and version lines end
 
 const QString kPlatformLine = QStringLiteral("For Win95/98/NT");
-const QString kCreditLine = QStringLiteral("Made by the Tintory developers");
 
 QFont Bold(QFont font) {
     font.setBold(true);
@@ -104,7 +104,7 @@ void FrmSplash::createControls() {
     lblVersion_->setAlignment(Qt::AlignRight | Qt::AlignTop);
     lblVersion_->setGeometry(TwipRect(6570, 2760, 435, 300));
 
-    lblCopyright_ = new ClickableLabel(kCreditLine, fraMainFrame_);
+    lblCopyright_ = new ClickableLabel(SplashCreditLine(), fraMainFrame_);
     lblCopyright_->setObjectName(QStringLiteral("lblCopyright"));
     lblCopyright_->setGeometry(TwipRect(4620, 3120, 2415, 255));
 
@@ -122,7 +122,7 @@ void FrmSplash::createControls() {
 
 void FrmSplash::onLoad() {
     lblVersion_->setText(QString::fromStdString(BuildVersionLine()));
-    lblProductName_->setText(QString::fromLatin1(kAppTitle.data(), kAppTitle.size()));
+    lblProductName_->setText(AppTitle());
     const int right = TwipsToPixels(kRightEdgeTwips);
     SizeKeepingLeft(lblProductName_);
     SizeKeepingRight(lblPlatform_, right);

@@ -1,0 +1,27 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// The program's title as every window and message shows it, and the credit lines of the splash
+// screen and the About box, each made from the title.
+
+#include "model/app_identity.h"
+
+#include <QString>
+
+namespace tintory {
+
+inline QString AppTitle() {
+    return QString::fromLatin1(kAppTitle.data(), static_cast<qsizetype>(kAppTitle.size()));
+}
+
+// The splash screen's credit label.
+inline QString SplashCreditLine() {
+    return QStringLiteral("Made by the %1 developers").arg(AppTitle());
+}
+
+// The About box's credit label.
+inline QString AboutCreditLine() {
+    return QStringLiteral("%1, a colour tool for web authors.").arg(AppTitle());
+}
+
+} // namespace tintory
