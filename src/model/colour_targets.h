@@ -5,9 +5,9 @@
 // channels once more as hex texts, ready for the style sheet. The model holds values only; the
 // main window repaints and regenerates after every change.
 //
-// What the program knows of one target or one channel is in one descriptor table, kTargets and
-// kChannels, read by the window (its controls and texts), by the model (its fields and defaults)
-// and by the contrast check (the target's role on the page).
+// What the model knows of one target or one channel is in one descriptor table, kTargets and
+// kChannels: its fields and defaults, and the target's role on the page for the contrast check.
+// The window's controls for them are a table of the main window's, by the same enums.
 
 #include <array>
 #include <cstddef>

@@ -5,8 +5,8 @@
 // sheet text made from it and the hover colour. The fields are kept as the pieces of text that
 // the rule line is built from, so that composing the rule is plain concatenation.
 //
-// What the program knows of one decoration is in one descriptor table, kDecorations, read by
-// the window (its check boxes) and by the model (the fields and keywords of the rule).
+// What the model knows of one decoration is in one descriptor table, kDecorations: the fields
+// and keywords of the rule. The window's check boxes for them are a table of the main window's.
 
 #include "model/colour_targets.h"
 
