@@ -36,6 +36,10 @@ struct MenuItemLayout {
     std::string_view name;
     std::string_view caption; // "-" for a separator line
     QKeySequence shortcut;
+    // What choosing the item runs; none for a separator, a submenu, or an item that another
+    // part of the window runs (kept names where the window keeps it for that part).
+    void (FrmMain::*command)() = nullptr;
+    QAction* FrmMain::*kept = nullptr;
     // A submenu whose items createMenus() makes from a table of its own.
     bool submenu = false;
 };
@@ -45,37 +49,6 @@ struct MenuLayout {
     std::string_view caption;
     std::vector<MenuItemLayout> items;
 };
-
-const std::array<MenuLayout, 4> kMenuLayout{{
-    {"mnuFile",
-     "&File",
-     {{"mnuFileNew", "&New", QKeySequence(Qt::CTRL | Qt::Key_N)},
-      {"mnuFileOpen", "&Open...", QKeySequence(Qt::CTRL | Qt::Key_O)},
-      {"mnuFileSave", "&Save", QKeySequence(Qt::CTRL | Qt::Key_S)},
-      {"line1", "-", {}},
-      {"mnuFilePreview", "&Preview...", QKeySequence(Qt::CTRL | Qt::Key_P)},
-      {"mnuFileBar2", "-", {}},
-      {"mnuFileExit", "E&xit", {}}}},
-    {"mnuEdit",
-     "&Edit",
-     {{"mnuEditUndo", "&Undo", QKeySequence(Qt::CTRL | Qt::Key_Z)},
-      {"mnuEditRedo", "&Redo", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)},
-      {"mnuEditBar0", "-", {}},
-      {"mnuEditCopyBodyTag", "Copy &Body Tag", {}},
-      {"menuEditCopyCSS", "Copy &CSS", {}},
-      {"mnuEditCopyModernCSS", "Copy &Modern CSS", {}},
-      {"mnuEditBar1", "-", {}},
-      {"mnuEditPasteColor", "&Paste Color", {}},
-      {"mnuEditCopyColor", "Copy Co&lor", {}},
-      {"mnuEditCopyColorAs", "Copy Color &As", {}, true},
-      {"mnuEditChooseColor", "C&hoose Color...", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)},
-      {"mnuEditPickColor", "Pic&k Color from Screen",
-       QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P)}}},
-    {"mnuTools",
-     "&Tools",
-     {{"mnuToolsContrastCheck", "&Contrast Check...", QKeySequence(Qt::CTRL | Qt::Key_K)}}},
-    {"mnuHelp", "&Help", {{"mnuHelpAbout", "&About ", {}}}},
-}};
 
 constexpr int kHtmlFilter = 1;
 
@@ -134,6 +107,43 @@ PagePalette PaletteOf(const ColourModel& model, const HoverStyle& style) {
 } // namespace
 
 void FrmMain::createMenus() {
+    // The menus and their items, each with what it runs: creating an item connects it.
+    static const std::array<MenuLayout, 4> kMenuLayout{{
+        {"mnuFile",
+         "&File",
+         {{"mnuFileNew", "&New", QKeySequence(Qt::CTRL | Qt::Key_N), &FrmMain::onNew},
+          {"mnuFileOpen", "&Open...", QKeySequence(Qt::CTRL | Qt::Key_O), &FrmMain::onOpen},
+          {"mnuFileSave", "&Save", QKeySequence(Qt::CTRL | Qt::Key_S), &FrmMain::onSave},
+          {"line1", "-", {}},
+          {"mnuFilePreview", "&Preview...", QKeySequence(Qt::CTRL | Qt::Key_P),
+           &FrmMain::onPreview},
+          {"mnuFileBar2", "-", {}},
+          {"mnuFileExit", "E&xit", {}, &FrmMain::onExit}}},
+        {"mnuEdit",
+         "&Edit",
+         {{"mnuEditUndo", "&Undo", QKeySequence(Qt::CTRL | Qt::Key_Z), nullptr,
+           &FrmMain::mnuEditUndo_},
+          {"mnuEditRedo", "&Redo", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), nullptr,
+           &FrmMain::mnuEditRedo_},
+          {"mnuEditBar0", "-", {}},
+          {"mnuEditCopyBodyTag", "Copy &Body Tag", {}, &FrmMain::onCopyBodyTag},
+          {"menuEditCopyCSS", "Copy &CSS", {}, &FrmMain::onCopyCss},
+          {"mnuEditCopyModernCSS", "Copy &Modern CSS", {}, &FrmMain::onCopyModernCss},
+          {"mnuEditBar1", "-", {}},
+          {"mnuEditPasteColor", "&Paste Color", {}, &FrmMain::onPasteColor},
+          {"mnuEditCopyColor", "Copy Co&lor", {}, &FrmMain::onCopyColor},
+          {"mnuEditCopyColorAs", "Copy Color &As", {}, nullptr, nullptr, true},
+          {"mnuEditChooseColor", "C&hoose Color...", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C),
+           &FrmMain::onChooseColor},
+          {"mnuEditPickColor", "Pic&k Color from Screen",
+           QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P)}}},
+        {"mnuTools",
+         "&Tools",
+         {{"mnuToolsContrastCheck", "&Contrast Check...", QKeySequence(Qt::CTRL | Qt::Key_K),
+           &FrmMain::onContrastCheck}}},
+        {"mnuHelp", "&Help", {{"mnuHelpAbout", "&About ", {}, &FrmMain::helpAboutRequested}}},
+    }};
+
     for (const MenuLayout& menuLayout : kMenuLayout) {
         QMenu* menu = menuBar()->addMenu(Latin1(menuLayout.caption));
         menu->setObjectName(Latin1(menuLayout.name));
@@ -151,6 +161,12 @@ void FrmMain::createMenus() {
             }
             action->setObjectName(Latin1(item.name));
             action->setShortcut(item.shortcut);
+            if (item.command != nullptr) {
+                connect(action, &QAction::triggered, this, item.command);
+            }
+            if (item.kept != nullptr) {
+                this->*item.kept = action;
+            }
         }
     }
 }
@@ -164,30 +180,6 @@ void FrmMain::createCopyColorAsItems(QMenu* submenu) {
         const ColourForm form = info.form;
         connect(action, &QAction::triggered, this, [this, form] { onCopyColorAs(form); });
     }
-}
-
-void FrmMain::wireCommands() {
-    const auto on = [this](std::string_view name, void (FrmMain::*command)()) {
-        auto* action = findChild<QAction*>(Latin1(name));
-        Q_ASSERT(action != nullptr);
-        connect(action, &QAction::triggered, this, command);
-    };
-    on("mnuFileNew", &FrmMain::onNew);
-    on("mnuFileOpen", &FrmMain::onOpen);
-    on("mnuFileSave", &FrmMain::onSave);
-    on("mnuFilePreview", &FrmMain::onPreview);
-    on("mnuFileExit", &FrmMain::onExit);
-    on("mnuEditCopyBodyTag", &FrmMain::onCopyBodyTag);
-    on("menuEditCopyCSS", &FrmMain::onCopyCss);
-    on("mnuEditCopyModernCSS", &FrmMain::onCopyModernCss);
-    on("mnuEditPasteColor", &FrmMain::onPasteColor);
-    on("mnuEditCopyColor", &FrmMain::onCopyColor);
-    on("mnuEditChooseColor", &FrmMain::onChooseColor);
-    setUpPickColor();
-    on("mnuToolsContrastCheck", &FrmMain::onContrastCheck);
-    connect(findChild<QAction*>(QStringLiteral("mnuHelpAbout")), &QAction::triggered, this,
-            &FrmMain::helpAboutRequested);
-    connect(tmrPreview_, &QTimer::timeout, this, &FrmMain::onPreviewTimer);
 }
 
 QString FrmMain::previewPagePath() const {

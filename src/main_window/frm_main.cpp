@@ -49,7 +49,8 @@ FrmMain::FrmMain(const Services& services, QWidget* parent)
     setTabOrderOfControls();
     holdFixedSize();
     wireFrames();
-    wireCommands();
+    setUpPickColor();
+    connect(tmrPreview_, &QTimer::timeout, this, &FrmMain::onPreviewTimer);
 
     onLoad();
     // The loaded window is where the history starts.
@@ -59,8 +60,8 @@ FrmMain::FrmMain(const Services& services, QWidget* parent)
                                 .decorationBoxes = styleFrame_->decorationBoxes(),
                                 .weightList = styleFrame_->weightList(),
                                 .styleText = txtCSS_,
-                                .undo = findChild<QAction*>(QStringLiteral("mnuEditUndo")),
-                                .redo = findChild<QAction*>(QStringLiteral("mnuEditRedo"))},
+                                .undo = mnuEditUndo_,
+                                .redo = mnuEditRedo_},
                                this);
 
     // Centred on the screen it opens on.

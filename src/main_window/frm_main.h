@@ -108,7 +108,6 @@ private:
 
     // commands.cpp
     void createMenus();
-    void wireCommands();
     void onOpen();
     void applyPage(const page_reading::PageReading& reading);
     void onSave();
@@ -146,6 +145,9 @@ private:
     QTimer* tmrPreview_ = nullptr;
     QPointer<QWidget> contrastWindow_;
     EditHistory* history_ = nullptr;
+    // The items that the history runs, kept as the menus make them.
+    QAction* mnuEditUndo_ = nullptr;
+    QAction* mnuEditRedo_ = nullptr;
 };
 
 } // namespace tintory
