@@ -1,15 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// Colours in Qt Test's failure messages: "(255, 0, 255)".
+// Colours in Qt Test's failure messages as "#RRGGBB", and colours as the test tables write them.
 
-#include "model/colour_targets.h"
+#include "colour/srgb.h"
 
+#include <QString>
 #include <QTest>
 
 namespace tintory {
 inline char* toString(const Rgb& colour) {
     return QTest::toString(
-        QStringLiteral("(%1, %2, %3)").arg(colour.red).arg(colour.green).arg(colour.blue));
+        QString::asprintf("#%02X%02X%02X", colour.red, colour.green, colour.blue));
 }
 } // namespace tintory
+
+// 0xRRGGBB as a colour.
+inline tintory::Rgb Colour(uint hex) {
+    return {static_cast<std::uint8_t>(hex >> 16), static_cast<std::uint8_t>(hex >> 8),
+            static_cast<std::uint8_t>(hex)};
+}

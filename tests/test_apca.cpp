@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "colour/apca.h"
 
-#include "rgb8_text.h"
+#include "rgb_text.h"
 
 #include <QTest>
 

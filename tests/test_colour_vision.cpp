@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "colour/colour_vision.h"
 
-#include "rgb8_text.h"
+#include "rgb_text.h"
 
 #include <QTest>
 
@@ -72,7 +72,7 @@ void TestColourVision::everyGrey_staysThatGrey() {
     for (const VisionView& view : kVisionViews) {
         for (int value = 0; value <= 255; ++value) {
             const auto channel = static_cast<std::uint8_t>(value);
-            const Rgb8 grey{channel, channel, channel};
+            const Rgb grey{channel, channel, channel};
             QVERIFY2(
                 SimulateVision(view.vision, grey) == grey,
                 qPrintable(QStringLiteral("%1, grey %2").arg(QLatin1String(view.name)).arg(value)));

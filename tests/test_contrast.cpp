@@ -16,12 +16,8 @@ Q_DECLARE_METATYPE(StyleEdit)
 
 namespace {
 
-Rgb Hex(unsigned value) {
-    return {ChannelValue(value >> 16), ChannelValue(value >> 8), ChannelValue(value)};
-}
-
 void Set(ColourModel& colours, Target target, unsigned hex) {
-    const Rgb rgb = Hex(hex);
+    const Rgb rgb = Colour(hex);
     SetChannel(colours, target, Channel::Red, rgb.red);
     SetChannel(colours, target, Channel::Green, rgb.green);
     SetChannel(colours, target, Channel::Blue, rgb.blue);
@@ -77,7 +73,7 @@ void TestContrast::ratio() {
     QFETCH(uint, foreground);
     QFETCH(uint, background);
     QFETCH(QString, ratio);
-    QCOMPARE(QString::fromStdString(RatioText(ContrastRatio(Hex(foreground), Hex(background)))),
+    QCOMPARE(QString::fromStdString(RatioText(WcagRatio(Colour(foreground), Colour(background)))),
              ratio);
 }
 
@@ -211,7 +207,7 @@ void TestContrast::parse() {
     const std::optional<Rgb> parsed = ParseColourText(text.toStdString());
     QCOMPARE(parsed.has_value(), valid);
     if (valid) {
-        QCOMPARE(*parsed, Hex(colour));
+        QCOMPARE(*parsed, Colour(colour));
         QCOMPARE(QString::fromStdString(HexColourText(*parsed)),
                  QStringLiteral("#%1").arg(colour, 6, 16, QLatin1Char('0')).toUpper());
     }
@@ -227,8 +223,8 @@ void TestContrast::names_matchTheToolkitsList() {
         if (!known.isValid()) {
             continue; // a name newer than the toolkit's list
         }
-        QCOMPARE(colour, (Rgb8{ChannelValue(known.red()), ChannelValue(known.green()),
-                               ChannelValue(known.blue())}));
+        QCOMPARE(colour, (Rgb{ChannelValue(known.red()), ChannelValue(known.green()),
+                              ChannelValue(known.blue())}));
         ++checked;
     }
     QCOMPARE(int(CssNamedColours().size()), 148);

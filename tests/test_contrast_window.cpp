@@ -301,7 +301,7 @@ void TestContrastWindow::viewAs_deficiency_judgesAndShowsSimulatedColours() {
 
     // The sample: each caption on the background, in the colours that reader sees.
     const auto seen = [vision](const Rgb& colour) {
-        const Rgb8 simulated =
+        const Rgb simulated =
             SimulateVision(static_cast<Vision>(vision), {colour.red, colour.green, colour.blue});
         return QColor(simulated.red, simulated.green, simulated.blue);
     };

@@ -316,7 +316,7 @@ void TestCssColour::reading_ofComponentTokens() {
     const std::span<const CssToken> value = std::span<const CssToken>(tokens).subspan(2);
     const CssColourReading reading = ReadCssColour(value);
     QCOMPARE(int(reading.verdict), int(CssColourVerdict::Opaque));
-    QCOMPARE(reading.colour, (Rgb8{0, 128, 0}));
+    QCOMPARE(reading.colour, (Rgb{0, 128, 0}));
     QCOMPARE(int(ReadCssColour(std::span<const CssToken>(tokens)).verdict),
              int(CssColourVerdict::NotAColour));
 }
@@ -338,14 +338,14 @@ void TestCssColour::forms_exactText() {
     QFETCH(int, form);
     QFETCH(uint, colour);
     QFETCH(QString, text);
-    const Rgb8 rgb{std::uint8_t(colour >> 16), std::uint8_t(colour >> 8), std::uint8_t(colour)};
+    const Rgb rgb{std::uint8_t(colour >> 16), std::uint8_t(colour >> 8), std::uint8_t(colour)};
     QCOMPARE(QString::fromStdString(ColourFormText(ColourForm(form), rgb)), text);
 }
 
 // Every grey, every colour with channels at 0, 1, 127, 128, 254 or 255, and a spread of 4,096
 // more: each form reads back to the colour it was written from.
 void TestCssColour::forms_readBackToTheSameColour() {
-    std::vector<Rgb8> colours;
+    std::vector<Rgb> colours;
     for (int v = 0; v < 256; ++v) {
         colours.push_back({std::uint8_t(v), std::uint8_t(v), std::uint8_t(v)});
     }
@@ -361,7 +361,7 @@ void TestCssColour::forms_readBackToTheSameColour() {
     for (std::uint32_t i = 0, v = 0; i < 4096; ++i, v = (v + 4093 * 1031) % (1u << 24)) {
         colours.push_back({std::uint8_t(v >> 16), std::uint8_t(v >> 8), std::uint8_t(v)});
     }
-    for (const Rgb8 colour : colours) {
+    for (const Rgb colour : colours) {
         for (const ColourFormInfo& info : kColourForms) {
             const std::string text = ColourFormText(info.form, colour);
             const CssColourReading reading = ReadCssColour(text);

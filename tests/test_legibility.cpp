@@ -63,7 +63,7 @@ QImage Rendered(QWidget& widget) {
     return image;
 }
 
-Rgb8 At(const QImage& image, QPoint point) {
+Rgb At(const QImage& image, QPoint point) {
     const QRgb pixel = image.pixel(point);
     return {static_cast<std::uint8_t>(qRed(pixel)), static_cast<std::uint8_t>(qGreen(pixel)),
             static_cast<std::uint8_t>(qBlue(pixel))};
@@ -94,9 +94,9 @@ double InkContrast(const QImage& image, const QRect& area) {
             ground = it.key();
         }
     }
-    const Rgb8 back{static_cast<std::uint8_t>(qRed(ground)),
-                    static_cast<std::uint8_t>(qGreen(ground)),
-                    static_cast<std::uint8_t>(qBlue(ground))};
+    const Rgb back{static_cast<std::uint8_t>(qRed(ground)),
+                   static_cast<std::uint8_t>(qGreen(ground)),
+                   static_cast<std::uint8_t>(qBlue(ground))};
     double best = 1.0;
     for (int y = inside.top(); y <= inside.bottom(); ++y) {
         for (int x = inside.left(); x <= inside.right(); ++x) {
@@ -298,7 +298,7 @@ QStringList MissingSliderParts(QScrollBar* slider) {
     option.pageStep = slider->pageStep();
     option.subControls = QStyle::SC_All;
     const QImage image = Rendered(*slider);
-    const Rgb8 window =
+    const Rgb window =
         At(Rendered(*slider->parentWidget()), slider->geometry().topLeft() - QPoint(1, 1));
     QStringList missing;
     for (const SliderPart& part : kSliderParts) {

@@ -38,7 +38,7 @@ constexpr Level kLevels[] = {{90.0, "preferred for body text"},
                              {15.0, "non-text only"}};
 
 // APCA's screen luminance: a plain 2.4 power per channel, no linear segment near black.
-double ScreenLuminance(Rgb8 colour) {
+double ScreenLuminance(Rgb colour) {
     const auto channel = [](std::uint8_t value) { return std::pow(value / 255.0, kMainTrc); };
     return kRedCoefficient * channel(colour.red) + kGreenCoefficient * channel(colour.green) +
            kBlueCoefficient * channel(colour.blue);
@@ -51,7 +51,7 @@ double ClampBlack(double y) {
 
 } // namespace
 
-double ApcaContrast(Rgb8 text, Rgb8 background) {
+double ApcaContrast(Rgb text, Rgb background) {
     const double textY = ClampBlack(ScreenLuminance(text));
     const double backgroundY = ClampBlack(ScreenLuminance(background));
     if (std::fabs(backgroundY - textY) < kDeltaYMinimum) {

@@ -11,7 +11,7 @@
 
 namespace tintory {
 
-double ApcaContrast(Rgb8 text, Rgb8 background);
+double ApcaContrast(Rgb text, Rgb background);
 
 // Lc to one decimal with a plain minus: "63.1", "-68.5", "0.0".
 std::string ApcaText(double lc);

@@ -41,7 +41,7 @@ std::string Decimal(double value, int decimals) {
 // all while that is not yet enough.
 std::string Shortest(const std::array<double, 3>& values,
                      const std::function<std::string(const std::array<std::string, 3>&)>& write,
-                     Rgb8 colour) {
+                     Rgb colour) {
     const auto text = [&](const std::array<int, 3>& decimals) {
         return write({Decimal(values[0], decimals[0]), Decimal(values[1], decimals[1]),
                       Decimal(values[2], decimals[2])});
@@ -67,7 +67,7 @@ std::string Shortest(const std::array<double, 3>& values,
 }
 
 // Hue in degrees [0, 360), saturation and lightness in percent, of an sRGB colour.
-std::array<double, 3> HslOf(Rgb8 colour) {
+std::array<double, 3> HslOf(Rgb colour) {
     const double r = colour.red / 255.0;
     const double g = colour.green / 255.0;
     const double b = colour.blue / 255.0;
@@ -92,7 +92,7 @@ std::array<double, 3> HslOf(Rgb8 colour) {
 
 } // namespace
 
-std::string ColourFormText(ColourForm form, Rgb8 colour) {
+std::string ColourFormText(ColourForm form, Rgb colour) {
     switch (form) {
     case ColourForm::Hex: {
         char hex[8];

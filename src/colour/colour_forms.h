@@ -28,6 +28,6 @@ inline constexpr std::array<ColourFormInfo, 4> kColourForms{{
 }};
 
 // "#0C2238", "rgb(12, 34, 56)", "hsl(209.5, 64.7%, 13.3%)", "oklch(0.2539 0.0512 248.1)".
-std::string ColourFormText(ColourForm form, Rgb8 colour);
+std::string ColourFormText(ColourForm form, Rgb colour);
 
 } // namespace tintory

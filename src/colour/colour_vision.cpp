@@ -18,7 +18,7 @@ constexpr Matrix kTritanopia = {{1.255528, -0.076749, -0.178779},
                                 {-0.078411, 0.930809, 0.147602},
                                 {0.004733, 0.691367, 0.303900}};
 
-Rgb8 Apply(const Matrix& m, Rgb8 colour) {
+Rgb Apply(const Matrix& m, Rgb colour) {
     const LinearRgb in = LinearOf(colour);
     const auto row = [&in](const double(&r)[3]) {
         return r[0] * in.red + r[1] * in.green + r[2] * in.blue;
@@ -28,7 +28,7 @@ Rgb8 Apply(const Matrix& m, Rgb8 colour) {
 
 } // namespace
 
-Rgb8 SimulateVision(Vision vision, Rgb8 colour) {
+Rgb SimulateVision(Vision vision, Rgb colour) {
     switch (vision) {
     case Vision::Normal:
         break;

@@ -29,6 +29,6 @@ inline constexpr std::array<VisionView, 5> kVisionViews{{
 }};
 
 // Normal vision gives the colour back unchanged.
-Rgb8 SimulateVision(Vision vision, Rgb8 colour);
+Rgb SimulateVision(Vision vision, Rgb colour);
 
 } // namespace tintory

@@ -16,22 +16,22 @@ constexpr double kCoarseStep = 0.001;
 // precision.
 constexpr int kRefineSteps = 50;
 
-using Check = std::function<bool(Rgb8)>;
+using Check = std::function<bool(Rgb)>;
 
 // The colours of one hue and chroma from black to white.
 class LightnessPath {
 public:
-    explicit LightnessPath(Rgb8 original) : grey_(IsGrey(original)), oklch_(OklchOf(original)) {}
+    explicit LightnessPath(Rgb original) : grey_(IsGrey(original)), oklch_(OklchOf(original)) {}
 
     double start() const { return oklch_.lightness; }
 
-    Rgb8 at(double lightness) const {
+    Rgb at(double lightness) const {
         if (grey_) {
             // On the grey axis OKLab's lightness is the cube root of linear light.
             const std::uint8_t grey = EncodeSrgb(lightness * lightness * lightness);
             return {grey, grey, grey};
         }
-        return Rgb8InGamut({lightness, oklch_.chroma, oklch_.hue});
+        return RgbInGamut({lightness, oklch_.chroma, oklch_.hue});
     }
 
 private:
@@ -42,7 +42,7 @@ private:
 // A need with its other colour as the chosen view shows it, simulated once.
 struct SeenNeed {
     ContrastNeed need;
-    Rgb8 seenOther;
+    Rgb seenOther;
 };
 
 // Whether a candidate passes the needs: as the colours are, and for a deficiency also as that
@@ -57,17 +57,17 @@ public:
         }
     }
 
-    bool passesAsked(Rgb8 candidate) const { return passes(candidate, seenOf(candidate), asked_); }
-    bool passesAll(Rgb8 candidate) const {
-        const Rgb8 seenCandidate = seenOf(candidate);
+    bool passesAsked(Rgb candidate) const { return passes(candidate, seenOf(candidate), asked_); }
+    bool passesAll(Rgb candidate) const {
+        const Rgb seenCandidate = seenOf(candidate);
         return passes(candidate, seenCandidate, asked_) &&
                std::all_of(others_.begin(), others_.end(), [&](const SeenNeed& need) {
                    return passes(candidate, seenCandidate, need);
                });
     }
-    std::vector<std::size_t> failingOthers(Rgb8 candidate) const {
+    std::vector<std::size_t> failingOthers(Rgb candidate) const {
         std::vector<std::size_t> failing;
-        const Rgb8 seenCandidate = seenOf(candidate);
+        const Rgb seenCandidate = seenOf(candidate);
         for (std::size_t i = 0; i < others_.size(); ++i) {
             if (!passes(candidate, seenCandidate, others_[i])) {
                 failing.push_back(i);
@@ -80,8 +80,8 @@ private:
     SeenNeed seen(const ContrastNeed& need) const {
         return {need, SimulateVision(seenAs_, need.other)};
     }
-    Rgb8 seenOf(Rgb8 colour) const { return SimulateVision(seenAs_, colour); }
-    bool passes(Rgb8 candidate, Rgb8 seenCandidate, const SeenNeed& need) const {
+    Rgb seenOf(Rgb colour) const { return SimulateVision(seenAs_, colour); }
+    bool passes(Rgb candidate, Rgb seenCandidate, const SeenNeed& need) const {
         return WcagRatio(candidate, need.need.other) >= need.need.minimum &&
                (seenAs_ == Vision::Normal ||
                 WcagRatio(seenCandidate, need.seenOther) >= need.need.minimum);
@@ -95,7 +95,7 @@ private:
 struct Found {
     double distance;
     double lightness;
-    Rgb8 colour;
+    Rgb colour;
 };
 
 // The first lightness on one side of the original (direction -1 darker, +1 lighter) at which the
@@ -122,7 +122,7 @@ std::optional<Found> FirstOnSide(const LightnessPath& path, int direction, const
 
 // The nearer of the two sides (on an exact tie, which the refined lightnesses all but rule out,
 // the darker).
-std::optional<Found> Nearest(Rgb8 original, const Check& check) {
+std::optional<Found> Nearest(Rgb original, const Check& check) {
     const LightnessPath path(original);
     if (check(original)) {
         return Found{0.0, path.start(), original};
@@ -137,19 +137,19 @@ std::optional<Found> Nearest(Rgb8 original, const Check& check) {
 
 } // namespace
 
-Rgb8 ColourAtLightness(Rgb8 original, double lightness) {
+Rgb ColourAtLightness(Rgb original, double lightness) {
     return LightnessPath(original).at(lightness);
 }
 
-std::optional<ContrastFix> FixContrast(Rgb8 colour, const ContrastNeed& asked,
+std::optional<ContrastFix> FixContrast(Rgb colour, const ContrastNeed& asked,
                                        const std::vector<ContrastNeed>& others, Vision seenAs) {
     const Judge judge(seenAs, asked, others);
     if (const std::optional<Found> shared =
-            Nearest(colour, [&judge](Rgb8 candidate) { return judge.passesAll(candidate); })) {
+            Nearest(colour, [&judge](Rgb candidate) { return judge.passesAll(candidate); })) {
         return ContrastFix{shared->colour, shared->lightness, {}};
     }
     const std::optional<Found> alone =
-        Nearest(colour, [&judge](Rgb8 candidate) { return judge.passesAsked(candidate); });
+        Nearest(colour, [&judge](Rgb candidate) { return judge.passesAsked(candidate); });
     if (!alone) {
         return std::nullopt;
     }

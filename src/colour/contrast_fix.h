@@ -18,12 +18,12 @@ namespace tintory {
 
 // The colour being fixed needs at least this WCAG ratio against the other colour.
 struct ContrastNeed {
-    Rgb8 other;
+    Rgb other;
     double minimum;
 };
 
 struct ContrastFix {
-    Rgb8 colour;
+    Rgb colour;
     // The OKLCH lightness the colour was made at (before rounding).
     double lightness;
     // Indices into the other needs of those the colour still fails.
@@ -39,12 +39,12 @@ struct ContrastFix {
 // Seen as a colour-vision deficiency, a need passes only where it passes both as the colours are
 // and as that view shows them (each colour simulated and rounded, as the report shows them), so
 // that a fix made for one reader holds for the others too.
-std::optional<ContrastFix> FixContrast(Rgb8 colour, const ContrastNeed& asked,
+std::optional<ContrastFix> FixContrast(Rgb colour, const ContrastNeed& asked,
                                        const std::vector<ContrastNeed>& others,
                                        Vision seenAs = Vision::Normal);
 
 // The colour the fix tries at that lightness: the original's hue and chroma as far as the gamut
 // allows, rounded to 8 bits; for a grey original, the grey of that lightness.
-Rgb8 ColourAtLightness(Rgb8 original, double lightness);
+Rgb ColourAtLightness(Rgb original, double lightness);
 
 } // namespace tintory

@@ -13,7 +13,7 @@
 namespace tintory {
 namespace {
 
-constexpr std::array<std::pair<std::string_view, Rgb8>, 148> kNames{{
+constexpr std::array<std::pair<std::string_view, Rgb>, 148> kNames{{
     {"aliceblue", {240, 248, 255}},
     {"antiquewhite", {250, 235, 215}},
     {"aqua", {0, 255, 255}},
@@ -167,7 +167,7 @@ constexpr std::array<std::pair<std::string_view, Rgb8>, 148> kNames{{
 // The system colours as Chromium paints them in its light colour scheme, in lower case: those of
 // CSS Color 4, its deprecated ones and the two link colours of Chromium's own. Highlight, which
 // Chromium paints see-through, is read as transparent is.
-constexpr std::array<std::pair<std::string_view, Rgb8>, 43> kSystemColours{{
+constexpr std::array<std::pair<std::string_view, Rgb>, 43> kSystemColours{{
     {"-webkit-activelink", {0xFF, 0x00, 0x00}},
     {"-webkit-link", {0x00, 0x00, 0xEE}},
     {"accentcolor", {0x00, 0x75, 0xFF}},
@@ -402,7 +402,7 @@ std::uint8_t Channel8(double encoded) {
     return static_cast<std::uint8_t>(std::floor(encoded * 255.0 + 0.5));
 }
 
-Rgb8 Rgb8Of(const Vector& srgb) {
+Rgb RgbOf(const Vector& srgb) {
     return {Channel8(srgb[0]), Channel8(srgb[1]), Channel8(srgb[2])};
 }
 
@@ -811,7 +811,8 @@ struct Colour {
     double alpha;
 };
 
-std::optional<Colour> Rgb(const Components& k) {
+// CSS Color 4, 5.1: rgb() and rgba().
+std::optional<Colour> RgbFunction(const Components& k) {
     if (k.legacy) {
         const Arg::Kind kind = k.c[0].kind;
         if (kind == Arg::Angle || k.c[1].kind != kind || k.c[2].kind != kind) {
@@ -950,7 +951,7 @@ std::optional<Colour> FunctionColour(std::string_view name, const std::vector<Ar
         return std::nullopt;
     }
     if (lower == "rgb" || lower == "rgba") {
-        return Rgb(*k);
+        return RgbFunction(*k);
     }
     if (lower == "hsl" || lower == "hsla") {
         return HueBased(*k, false);
@@ -1003,7 +1004,7 @@ CssColourReading Verdict(const std::optional<Colour>& colour) {
     }
     reading.verdict =
         PaintsOpaque(colour->alpha) ? CssColourVerdict::Opaque : CssColourVerdict::SeeThrough;
-    reading.colour = Rgb8Of(colour->srgb);
+    reading.colour = RgbOf(colour->srgb);
     return reading;
 }
 
@@ -1019,7 +1020,7 @@ CssColourReading KeywordColour(std::string_view ident) {
         reading.keyword = lower;
     } else if (lower == "transparent" || lower == "highlight") {
         reading.verdict = CssColourVerdict::SeeThrough;
-    } else if (const std::optional<Rgb8> named = CssNamedColour(lower)) {
+    } else if (const std::optional<Rgb> named = CssNamedColour(lower)) {
         reading.verdict = CssColourVerdict::Opaque;
         reading.colour = *named;
     } else {
@@ -1067,7 +1068,7 @@ CssColourReading ReadCssColour(std::string_view text) {
     return ReadCssColour(std::span<const CssToken>(tokens));
 }
 
-std::optional<Rgb8> OpaqueCssColour(std::string_view text) {
+std::optional<Rgb> OpaqueCssColour(std::string_view text) {
     const CssColourReading reading = ReadCssColour(text);
     if (reading.verdict != CssColourVerdict::Opaque) {
         return std::nullopt;
@@ -1075,13 +1076,13 @@ std::optional<Rgb8> OpaqueCssColour(std::string_view text) {
     return reading.colour;
 }
 
-std::span<const std::pair<std::string_view, Rgb8>> CssNamedColours() {
+std::span<const std::pair<std::string_view, Rgb>> CssNamedColours() {
     return kNames;
 }
 
-std::optional<Rgb8> CssNamedColour(std::string_view lowerCaseName) {
+std::optional<Rgb> CssNamedColour(std::string_view lowerCaseName) {
     const auto found = std::lower_bound(kNames.begin(), kNames.end(), lowerCaseName,
-                                        [](const std::pair<std::string_view, Rgb8>& entry,
+                                        [](const std::pair<std::string_view, Rgb>& entry,
                                            std::string_view name) { return entry.first < name; });
     if (found != kNames.end() && found->first == lowerCaseName) {
         return found->second;

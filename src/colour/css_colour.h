@@ -38,7 +38,7 @@ enum class CssColourVerdict : std::uint8_t {
 
 struct CssColourReading {
     CssColourVerdict verdict = CssColourVerdict::NotAColour;
-    Rgb8 colour{0, 0, 0};
+    Rgb colour{0, 0, 0};
     // CurrentColor and WideKeyword: the keyword in lower case.
     std::string keyword;
 };
@@ -50,12 +50,12 @@ CssColourReading ReadCssColour(std::string_view text);
 CssColourReading ReadCssColour(std::span<const CssToken> value);
 
 // Only an opaque colour, for callers that want nothing else.
-std::optional<Rgb8> OpaqueCssColour(std::string_view text);
+std::optional<Rgb> OpaqueCssColour(std::string_view text);
 
 // The named colours of CSS Color 4 (without transparent), in alphabetical order.
-std::span<const std::pair<std::string_view, Rgb8>> CssNamedColours();
+std::span<const std::pair<std::string_view, Rgb>> CssNamedColours();
 
 // The colour of a named colour given in lower case, if it is one.
-std::optional<Rgb8> CssNamedColour(std::string_view lowerCaseName);
+std::optional<Rgb> CssNamedColour(std::string_view lowerCaseName);
 
 } // namespace tintory

@@ -58,11 +58,11 @@ Oklab OklabFromOklch(const Oklch& colour) {
     return {colour.lightness, colour.chroma * std::cos(hue), colour.chroma * std::sin(hue)};
 }
 
-Oklch OklchOf(Rgb8 colour) {
+Oklch OklchOf(Rgb colour) {
     return OklchFromOklab(OklabFromLinear(LinearOf(colour)));
 }
 
-Rgb8 Rgb8InGamut(const Oklch& colour) {
+Rgb RgbInGamut(const Oklch& colour) {
     const double cosHue = std::cos(Radians(colour.hue));
     const double sinHue = std::sin(Radians(colour.hue));
     const auto at = [&](double chroma) {

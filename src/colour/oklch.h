@@ -28,10 +28,10 @@ LinearRgb LinearFromOklab(const Oklab& colour);
 Oklch OklchFromOklab(const Oklab& colour);
 Oklab OklabFromOklch(const Oklch& colour);
 
-Oklch OklchOf(Rgb8 colour);
+Oklch OklchOf(Rgb colour);
 
 // The colour of that lightness and hue with as much of the chroma as sRGB can show there, rounded
 // to 8 bits: the chroma is reduced only where the gamut demands it.
-Rgb8 Rgb8InGamut(const Oklch& colour);
+Rgb RgbInGamut(const Oklch& colour);
 
 } // namespace tintory

@@ -34,20 +34,20 @@ std::uint8_t EncodeSrgb(double linear) {
     return static_cast<std::uint8_t>(std::clamp(std::lround(encoded * 255.0), 0L, 255L));
 }
 
-LinearRgb LinearOf(Rgb8 colour) {
+LinearRgb LinearOf(Rgb colour) {
     return {DecodeSrgb(colour.red), DecodeSrgb(colour.green), DecodeSrgb(colour.blue)};
 }
 
-Rgb8 EncodedOf(const LinearRgb& colour) {
+Rgb EncodedOf(const LinearRgb& colour) {
     return {EncodeSrgb(colour.red), EncodeSrgb(colour.green), EncodeSrgb(colour.blue)};
 }
 
-double WcagLuminance(Rgb8 colour) {
+double WcagLuminance(Rgb colour) {
     return 0.2126 * DecodeSrgb(colour.red) + 0.7152 * DecodeSrgb(colour.green) +
            0.0722 * DecodeSrgb(colour.blue);
 }
 
-double WcagRatio(Rgb8 a, Rgb8 b) {
+double WcagRatio(Rgb a, Rgb b) {
     const double la = WcagLuminance(a);
     const double lb = WcagLuminance(b);
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);

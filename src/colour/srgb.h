@@ -2,20 +2,22 @@
 #pragma once
 
 // Colours as the screen takes them: three 8-bit sRGB channels, the linear light they stand for,
-// and the WCAG 2.2 relative luminance and contrast ratio of them. The contrast tools (the fix,
-// the colour-vision views, APCA) work on these plain values, so that they need nothing of the
-// palette's own types.
+// and the WCAG 2.2 relative luminance and contrast ratio of them. Rgb is the one colour type of
+// the program: the palette's targets, the colours a page or the clipboard gives, and the contrast
+// tools (the fix, the colour-vision views, APCA) all hold it.
 
 #include <cstdint>
 
 namespace tintory {
 
-struct Rgb8 {
+struct Rgb {
     std::uint8_t red;
     std::uint8_t green;
     std::uint8_t blue;
-    friend bool operator==(const Rgb8&, const Rgb8&) = default;
+    friend bool operator==(const Rgb&, const Rgb&) = default;
 };
+// Until the last user of the old name has moved to Rgb.
+using Rgb8 = Rgb;
 
 // Linear light of each channel, 0 to 1.
 struct LinearRgb {
@@ -29,16 +31,16 @@ struct LinearRgb {
 double DecodeSrgb(std::uint8_t channel);
 std::uint8_t EncodeSrgb(double linear);
 
-LinearRgb LinearOf(Rgb8 colour);
-Rgb8 EncodedOf(const LinearRgb& colour);
+LinearRgb LinearOf(Rgb colour);
+Rgb EncodedOf(const LinearRgb& colour);
 
-inline bool IsGrey(Rgb8 colour) {
+inline bool IsGrey(Rgb colour) {
     return colour.red == colour.green && colour.green == colour.blue;
 }
 
 // WCAG 2.2: 0.2126 R + 0.7152 G + 0.0722 B of the linear channels, and
 // (L1 + 0.05) / (L2 + 0.05) with the lighter one on top, unrounded.
-double WcagLuminance(Rgb8 colour);
-double WcagRatio(Rgb8 a, Rgb8 b);
+double WcagLuminance(Rgb colour);
+double WcagRatio(Rgb a, Rgb b);
 
 } // namespace tintory

@@ -7,6 +7,7 @@
 #include "main_window/indicator_style.h"
 #include "model/number_text.h"
 #include "platform/legible_text.h"
+#include "platform/qt_colour.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -35,10 +36,6 @@ constexpr int kSliderLargeStep = 25;
 
 std::size_t Index(Channel channel) {
     return static_cast<std::size_t>(channel);
-}
-
-QColor ToQColor(const Rgb& colour) {
-    return {colour.red, colour.green, colour.blue};
 }
 
 QColor BoxTextColour(BoxText text, const QPalette& palette) {

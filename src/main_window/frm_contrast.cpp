@@ -7,6 +7,7 @@
 #include "main_window/design.h"
 #include "model/colour_text.h"
 #include "platform/centring.h"
+#include "platform/qt_colour.h"
 
 #include <QAccessibleWidget>
 #include <QComboBox>
@@ -38,23 +39,11 @@ QAccessibleInterface* ContrastWindowAccessible(const QString&, QObject* object) 
     return nullptr;
 }
 
-Rgb8 Plain(const Rgb& colour) {
-    return {colour.red, colour.green, colour.blue};
-}
-
-Rgb FromPlain(Rgb8 colour) {
-    return {colour.red, colour.green, colour.blue};
-}
-
-QColor ToQColor(Rgb8 colour) {
-    return {colour.red, colour.green, colour.blue};
-}
-
 // The palette's colours as the view shows them.
 ColourModel SeenAs(const ColourModel& model, Vision vision) {
     ColourModel seen;
     for (const TargetInfo& target : kTargets) {
-        const Rgb8 colour = SimulateVision(vision, Plain(ColourOf(model, target.target)));
+        const Rgb colour = SimulateVision(vision, ColourOf(model, target.target));
         seen.*target.fields[static_cast<std::size_t>(Channel::Red)] = colour.red;
         seen.*target.fields[static_cast<std::size_t>(Channel::Green)] = colour.green;
         seen.*target.fields[static_cast<std::size_t>(Channel::Blue)] = colour.blue;
@@ -439,7 +428,7 @@ ContrastReport FrmContrast::reportAsSeen() const {
 void FrmContrast::refresh() {
     const ColourModel seen = SeenAs(editor_.colourModel(), vision());
     const ContrastReport report = CheckContrast(seen, editor_.hoverStyle());
-    const Rgb8 background = Plain(ColourOf(seen, Target::Background));
+    const Rgb background = ColourOf(seen, Target::Background);
     bool anyFailing = false;
     for (int row = 0; row < kRows; ++row) {
         const ContrastRow& line = report.rows[row];
@@ -450,7 +439,7 @@ void FrmContrast::refresh() {
         SetText(cells.ratio, FromUtf8(RatioText(line.ratio)));
         SetText(cells.verdict, FromUtf8(line.verdict));
         if (line.second == Target::Background) {
-            const double lc = ApcaContrast(Plain(ColourOf(seen, line.first)), background);
+            const double lc = ApcaContrast(ColourOf(seen, line.first), background);
             SetText(cells.apca, FromUtf8(ApcaText(lc)));
             SetText(cells.apcaUse, FromUtf8(ApcaUse(lc)));
         }
@@ -463,7 +452,7 @@ void FrmContrast::refresh() {
     for (const TargetInfo& target : kTargets) {
         if (QLabel* caption = sampleCaptions_[TargetIndex(target.target)]) {
             SetPaletteColour(caption, QPalette::WindowText,
-                             ToQColor(Plain(ColourOf(seen, target.target))));
+                             ToQColor(ColourOf(seen, target.target)));
         }
     }
 
@@ -490,7 +479,7 @@ std::optional<FrmContrast::Applied> FrmContrast::fixRow(int row) {
     const ContrastReport report = CheckContrast(model, editor_.hoverStyle());
     const ContrastRow& asked = report.rows[row];
     const Target target = asked.first;
-    const auto colourOf = [&model](Target of) { return Plain(ColourOf(model, of)); };
+    const auto colourOf = [&model](Target of) { return ColourOf(model, of); };
 
     std::vector<ContrastNeed> others;
     std::vector<int> otherRows;
@@ -512,7 +501,7 @@ std::optional<FrmContrast::Applied> FrmContrast::fixRow(int row) {
     if (!fix) {
         return std::nullopt;
     }
-    Applied applied{row, FromPlain(fix->colour), {}, normalOnly};
+    Applied applied{row, fix->colour, {}, normalOnly};
     for (const std::size_t failing : fix->failing) {
         applied.leftFailing.push_back(otherRows[failing]);
     }

@@ -9,6 +9,8 @@
 // kChannels: its fields and defaults, and the target's role on the page for the contrast check.
 // The window's controls for them are a table of the main window's, by the same enums.
 
+#include "colour/srgb.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -17,17 +19,11 @@
 
 namespace tintory {
 
+// A channel's value, as Rgb holds it (colour/srgb.h).
 using ChannelValue = std::uint8_t;
 
 enum class Target { Text, Link, VisitedLink, ActiveLink, Background, Hover };
 enum class Channel { Red, Green, Blue };
-
-struct Rgb {
-    ChannelValue red;
-    ChannelValue green;
-    ChannelValue blue;
-    friend bool operator==(const Rgb&, const Rgb&) = default;
-};
 
 // The field names and their order are those the rest of the program and its documentation use;
 // note the capital G of visitcolor_Green and that it follows visitcolor_blue.

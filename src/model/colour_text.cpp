@@ -8,10 +8,6 @@
 namespace tintory {
 namespace {
 
-Rgb FromRgb8(Rgb8 colour) {
-    return {colour.red, colour.green, colour.blue};
-}
-
 bool AllHexDigits(std::string_view text) {
     return std::all_of(text.begin(), text.end(), [](char c) { return ascii::IsHexDigit(c); });
 }
@@ -64,19 +60,12 @@ std::optional<Rgb> ParseColourText(std::string_view text) {
     if (reading.verdict != CssColourVerdict::Opaque) {
         return std::nullopt;
     }
-    return FromRgb8(reading.colour);
+    return reading.colour;
 }
 
 std::string HexColourText(const Rgb& colour) {
     return "#" + HexChannelText(colour.red) + HexChannelText(colour.green) +
            HexChannelText(colour.blue);
-}
-
-std::optional<Rgb> CssColourByName(std::string_view lowerCaseName) {
-    if (const std::optional<Rgb8> named = CssNamedColour(lowerCaseName)) {
-        return FromRgb8(*named);
-    }
-    return std::nullopt;
 }
 
 } // namespace tintory

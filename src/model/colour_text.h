@@ -24,7 +24,4 @@ std::optional<Rgb> ParseColourText(std::string_view text);
 // "#RRGGBB" in upper case.
 std::string HexColourText(const Rgb& colour);
 
-// The colour of a CSS colour name given in lower case, if it is one.
-std::optional<Rgb> CssColourByName(std::string_view lowerCaseName);
-
 } // namespace tintory

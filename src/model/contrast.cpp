@@ -35,15 +35,6 @@ std::string LinkVerdict(double ratio) {
 
 } // namespace
 
-// The palette's colours measured as the contrast tools measure any 8-bit colour.
-double RelativeLuminance(const Rgb& colour) {
-    return WcagLuminance({colour.red, colour.green, colour.blue});
-}
-
-double ContrastRatio(const Rgb& a, const Rgb& b) {
-    return WcagRatio({a.red, a.green, a.blue}, {b.red, b.green, b.blue});
-}
-
 std::string RatioText(double ratio) {
     // Cut, not rounded: 4.4994 shows as 4.49, never as the 4.50 it fails.
     const double hundredths = std::floor(ratio * 100.0);
@@ -58,7 +49,7 @@ ContrastReport CheckContrast(const ColourModel& colours, const HoverStyle& style
     const Rgb text = ColourOf(colours, Target::Text);
     for (const TargetInfo& target : kTargets) {
         if (target.contrast.onBackground) {
-            const double ratio = ContrastRatio(ColourOf(colours, target.target), background);
+            const double ratio = WcagRatio(ColourOf(colours, target.target), background);
             report.rows.push_back({std::string(target.contrast.name) + " on Background", ratio,
                                    TextVerdict(ratio), target.target, Target::Background,
                                    kNormalTextAA});
@@ -66,7 +57,7 @@ ContrastReport CheckContrast(const ColourModel& colours, const HoverStyle& style
     }
     for (const TargetInfo& target : kTargets) {
         if (target.contrast.againstText) {
-            const double ratio = ContrastRatio(ColourOf(colours, target.target), text);
+            const double ratio = WcagRatio(ColourOf(colours, target.target), text);
             report.rows.push_back({std::string(target.contrast.name) + " against Text", ratio,
                                    LinkVerdict(ratio), target.target, Target::Text,
                                    kLinkAgainstText});
@@ -74,7 +65,7 @@ ContrastReport CheckContrast(const ColourModel& colours, const HoverStyle& style
     }
     const bool underlines = IsOn(style, Decoration::Underline);
     const double hoverToLink =
-        ContrastRatio(ColourOf(colours, Target::Hover), ColourOf(colours, Target::Link));
+        WcagRatio(ColourOf(colours, Target::Hover), ColourOf(colours, Target::Link));
     if (!underlines && !ChangesWeight(style) && hoverToLink < kHoverCue) {
         report.hoverCue = std::string(kFail) +
                           " A hovered link gives no visible cue: the hover rule neither underlines "

@@ -2,7 +2,8 @@
 #pragma once
 
 // The contrast check of a page's palette by the roles of its colours, as WCAG 2.2 defines
-// contrast: relative luminance of linearised sRGB channels, and (L1 + 0.05) / (L2 + 0.05).
+// contrast: relative luminance of linearised sRGB channels, and (L1 + 0.05) / (L2 + 0.05), both
+// measured by colour/srgb.h.
 
 #include "model/colour_targets.h"
 #include "model/hover_style.h"
@@ -11,9 +12,6 @@
 #include <vector>
 
 namespace tintory {
-
-double RelativeLuminance(const Rgb& colour);
-double ContrastRatio(const Rgb& a, const Rgb& b);
 
 // "4.47:1": the ratio cut to two decimals, so that a ratio shown never reaches a threshold that
 // it fails. Verdicts compare the whole ratio.

@@ -2,7 +2,7 @@
 #include "model/legacy_colour.h"
 
 #include "colour/ascii_text.h"
-#include "model/colour_text.h"
+#include "colour/css_colour.h"
 
 #include <algorithm>
 #include <array>
@@ -41,7 +41,7 @@ std::optional<Rgb> ParseLegacyColour(std::u32string_view input) {
         if (name == "transparent") {
             return std::nullopt;
         }
-        if (const std::optional<Rgb> named = CssColourByName(name)) {
+        if (const std::optional<Rgb> named = CssNamedColour(name)) {
             return named;
         }
     }

@@ -10,6 +10,7 @@
 
 #include "colour/contrast_fix.h"
 #include "colour/srgb.h"
+#include "platform/qt_colour.h"
 
 #include <QColor>
 #include <QPalette>
@@ -18,12 +19,6 @@ namespace tintory {
 
 // WCAG 2, success criterion 1.4.3: text against its background at AA.
 inline constexpr double kLegibleRatio = 4.5;
-
-inline Rgb8 Rgb8Of(const QColor& colour) {
-    const QColor rgb = colour.toRgb();
-    return {static_cast<std::uint8_t>(rgb.red()), static_cast<std::uint8_t>(rgb.green()),
-            static_cast<std::uint8_t>(rgb.blue())};
-}
 
 // Dark text on a light window, as Qt itself tells a light colour scheme from a dark one.
 inline bool IsLightPalette(const QPalette& palette) {
@@ -35,14 +30,14 @@ inline QColor LegibleOn(const QColor& ground, const QColor& designed, const QPal
     if (IsLightPalette(palette)) {
         return designed;
     }
-    const Rgb8 back = Rgb8Of(ground);
-    const Rgb8 ink = Rgb8Of(designed);
+    const Rgb back = RgbOf(ground);
+    const Rgb ink = RgbOf(designed);
     if (WcagRatio(ink, back) >= kLegibleRatio) {
         return designed;
     }
     // 4.5:1 always has an answer: black or white reaches it against any ground.
-    const Rgb8 fixed = FixContrast(ink, {back, kLegibleRatio}, {}).value().colour;
-    return {fixed.red, fixed.green, fixed.blue};
+    const Rgb fixed = FixContrast(ink, {back, kLegibleRatio}, {}).value().colour;
+    return ToQColor(fixed);
 }
 
 } // namespace tintory

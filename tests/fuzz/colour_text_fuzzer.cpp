@@ -47,7 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (const std::optional<Rgb> colour = ParseColourText(text)) {
         const std::optional<Rgb> again = ParseColourText(HexColourText(*colour));
         Check(again && *again == *colour);
-        const Rgb8 rgb{colour->red, colour->green, colour->blue};
+        const Rgb rgb{colour->red, colour->green, colour->blue};
         for (const ColourFormInfo& info : kColourForms) {
             const CssColourReading back = ReadCssColour(ColourFormText(info.form, rgb));
             Check(back.verdict == CssColourVerdict::Opaque && back.colour == rgb);
@@ -56,7 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The first three bytes as a colour of their own and the fourth as a form, so that every
     // colour gets its round trip in every form.
     if (size >= 4) {
-        const Rgb8 rgb{data[0], data[1], data[2]};
+        const Rgb rgb{data[0], data[1], data[2]};
         const ColourForm form = kColourForms[data[3] % kColourForms.size()].form;
         const CssColourReading back = ReadCssColour(ColourFormText(form, rgb));
         Check(back.verdict == CssColourVerdict::Opaque && back.colour == rgb);
