@@ -3,6 +3,7 @@
 
 // Colours in Qt Test's failure messages as "#RRGGBB", and colours as the test tables write them.
 
+#include "colour/hex_colour.h"
 #include "colour/srgb.h"
 
 #include <QString>
@@ -10,8 +11,7 @@
 
 namespace tintory {
 inline char* toString(const Rgb& colour) {
-    return QTest::toString(
-        QString::asprintf("#%02X%02X%02X", colour.red, colour.green, colour.blue));
+    return QTest::toString(QString::fromStdString(HexColourText(colour)));
 }
 } // namespace tintory
 

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "colour/contrast_fix.h"
+#include "colour/hex_colour.h"
 #include "colour/oklch.h"
 
 #include "rgb_text.h"
@@ -48,7 +49,7 @@ bool PassesAll(Rgb colour, const ContrastNeed& asked, const Needs& others) {
 }
 
 QString Hex(Rgb colour) {
-    return QString::asprintf("#%02X%02X%02X", colour.red, colour.green, colour.blue);
+    return QString::fromStdString(HexColourText(colour));
 }
 
 } // namespace

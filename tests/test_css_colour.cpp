@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The CSS tokenizer, the colour reader's verdicts and the forms of Copy Color As. What Chromium
+// The CSS tokenizer, the colour reader's verdicts, the forms of Copy Color As and the hex colour
+// texts. What Chromium
 // paints for each notation is checked by the colour oracle (tests/colour_oracle); these cases
 // hold what needs no browser: how a text splits into tokens, which texts give which verdict, and
 // that every written form reads back to its colour.
@@ -7,6 +8,7 @@
 #include "colour/colour_forms.h"
 #include "colour/css_colour.h"
 #include "colour/css_tokens.h"
+#include "colour/hex_colour.h"
 
 #include <QTest>
 
@@ -135,6 +137,8 @@ private slots:
     void reading_ofComponentTokens();
     void forms_exactText_data();
     void forms_exactText();
+    void hexText_data();
+    void hexText();
     void forms_readBackToTheSameColour();
 };
 
@@ -340,6 +344,27 @@ void TestCssColour::forms_exactText() {
     QFETCH(QString, text);
     const Rgb rgb{std::uint8_t(colour >> 16), std::uint8_t(colour >> 8), std::uint8_t(colour)};
     QCOMPARE(QString::fromStdString(ColourFormText(ColourForm(form), rgb)), text);
+}
+
+void TestCssColour::hexText_data() {
+    QTest::addColumn<uint>("colour");
+    QTest::addColumn<bool>("lower");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("black, each channel two digits") << 0x000000u << false << "#000000";
+    QTest::newRow("a channel under 16 padded") << 0x0A0B0Cu << false << "#0A0B0C";
+    QTest::newRow("letters in upper case") << 0xABCDEFu << false << "#ABCDEF";
+    QTest::newRow("letters in lower case, when asked") << 0xABCDEFu << true << "#abcdef";
+    QTest::newRow("lower case padded too") << 0x0F00F0u << true << "#0f00f0";
+}
+
+void TestCssColour::hexText() {
+    QFETCH(uint, colour);
+    QFETCH(bool, lower);
+    QFETCH(QString, text);
+    const Rgb rgb{std::uint8_t(colour >> 16), std::uint8_t(colour >> 8), std::uint8_t(colour)};
+    QCOMPARE(
+        QString::fromStdString(HexColourText(rgb, lower ? HexLetters::Lower : HexLetters::Upper)),
+        text);
 }
 
 // Every grey, every colour with channels at 0, 1, 127, 128, 254 or 255, and a spread of 4,096

@@ -2,12 +2,12 @@
 #include "colour/colour_forms.h"
 
 #include "colour/css_colour.h"
+#include "colour/hex_colour.h"
 #include "colour/oklch.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <functional>
 
 namespace tintory {
@@ -94,11 +94,8 @@ std::array<double, 3> HslOf(Rgb colour) {
 
 std::string ColourFormText(ColourForm form, Rgb colour) {
     switch (form) {
-    case ColourForm::Hex: {
-        char hex[8];
-        std::snprintf(hex, sizeof hex, "#%02X%02X%02X", colour.red, colour.green, colour.blue);
-        return hex;
-    }
+    case ColourForm::Hex:
+        return HexColourText(colour);
     case ColourForm::Rgb:
         return "rgb(" + std::to_string(colour.red) + ", " + std::to_string(colour.green) + ", " +
                std::to_string(colour.blue) + ")";

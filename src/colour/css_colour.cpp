@@ -978,11 +978,7 @@ std::optional<Colour> HexColour(std::string_view digits) {
     }
     int values[8];
     for (std::size_t i = 0; i < digits.size(); ++i) {
-        const char c = digits[i];
-        values[i] = c >= '0' && c <= '9'   ? c - '0'
-                    : c >= 'a' && c <= 'f' ? c - 'a' + 10
-                    : c >= 'A' && c <= 'F' ? c - 'A' + 10
-                                           : -1;
+        values[i] = ascii::HexValue(digits[i]);
         if (values[i] < 0) {
             return std::nullopt;
         }

@@ -2,6 +2,7 @@
 #include "colour/css_tokens.h"
 
 #include "colour/ascii_text.h"
+#include "colour/utf8_text.h"
 
 #include <charconv>
 #include <cmath>
@@ -88,24 +89,6 @@ std::vector<CodePoint> Preprocessed(std::string_view text) {
         points.push_back({c, at});
     }
     return points;
-}
-
-void AppendUtf8(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
 }
 
 using ascii::HexValue;

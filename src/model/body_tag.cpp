@@ -1,16 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/body_tag.h"
 
+#include "colour/hex_colour.h"
+
 namespace tintory {
 namespace {
 
 // A colour value: "#RRGGBB" between two double-quote characters, nine characters in all.
 std::string ColourValue(const ColourModel& model, Target target) {
-    const Rgb colour = ColourOf(model, target);
-    return '"' +
-           ("#" + HexChannelText(colour.red) + HexChannelText(colour.green) +
-            HexChannelText(colour.blue)) +
-           '"';
+    return '"' + HexColourText(ColourOf(model, target)) + '"';
 }
 
 } // namespace

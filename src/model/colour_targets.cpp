@@ -38,7 +38,7 @@ void PadHoverHex(ColourModel& model) {
     for (Channel channel : {Channel::Green, Channel::Blue, Channel::Red}) {
         std::string& text = model.*Describe(channel).hoverHex;
         if (text.size() < 2) {
-            text.insert(0, "0");
+            text.insert(text.begin(), '0');
         }
     }
 }
@@ -50,24 +50,6 @@ ChannelValue ChannelOf(const ColourModel& model, Target target, Channel channel)
 Rgb ColourOf(const ColourModel& model, Target target) {
     return {ChannelOf(model, target, Channel::Red), ChannelOf(model, target, Channel::Green),
             ChannelOf(model, target, Channel::Blue)};
-}
-
-std::string HexDigits(ChannelValue value) {
-    constexpr char kDigits[] = "0123456789ABCDEF";
-    std::string text;
-    if (value >= 16) {
-        text += kDigits[value / 16];
-    }
-    text += kDigits[value % 16];
-    return text;
-}
-
-std::string HexChannelText(ChannelValue value) {
-    std::string text = HexDigits(value);
-    if (text.size() < 2) {
-        text.insert(0, "0");
-    }
-    return text;
 }
 
 } // namespace tintory

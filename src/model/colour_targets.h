@@ -9,6 +9,7 @@
 // kChannels: its fields and defaults, and the target's role on the page for the contrast check.
 // The window's controls for them are a table of the main window's, by the same enums.
 
+#include "colour/hex_colour.h"
 #include "colour/srgb.h"
 
 #include <array>
@@ -172,11 +173,5 @@ void PadHoverHex(ColourModel& model);
 
 ChannelValue ChannelOf(const ColourModel& model, Target target, Channel channel);
 Rgb ColourOf(const ColourModel& model, Target target);
-
-// Upper-case hexadecimal digits without leading zeros: 0 -> "0", 10 -> "A", 255 -> "FF".
-std::string HexDigits(ChannelValue value);
-
-// The hex channel text: exactly two upper-case hexadecimal digits, "00" to "FF".
-std::string HexChannelText(ChannelValue value);
 
 } // namespace tintory

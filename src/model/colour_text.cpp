@@ -63,9 +63,4 @@ std::optional<Rgb> ParseColourText(std::string_view text) {
     return reading.colour;
 }
 
-std::string HexColourText(const Rgb& colour) {
-    return "#" + HexChannelText(colour.red) + HexChannelText(colour.green) +
-           HexChannelText(colour.blue);
-}
-
 } // namespace tintory

@@ -7,6 +7,7 @@
 // three, as design tools copy them) and a whole declaration ("color: #0c2238;").
 
 #include "colour/css_colour.h"
+#include "colour/hex_colour.h"
 #include "model/colour_targets.h"
 
 #include <optional>
@@ -20,8 +21,5 @@ CssColourReading ReadPastedColour(std::string_view text);
 
 // Only an opaque colour of ReadPastedColour.
 std::optional<Rgb> ParseColourText(std::string_view text);
-
-// "#RRGGBB" in upper case.
-std::string HexColourText(const Rgb& colour);
 
 } // namespace tintory

@@ -20,7 +20,6 @@ namespace tintory::html {
 // (13.2.3.5 preprocessing the input stream).
 std::u32string DecodePage(std::string_view bytes);
 
-void AppendUtf8(std::string& out, char32_t c);
 std::string Utf8(std::u32string_view text);
 
 struct Attribute {

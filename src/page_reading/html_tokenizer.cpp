@@ -5,6 +5,9 @@
 #include "page_reading/html.h"
 #include "page_reading/named_references.h"
 
+#include "colour/ascii_text.h"
+#include "colour/utf8_text.h"
+
 #include <algorithm>
 #include <array>
 #include <unordered_set>
@@ -30,13 +33,7 @@ bool IsAlphanumeric(char32_t c) {
 char32_t Lower(char32_t c) {
     return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c;
 }
-int HexValue(char32_t c) {
-    if (IsDigit(c)) {
-        return static_cast<int>(c - '0');
-    }
-    c = Lower(c);
-    return c >= 'a' && c <= 'f' ? static_cast<int>(c - 'a') + 10 : -1;
-}
+using ascii::HexValue;
 
 // windows-1252 where it differs from Latin-1, for bytes 0x80 to 0x9F; also the table of
 // 13.2.5.80 for numeric references to those code points.
@@ -122,24 +119,6 @@ char32_t NumericReferenceValue(std::uint32_t value) {
 }
 
 } // namespace
-
-void AppendUtf8(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
 
 std::string Utf8(std::u32string_view text) {
     std::string out;

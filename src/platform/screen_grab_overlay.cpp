@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/screen_grab_overlay.h"
 
+#include "colour/hex_colour.h"
+#include "platform/qt_colour.h"
+
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -21,7 +24,7 @@ constexpr int kStrip = 22;
 constexpr int kOffset = 24;
 
 QString HexOf(const QColor& colour) {
-    return colour.name(QColor::HexRgb).toUpper();
+    return QString::fromStdString(HexColourText(RgbOf(colour)));
 }
 
 } // namespace

@@ -9,9 +9,9 @@
 //   tintory_read_colours --names
 //       The named colours the reader knows, one a line.
 
+#include "colour/hex_colour.h"
 #include "model/colour_text.h"
 
-#include <cstdio>
 #include <iostream>
 #include <iterator>
 #include <string>
@@ -22,12 +22,8 @@ namespace {
 
 std::string VerdictText(const CssColourReading& reading) {
     switch (reading.verdict) {
-    case CssColourVerdict::Opaque: {
-        char hex[8];
-        std::snprintf(hex, sizeof hex, "#%02x%02x%02x", reading.colour.red, reading.colour.green,
-                      reading.colour.blue);
-        return std::string("opaque ") + hex;
-    }
+    case CssColourVerdict::Opaque:
+        return "opaque " + HexColourText(reading.colour, HexLetters::Lower);
     case CssColourVerdict::SeeThrough:
         return "see-through";
     case CssColourVerdict::CurrentColor:
