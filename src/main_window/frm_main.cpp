@@ -4,6 +4,7 @@
 #include "main_window/colour_frame.h"
 #include "main_window/design.h"
 #include "main_window/edit_history.h"
+#include "main_window/page_commands.h"
 #include "main_window/placement.h"
 #include "main_window/status_bar.h"
 #include "main_window/style_frame.h"
@@ -22,7 +23,6 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QStyle>
-#include <QTimer>
 
 #include <vector>
 
@@ -42,15 +42,17 @@ FrmMain::FrmMain(const Services& services, QWidget* parent)
     client->setObjectName(QStringLiteral("client"));
     setCentralWidget(client);
 
-    createMenus();
     createFrames(client);
     createTextAreas(client);
+    // Before the menus, whose File items run its commands.
+    pageCommands_ =
+        new PageCommands({*this, *colourFrame_, *styleFrame_, *txtBody_, *txtCSS_}, services_);
+    createMenus();
     createStatusBar();
     setTabOrderOfControls();
     holdFixedSize();
     wireFrames();
     setUpPickColor();
-    connect(tmrPreview_, &QTimer::timeout, this, &FrmMain::onPreviewTimer);
 
     onLoad();
     // The loaded window is where the history starts.
@@ -97,11 +99,6 @@ void FrmMain::createTextAreas(QWidget* client) {
         makeArea("Label3", "Body Tag:", {465, 3240, 1695, 255}, "txtBody", {434, 3480, 6017, 735});
     txtCSS_ = makeArea("lblCSS", "Cascading Style Sheet:", {465, 4320, 1815, 255}, "txtCSS",
                        {434, 4560, 6017, 975});
-
-    tmrPreview_ = new QTimer(this);
-    tmrPreview_->setObjectName(QStringLiteral("tmrPreview"));
-    // Never early: the page must stay for the whole time the browser is given to read it.
-    tmrPreview_->setTimerType(Qt::PreciseTimer);
 }
 
 void FrmMain::createStatusBar() {
@@ -220,6 +217,10 @@ void FrmMain::runAsOneStep(const std::function<void()>& change) {
         return;
     }
     history_->runAsOneStep(change);
+}
+
+void FrmMain::openPage(const QString& path) {
+    pageCommands_->openPage(path);
 }
 
 void FrmMain::ShowStatus(const QString& text) {

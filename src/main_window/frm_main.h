@@ -14,7 +14,12 @@
 // controls in code, Qt runs their handlers at once, and the connections here are direct.
 //
 //   frm_main.cpp         creation, its own controls, load and unload, the shared routines
-//   commands.cpp         the menus, the File, Edit and Tools commands, and the preview timer
+//   commands.cpp         the menus, made from one table that names what each item runs, and
+//                        the Tools commands
+//   page_commands.cpp    the File commands (PageCommands), the preview timer and the path that
+//                        Open and Save remember
+//   colour_commands.cpp  the Edit menu's colour commands: copies to the clipboard, Paste Color,
+//                        Choose Color
 //   colour_frame.cpp     the Color Change frame
 //   style_frame.cpp      the Cascading Style Sheet frame
 //   control_table.h      each target's, channel's and decoration's controls: names, captions,
@@ -38,15 +43,12 @@
 #include <functional>
 
 class QMenu;
-class QTimer;
 
 namespace tintory {
 
 class ColourFrame;
 class EditHistory;
-namespace page_reading {
-struct PageReading;
-}
+class PageCommands;
 class StatusBar;
 class StyleFrame;
 class TextArea;
@@ -108,32 +110,23 @@ private:
 
     // commands.cpp
     void createMenus();
-    void onOpen();
-    void applyPage(const page_reading::PageReading& reading);
-    void onSave();
-    void onPreview();
-    void onPreviewTimer();
-    void onExit();
+    void onContrastCheck();
+
+    // colour_commands.cpp
     void onCopyBodyTag();
     void onCopyCss();
     void onCopyModernCss();
-    void onNew();
     void onPasteColor();
     void onCopyColor();
     void createCopyColorAsItems(QMenu* submenu);
     void onCopyColorAs(ColourForm form);
     void onChooseColor();
-    void onContrastCheck();
-    QString previewPagePath() const;
 
     // pick_colour.cpp
     void setUpPickColor();
     void onPickColor();
 
     Services services_;
-    // The save dialog's file name, kept for the life of the window; also the page last opened,
-    // where the open dialog starts.
-    QString lastSavePath_;
     ColourModel model_;
     HoverStyle style_;
 
@@ -142,12 +135,13 @@ private:
     TextArea* txtBody_ = nullptr;
     TextArea* txtCSS_ = nullptr;
     StatusBar* sbStatusBar_ = nullptr;
-    QTimer* tmrPreview_ = nullptr;
+    PageCommands* pageCommands_ = nullptr;
     QPointer<QWidget> contrastWindow_;
     EditHistory* history_ = nullptr;
     // The items that the history runs, kept as the menus make them.
     QAction* mnuEditUndo_ = nullptr;
     QAction* mnuEditRedo_ = nullptr;
+    QAction* mnuEditPickColor_ = nullptr;
 };
 
 } // namespace tintory

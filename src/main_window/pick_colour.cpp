@@ -16,10 +16,6 @@
 namespace tintory {
 namespace {
 
-QAction* PickColorItem(const QObject& window) {
-    return window.findChild<QAction*>(QStringLiteral("mnuEditPickColor"));
-}
-
 // The item says why it is off in its tooltip, shown on hover in the menu.
 void SetAvailability(QAction* item, const ScreenPicker::Availability& whyNot) {
     item->setEnabled(!whyNot);
@@ -29,9 +25,8 @@ void SetAvailability(QAction* item, const ScreenPicker::Availability& whyNot) {
 } // namespace
 
 void FrmMain::setUpPickColor() {
-    QAction* item = PickColorItem(*this);
-    Q_ASSERT(item != nullptr);
-    connect(item, &QAction::triggered, this, &FrmMain::onPickColor);
+    // The menus made the item and connected it to onPickColor.
+    QAction* item = mnuEditPickColor_;
     if (auto* menu = qobject_cast<QMenu*>(item->parent())) {
         menu->setToolTipsVisible(true);
     }

@@ -1,21 +1,41 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// File > Open: a page's palette, or a style sheet's, read as a browser shows it and set into the
-// window through its controls; the status line says what came from the page, what is the
-// browser's default, and which linked sheets were read or left unread.
+// The File commands. Open reads a page's palette, or a style sheet's, as a browser shows it and
+// sets it into the window through its controls; the status line says what came from the page,
+// what is the browser's default, and which linked sheets were read or left unread. Save writes
+// the two texts into a page where the user says; Preview writes them into the preview page and
+// starts the browser on it, and the preview timer removes that page again.
+
+#include "main_window/page_commands.h"
 
 #include "main_window/colour_frame.h"
 #include "main_window/design.h"
 #include "main_window/frm_main.h"
 #include "main_window/style_frame.h"
+#include "main_window/text_area.h"
+#include "model/page_files.h"
 #include "page_reading/page_reading.h"
+#include "platform/desktop.h"
 #include "platform/dialogs.h"
 #include "platform/file_system.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QFileInfo>
+#include <QTimer>
+#include <QUrl>
 
 namespace tintory {
 namespace {
+
+constexpr int kHtmlFilter = 1;
+
+QString SaveTitle() {
+    return QStringLiteral("Save the file as...");
+}
+
+QStringList SaveFilters() {
+    return {QStringLiteral("All Files (*.*)"), QStringLiteral("HTML Document (*.htm)")};
+}
 
 using page_reading::PageReading;
 
@@ -115,14 +135,27 @@ QString OpenedStatus(const QString& fileName, const PageReading& reading) {
 
 } // namespace
 
-void FrmMain::onOpen() {
+PageCommands::PageCommands(const Window& window, const Services& services)
+    : QObject(&window.window), window_(window), services_(services) {
+    tmrPreview_ = new QTimer(this);
+    tmrPreview_->setObjectName(QStringLiteral("tmrPreview"));
+    // Never early: the page must stay for the whole time the browser is given to read it.
+    tmrPreview_->setTimerType(Qt::PreciseTimer);
+    connect(tmrPreview_, &QTimer::timeout, this, &PageCommands::onPreviewTimer);
+}
+
+void PageCommands::onNew() {
+    window_.window.runAsOneStep([this] { window_.window.ResetDefaults(); });
+}
+
+void PageCommands::onOpen() {
     const OpenRequest request{OpenTitle(), OpenFilters(), 0, lastSavePath_};
-    if (const std::optional<QString> path = services_.openDialog->ask(this, request)) {
+    if (const std::optional<QString> path = services_.openDialog->ask(&window_.window, request)) {
         openPage(*path);
     }
 }
 
-void FrmMain::openPage(const QString& path) {
+void PageCommands::openPage(const QString& path) {
     const Reading file = services_.fileSystem->readWhole(path, qint64{page_reading::kMaxPageBytes});
     PageReading reading;
     if (!file.failure) {
@@ -144,36 +177,92 @@ void FrmMain::openPage(const QString& path) {
                                    ? *file.failure
                                    : Sentence(page_reading::PageProblemText(*reading.problem));
         services_.messages->show(
-            this, QStringLiteral("The page %1 could not be opened.\n\n%2").arg(path, reason));
+            &window_.window,
+            QStringLiteral("The page %1 could not be opened.\n\n%2").arg(path, reason));
         return;
     }
     lastSavePath_ = path;
-    runAsOneStep([this, &reading] { applyPage(reading); });
-    ShowStatus(OpenedStatus(QFileInfo(path).fileName(), reading));
+    window_.window.runAsOneStep([this, &reading] { applyPage(reading); });
+    window_.window.ShowStatus(OpenedStatus(QFileInfo(path).fileName(), reading));
 }
 
-void FrmMain::applyPage(const PageReading& reading) {
-    const std::optional<Target> selected = colourFrame_->selectedTarget();
+void PageCommands::applyPage(const PageReading& reading) {
+    const std::optional<Target> selected = window_.colourFrame.selectedTarget();
     // File > New, then each value through its controls, so that every cascade runs as for the
     // user's own setting. The hover style is set exactly: what the page does not set is cleared.
-    ResetDefaults();
+    window_.window.ResetDefaults();
     for (const Target target : kAllTargets) {
-        setTargetColour(target, reading.colours[TargetIndex(target)]);
+        window_.window.setTargetColour(target, reading.colours[TargetIndex(target)]);
     }
-    styleFrame_->setDecorations(reading.decorations);
+    window_.styleFrame.setDecorations(reading.decorations);
     if (reading.decorations == HoverDecorations{}) {
-        styleFrame_->decorationBoxes()[static_cast<std::size_t>(Decoration::None)]->setChecked(
-            false);
+        window_.styleFrame.decorationBoxes()[static_cast<std::size_t>(Decoration::None)]
+            ->setChecked(false);
     }
     if (reading.weight.empty()) {
-        styleFrame_->clearWeight();
+        window_.styleFrame.clearWeight();
     } else {
-        styleFrame_->chooseWeight(reading.weight);
+        window_.styleFrame.chooseWeight(reading.weight);
     }
     // The user's target stays the selected one, showing its colour on the sliders.
     if (selected) {
-        colourFrame_->selectTarget(*selected);
+        window_.colourFrame.selectTarget(*selected);
     }
+}
+
+QString PageCommands::previewPagePath() const {
+    return QDir(services_.previewFolder).filePath(QStringLiteral("preview.htm"));
+}
+
+void PageCommands::onSave() {
+    const SaveRequest request{SaveTitle(), SaveFilters(), kHtmlFilter, lastSavePath_};
+    const std::optional<QString> path = services_.saveDialog->ask(&window_.window, request);
+    if (!path) {
+        return;
+    }
+    lastSavePath_ = *path;
+    const std::string page =
+        SavedPage(window_.txtBody.text().toStdString(), window_.txtCSS.text().toStdString(),
+                  BuildPageIdentity(services_.homePage.toStdString()));
+    if (const Failure failure = services_.fileSystem->writeWhole(*path, EncodeForSystem(page))) {
+        services_.messages->show(
+            &window_.window,
+            QStringLiteral("The page could not be saved as %1.\n\n%2").arg(*path, *failure));
+    }
+}
+
+void PageCommands::onPreview() {
+    const QString path = previewPagePath();
+    const std::string page =
+        PreviewPage(window_.txtBody.text().toStdString(), window_.txtCSS.text().toStdString(),
+                    BuildPageIdentity(services_.homePage.toStdString()));
+    Failure failure = services_.fileSystem->ensurePrivateFolder(services_.previewFolder);
+    if (!failure) {
+        failure = services_.fileSystem->writeWhole(path, EncodeForSystem(page));
+    }
+    if (failure) {
+        services_.messages->show(
+            &window_.window, QStringLiteral("The preview page could not be written to %1.\n\n%2")
+                                 .arg(path, *failure));
+        return;
+    }
+    // Counts afresh from every Preview.
+    tmrPreview_->start(services_.previewLifetimeMs);
+    if (!services_.desktop->openInBrowser(QUrl::fromLocalFile(path))) {
+        services_.messages->show(
+            &window_.window,
+            QStringLiteral("The web browser could not be started on %1.").arg(path));
+    }
+}
+
+void PageCommands::onPreviewTimer() {
+    // A page that is gone already, or cannot be removed, is no concern of the user's.
+    (void)services_.fileSystem->removeForced(previewPagePath());
+    tmrPreview_->stop();
+}
+
+void PageCommands::onExit() {
+    window_.window.close();
 }
 
 } // namespace tintory

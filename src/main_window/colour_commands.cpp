@@ -1,0 +1,143 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The Edit menu's colour commands of frmMain: the body tag, the style sheet and the palette as a
+// modern style sheet copied to the clipboard, the selected target's colour copied as text in one
+// of the colour forms or pasted from the clipboard's text, and chosen in the colour dialog.
+
+#include "colour/colour_forms.h"
+#include "main_window/colour_frame.h"
+#include "main_window/design.h"
+#include "main_window/frm_main.h"
+#include "main_window/text_area.h"
+#include "model/colour_text.h"
+#include "model/modern_css.h"
+#include "platform/dialogs.h"
+
+#include <QAction>
+#include <QMenu>
+
+namespace tintory {
+namespace {
+
+// The clipboard's text as a status line shows it: on one line, and cut short when long.
+QString PastedForStatus(const QString& text) {
+    constexpr qsizetype kLongest = 40;
+    const QString line = text.simplified();
+    return line.size() <= kLongest ? line : line.left(kLongest - 1) + QChar(0x2026);
+}
+
+// Why a colour text that CSS takes gives no page colour, or nothing when it gives one.
+std::optional<QString> WhyNoPageColour(const QString& text, const CssColourReading& reading) {
+    const QString shown = PastedForStatus(text);
+    switch (reading.verdict) {
+    case CssColourVerdict::SeeThrough:
+        return shown + QStringLiteral(" is see-through: a page colour must be opaque");
+    case CssColourVerdict::CurrentColor:
+        return shown + QStringLiteral(
+                           " takes the colour of the text: a page colour must be a colour of its "
+                           "own");
+    case CssColourVerdict::WideKeyword:
+        return shown + QStringLiteral(
+                           " takes its colour from elsewhere in the page: a page colour must be a "
+                           "colour of its own");
+    case CssColourVerdict::NotAColour:
+        return QStringLiteral("The clipboard holds no color.");
+    case CssColourVerdict::Opaque:
+        break;
+    }
+    return std::nullopt;
+}
+
+// The palette and hover style as the window holds them.
+PagePalette PaletteOf(const ColourModel& model, const HoverStyle& style) {
+    PagePalette palette;
+    for (const Target target : kAllTargets) {
+        palette.colours[TargetIndex(target)] = ColourOf(model, target);
+    }
+    for (const DecorationInfo& decoration : kDecorations) {
+        palette.decorations.*decoration.chosen = !(style.*decoration.field).empty();
+    }
+    if (style.fontweight.starts_with(kFontWeightPrefix)) {
+        palette.weight = style.fontweight.substr(kFontWeightPrefix.size());
+    }
+    return palette;
+}
+
+} // namespace
+
+// One item a form of the colour forms' table (mnuEditCopyColorAsHex, ...AsRgb, ...), captioned
+// with what the form looks like and wired to copy that form.
+void FrmMain::createCopyColorAsItems(QMenu* submenu) {
+    for (const ColourFormInfo& info : kColourForms) {
+        QAction* action = submenu->addAction(QLatin1Char('&') + Latin1(info.name));
+        action->setObjectName(QStringLiteral("mnuEditCopyColorAs") + Latin1(info.key));
+        const ColourForm form = info.form;
+        connect(action, &QAction::triggered, this, [this, form] { onCopyColorAs(form); });
+    }
+}
+
+void FrmMain::onCopyBodyTag() {
+    services_.clipboard->setPlainText(txtBody_->text());
+}
+
+void FrmMain::onCopyCss() {
+    services_.clipboard->setPlainText(txtCSS_->text());
+}
+
+void FrmMain::onCopyModernCss() {
+    services_.clipboard->setPlainText(
+        QString::fromStdString(ModernCssText(PaletteOf(model_, style_))));
+}
+
+void FrmMain::onPasteColor() {
+    const QString text = services_.clipboard->plainText();
+    // A colour text is short; a clipboard that holds a whole document is read no further.
+    constexpr qsizetype kLongestColourText = 10000;
+    const CssColourReading reading = text.size() > kLongestColourText
+                                         ? CssColourReading{}
+                                         : ReadPastedColour(text.toStdString());
+    const std::optional<Target> target = colourFrame_->selectedTarget();
+    if (const std::optional<QString> why = WhyNoPageColour(text, reading)) {
+        ShowStatus(*why);
+        return;
+    }
+    if (!target) {
+        ShowStatus(QStringLiteral("The clipboard holds no color."));
+        return;
+    }
+    // Through the sliders, so that everything follows as if the user had moved them.
+    const Rgb colour{reading.colour.red, reading.colour.green, reading.colour.blue};
+    runAsOneStep([this, target, &colour] { setTargetColour(*target, colour); });
+}
+
+void FrmMain::onCopyColor() {
+    if (const std::optional<Target> target = colourFrame_->selectedTarget()) {
+        services_.clipboard->setPlainText(
+            QString::fromStdString(HexColourText(ColourOf(model_, *target))));
+    }
+}
+
+void FrmMain::onCopyColorAs(ColourForm form) {
+    if (const std::optional<Target> target = colourFrame_->selectedTarget()) {
+        services_.clipboard->setPlainText(
+            QString::fromStdString(ColourFormText(form, ColourOf(model_, *target))));
+    }
+}
+
+void FrmMain::onChooseColor() {
+    const std::optional<Target> target = colourFrame_->selectedTarget();
+    if (!target) {
+        return;
+    }
+    const Rgb current = ColourOf(model_, *target);
+    const std::optional<QColor> chosen =
+        services_.colourDialog->ask(this, QColor(current.red, current.green, current.blue));
+    if (!chosen || !chosen->isValid()) {
+        return;
+    }
+    const QColor rgb = chosen->toRgb();
+    const Rgb colour{static_cast<ChannelValue>(rgb.red()), static_cast<ChannelValue>(rgb.green()),
+                     static_cast<ChannelValue>(rgb.blue())};
+    runAsOneStep([this, &target, &colour] { setTargetColour(*target, colour); });
+}
+
+} // namespace tintory

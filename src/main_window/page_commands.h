@@ -1,0 +1,64 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// The File menu's commands of frmMain: New, Open, Save, Preview and Exit, with the preview timer
+// tmrPreview that removes the preview page a few seconds after the browser was started on it, and
+// the path that Open and Save remember between them.
+
+#include "platform/services.h"
+
+#include <QObject>
+#include <QString>
+
+class QTimer;
+
+namespace tintory {
+
+class ColourFrame;
+class FrmMain;
+namespace page_reading {
+struct PageReading;
+}
+class StyleFrame;
+class TextArea;
+
+class PageCommands : public QObject {
+    Q_OBJECT
+public:
+    // What of the window the commands read and set: the two text areas that Save and Preview
+    // write out, and the frames that Open sets a page's palette into.
+    struct Window {
+        FrmMain& window;
+        ColourFrame& colourFrame;
+        StyleFrame& styleFrame;
+        const TextArea& txtBody;
+        const TextArea& txtCSS;
+    };
+
+    // The preview timer is the window's child, named tmrPreview.
+    PageCommands(const Window& window, const Services& services);
+
+    void onNew();
+    void onOpen();
+    void onSave();
+    void onPreview();
+    void onExit();
+
+    // Reads the page or style sheet at the path into the window, as Open does once its dialog
+    // has answered.
+    void openPage(const QString& path);
+
+private:
+    void applyPage(const page_reading::PageReading& reading);
+    void onPreviewTimer();
+    QString previewPagePath() const;
+
+    Window window_;
+    Services services_;
+    QTimer* tmrPreview_ = nullptr;
+    // The save dialog's file name, kept for the life of the window; also the page last opened,
+    // where the open dialog starts.
+    QString lastSavePath_;
+};
+
+} // namespace tintory
