@@ -35,7 +35,7 @@ public:
         const TextArea& txtCSS;
     };
 
-    // The preview timer is the window's child, named tmrPreview.
+    // A child of the window; it makes the preview timer tmrPreview as its own child.
     PageCommands(const Window& window, const Services& services);
 
     void onNew();
