@@ -16,8 +16,6 @@ struct Rgb {
     std::uint8_t blue;
     friend bool operator==(const Rgb&, const Rgb&) = default;
 };
-// Until the last user of the old name has moved to Rgb.
-using Rgb8 = Rgb;
 
 // Linear light of each channel, 0 to 1.
 struct LinearRgb {
