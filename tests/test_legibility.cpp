@@ -10,6 +10,7 @@
 #include "fake_window.h"
 
 #include "colour/srgb.h"
+#include "platform/qt_colour.h"
 #include "shell/frm_about.h"
 #include "shell/frm_splash.h"
 
@@ -64,9 +65,7 @@ QImage Rendered(QWidget& widget) {
 }
 
 Rgb At(const QImage& image, QPoint point) {
-    const QRgb pixel = image.pixel(point);
-    return {static_cast<std::uint8_t>(qRed(pixel)), static_cast<std::uint8_t>(qGreen(pixel)),
-            static_cast<std::uint8_t>(qBlue(pixel))};
+    return RgbOf(QColor(image.pixel(point)));
 }
 
 // The contrast of the ink in the area against the most common colour there.
@@ -94,9 +93,7 @@ double InkContrast(const QImage& image, const QRect& area) {
             ground = it.key();
         }
     }
-    const Rgb back{static_cast<std::uint8_t>(qRed(ground)),
-                   static_cast<std::uint8_t>(qGreen(ground)),
-                   static_cast<std::uint8_t>(qBlue(ground))};
+    const Rgb back = RgbOf(QColor(ground));
     double best = 1.0;
     for (int y = inside.top(); y <= inside.bottom(); ++y) {
         for (int x = inside.left(); x <= inside.right(); ++x) {
