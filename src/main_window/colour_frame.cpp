@@ -6,8 +6,8 @@
 #include "main_window/design.h"
 #include "main_window/indicator_style.h"
 #include "model/number_text.h"
-#include "platform/legible_text.h"
-#include "platform/qt_colour.h"
+#include "widgets/legible_text.h"
+#include "widgets/qt_colour.h"
 
 #include <QFrame>
 #include <QLabel>

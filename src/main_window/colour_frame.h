@@ -12,7 +12,7 @@
 // behaviour, so it is spelled out at each step.
 
 #include "model/colour_targets.h"
-#include "platform/etched_frame.h"
+#include "widgets/etched_frame.h"
 
 #include <array>
 #include <optional>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "main_window/design.h"
 
-#include "platform/twips.h"
+#include "widgets/twips.h"
 
 #include <QLabel>
 #include <QWidget>

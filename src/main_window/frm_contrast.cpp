@@ -6,8 +6,8 @@
 #include "main_window/control_table.h"
 #include "main_window/design.h"
 #include "model/colour_text.h"
-#include "platform/centring.h"
-#include "platform/qt_colour.h"
+#include "widgets/centring.h"
+#include "widgets/qt_colour.h"
 
 #include <QAccessibleWidget>
 #include <QComboBox>

@@ -12,8 +12,8 @@
 #include "model/body_tag.h"
 #include "model/page_palette.h"
 #include "platform/app_texts.h"
-#include "platform/fonts.h"
-#include "platform/twips.h"
+#include "widgets/fonts.h"
+#include "widgets/twips.h"
 
 #include <QAction>
 #include <QApplication>

@@ -2,9 +2,9 @@
 #include "main_window/placement.h"
 
 #include "platform/app_texts.h"
-#include "platform/centring.h"
 #include "platform/settings_store.h"
-#include "platform/twips.h"
+#include "widgets/centring.h"
+#include "widgets/twips.h"
 
 #include <QDebug>
 #include <QLocale>

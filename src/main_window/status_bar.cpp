@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "main_window/status_bar.h"
 
-#include "platform/twips.h"
+#include "widgets/twips.h"
 
 #include <QDateTime>
 #include <QLabel>

@@ -9,7 +9,7 @@
 
 #include "model/hover_style.h"
 #include "model/page_palette.h"
-#include "platform/etched_frame.h"
+#include "widgets/etched_frame.h"
 
 #include <array>
 #include <string_view>

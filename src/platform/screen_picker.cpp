@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/screen_picker.h"
 
-#include "platform/screen_grab_overlay.h"
+#include "widgets/screen_grab_overlay.h"
 
 #include <QCursor>
 #include <QDBusArgument>

@@ -5,15 +5,15 @@
 #include "model/app_identity.h"
 #include "model/version_text.h"
 #include "platform/app_texts.h"
-#include "platform/centring.h"
-#include "platform/clickable_label.h"
 #include "platform/desktop.h"
 #include "platform/dialogs.h"
 #include "platform/file_system.h"
-#include "platform/fonts.h"
-#include "platform/legible_text.h"
-#include "platform/twips.h"
 #include "shell/sys_info.h"
+#include "widgets/centring.h"
+#include "widgets/clickable_label.h"
+#include "widgets/fonts.h"
+#include "widgets/legible_text.h"
+#include "widgets/twips.h"
 
 #include <QIcon>
 #include <QPushButton>

@@ -5,12 +5,12 @@
 #include "model/app_identity.h"
 #include "model/version_text.h"
 #include "platform/app_texts.h"
-#include "platform/centring.h"
-#include "platform/clickable_label.h"
-#include "platform/etched_frame.h"
-#include "platform/fonts.h"
-#include "platform/twips.h"
 #include "shell/frm_about.h"
+#include "widgets/centring.h"
+#include "widgets/clickable_label.h"
+#include "widgets/etched_frame.h"
+#include "widgets/fonts.h"
+#include "widgets/twips.h"
 
 #include <QGuiApplication>
 #include <QProgressBar>

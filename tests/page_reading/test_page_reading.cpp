@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "../expected_texts.h"
+#include "expected_texts.h"
 #include "model/body_tag.h"
 #include "model/colour_text.h"
 #include "model/hover_style.h"

@@ -4,7 +4,7 @@
 
 #include "checks.h"
 
-#include "../expected_texts.h"
+#include "../support/expected_texts.h"
 
 #include "model/body_tag.h"
 #include "model/colour_targets.h"

@@ -71,4 +71,4 @@ void TestSettingsStore::placement_unwritableStore_warnsOnStandardError() {
 }
 
 QTEST_MAIN(TestSettingsStore)
-#include "test_settings_store.moc"
+#include "test_placement.moc"

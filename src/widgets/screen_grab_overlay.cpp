@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/screen_grab_overlay.h"
+#include "widgets/screen_grab_overlay.h"
 
 #include "colour/hex_colour.h"
-#include "platform/qt_colour.h"
+#include "widgets/qt_colour.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>

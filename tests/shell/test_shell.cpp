@@ -2,10 +2,10 @@
 #include "expected_texts.h"
 #include "fake_window.h"
 
-#include "platform/clickable_label.h"
 #include "shell/frm_about.h"
 #include "shell/frm_splash.h"
 #include "shell/sys_info.h"
+#include "widgets/clickable_label.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/etched_frame.h"
+#include "widgets/etched_frame.h"
 
 #include <QPainter>
 

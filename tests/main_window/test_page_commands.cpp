@@ -258,4 +258,4 @@ void TestCommands::new_keepsDecorationAndWeight() {
 }
 
 QTEST_MAIN(TestCommands)
-#include "test_commands.moc"
+#include "test_page_commands.moc"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/centring.h"
+#include "widgets/centring.h"
 
 #include <QEvent>
 #include <QGuiApplication>

@@ -5,8 +5,8 @@
 
 #include "fake_portal.h"
 #include "fake_window.h"
-#include "platform/screen_grab_overlay.h"
 #include "platform/screen_picker.h"
+#include "widgets/screen_grab_overlay.h"
 
 #include <QApplication>
 #include <QDBusConnection>

@@ -10,7 +10,7 @@
 
 #include "colour/contrast_fix.h"
 #include "colour/srgb.h"
-#include "platform/qt_colour.h"
+#include "widgets/qt_colour.h"
 
 #include <QColor>
 #include <QPalette>
