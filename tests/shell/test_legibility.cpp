@@ -10,9 +10,9 @@
 #include "fake_window.h"
 
 #include "colour/srgb.h"
-#include "platform/qt_colour.h"
 #include "shell/frm_about.h"
 #include "shell/frm_splash.h"
+#include "widgets/qt_colour.h"
 
 #include <QApplication>
 #include <QGroupBox>
