@@ -16,7 +16,7 @@ inline QColor ToQColor(Rgb colour) {
     return {colour.red, colour.green, colour.blue};
 }
 
-// A colour of any spec (HSV, CMYK, ...) taken as 8-bit sRGB.
+// A colour held in any of Qt's models (HSV, CMYK, ...) taken as 8-bit sRGB.
 inline Rgb RgbOf(const QColor& colour) {
     const QColor rgb = colour.toRgb();
     return {static_cast<std::uint8_t>(rgb.red()), static_cast<std::uint8_t>(rgb.green()),
