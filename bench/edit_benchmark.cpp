@@ -6,7 +6,7 @@
 #include "model/body_tag.h"
 #include "model/hover_style.h"
 #include "model/page_files.h"
-#include "page_reading/html.h"
+#include "page_reading/html/html.h"
 #include "page_reading/page_reading.h"
 #include "platform/file_system.h"
 

@@ -11,7 +11,8 @@
 #                             "FOLDER/x.h" by TARGET and by whatever links TARGET, and by no one
 #                             else: the include directory is a folder of the build tree that holds
 #                             nothing but a link named FOLDER. A header of a layer above is then
-#                             not found, and including one fails to compile.
+#                             not found, and including one fails to compile. FOLDER may be a
+#                             folder within a folder ("page_reading/html").
 
 add_library(tintory_build_options INTERFACE)
 if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
@@ -40,11 +41,14 @@ function(tintory_include_root target folder)
             list(APPEND links ${source}/${header} ${root}/${folder}/${header})
         endforeach()
     else()
-        # One root a folder, shared by the libraries built from it.
-        set(root ${PROJECT_BINARY_DIR}/include_roots/${folder})
-        file(MAKE_DIRECTORY ${root})
+        # One root a folder, shared by the libraries built from it; a folder within a folder has
+        # a root of its own too ("page_reading.html"), beside the one of the folder it is in.
+        string(REPLACE "/" "." name ${folder})
+        set(root ${PROJECT_BINARY_DIR}/include_roots/${name})
         set(links ${source} ${root}/${folder})
     endif()
+    cmake_path(GET folder PARENT_PATH parent)
+    file(MAKE_DIRECTORY ${root}/${parent})
     while(links)
         list(POP_FRONT links from to)
         if(NOT IS_SYMLINK ${to})

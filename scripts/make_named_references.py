@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Writes src/page_reading/named_references.h: the HTML standard's table of named character
+"""Writes src/page_reading/html/named_references.h: the HTML standard's table of named character
 references, from Python's html.entities.html5 (which is that table). Names are sorted, so the
 tokenizer finds the longest match by binary search. Run it again when the table changes:
-    python3 scripts/make_named_references.py > src/page_reading/named_references.h
+    python3 scripts/make_named_references.py > src/page_reading/html/named_references.h
 """
 import html.entities
 

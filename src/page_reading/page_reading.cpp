@@ -2,10 +2,10 @@
 #include "page_reading/page_reading.h"
 #include "colour/ascii_text.h"
 
-#include "page_reading/cascade.h"
-#include "page_reading/html.h"
-#include "page_reading/selectors.h"
-#include "page_reading/style_sheets.h"
+#include "page_reading/cascade/cascade.h"
+#include "page_reading/cascade/style_sheets.h"
+#include "page_reading/html/html.h"
+#include "page_reading/selectors/selectors.h"
 
 #include <algorithm>
 #include <initializer_list>

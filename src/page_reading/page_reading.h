@@ -23,7 +23,7 @@
 
 #include "model/colour_targets.h"
 #include "model/hover_style.h"
-#include "page_reading/colour_value.h"
+#include "page_reading/cascade/page_source.h"
 
 #include <array>
 #include <cstddef>
@@ -35,34 +35,10 @@
 namespace tintory::page_reading {
 
 inline constexpr std::size_t kMaxPageBytes = 1'048'576;
-inline constexpr std::size_t kMaxSheetBytes = 1'048'576;
-inline constexpr std::size_t kMaxSheetsBytes = 4 * 1'048'576;
-inline constexpr std::size_t kMaxImportDepth = 8;
-
-// A linked sheet's file, read whole, or why it was not.
-struct SheetFile {
-    std::string bytes;
-    std::optional<std::string> failure; // set: not read, for this reason ("it is a folder")
-};
-
-// Where linked sheets come from: the file system, or a test's own files. An implementation
-// reads a regular file only, never waits on a pipe or device, and reads no more than one byte
-// past maxBytes.
-class SheetFiles {
-public:
-    virtual ~SheetFiles() = default;
-    virtual SheetFile Read(const std::string& path, std::size_t maxBytes) = 0;
-};
 
 enum class PageProblem {
     TooLarge, // over kMaxPageBytes
     NotText,  // holds a NUL character, as binary files do
-};
-
-struct SkippedSheet {
-    std::string name;   // as the page wrote it
-    std::string reason; // "it is a folder", "it imports itself", ...
-    friend bool operator==(const SkippedSheet&, const SkippedSheet&) = default;
 };
 
 struct PageReading {
@@ -88,12 +64,6 @@ inline constexpr std::array<Rgb, kTargets.size()> kBrowserDefaults = [] {
     colours[TargetIndex(Target::Hover)] = {0x00, 0x00, 0xEE};
     return colours;
 }();
-
-struct PageSource {
-    std::string folder;          // the page's folder, which relative addresses start from
-    SheetFiles* files = nullptr; // none: no linked sheet is read
-    ColourReader readColour = ReadColourValue;
-};
 
 // The page's bytes as a browser reads them.
 PageReading ReadPage(std::string_view bytes, const PageSource& source);

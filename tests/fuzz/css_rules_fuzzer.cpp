@@ -3,9 +3,9 @@
 // twice, and for each rule its selectors, its block's contents and its conditions read without
 // fault; a selector's specificity counts no more than its text could hold.
 
-#include "page_reading/conditions.h"
-#include "page_reading/css_syntax.h"
-#include "page_reading/selectors.h"
+#include "page_reading/cascade/conditions.h"
+#include "page_reading/css_syntax/css_syntax.h"
+#include "page_reading/selectors/selectors.h"
 
 #include <cstdint>
 #include <cstdlib>

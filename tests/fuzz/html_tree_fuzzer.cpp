@@ -3,7 +3,7 @@
 // together: html first, head and body in it, every element after its parent, each previous
 // sibling an earlier child of the same parent, and the same tree twice.
 
-#include "page_reading/html.h"
+#include "page_reading/html/html.h"
 
 #include <cstdint>
 #include <cstdlib>

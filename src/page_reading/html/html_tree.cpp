@@ -6,7 +6,7 @@
 // "close the element if it is open", which keeps the parent chains of ordinary pages exact.
 
 #include "colour/ascii_text.h"
-#include "page_reading/html.h"
+#include "page_reading/html/html.h"
 
 #include <algorithm>
 #include <initializer_list>

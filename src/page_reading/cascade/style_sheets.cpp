@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "page_reading/style_sheets.h"
+#include "page_reading/cascade/style_sheets.h"
 #include "colour/ascii_text.h"
 
-#include "page_reading/conditions.h"
-#include "page_reading/property_values.h"
+#include "page_reading/cascade/conditions.h"
+#include "page_reading/cascade/property_values.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "page_reading/cascade.h"
+#include "page_reading/cascade/cascade.h"
 #include "colour/ascii_text.h"
 
 #include "model/legacy_colour.h"
-#include "page_reading/property_values.h"
+#include "page_reading/cascade/property_values.h"
 
 #include <algorithm>
 #include <array>

@@ -8,8 +8,8 @@
 // Cascade 5, 7.3) and whether a value holds var() (CSS Variables 1).
 
 #include "model/hover_style.h"
-#include "page_reading/colour_value.h"
-#include "page_reading/css_syntax.h"
+#include "page_reading/cascade/colour_value.h"
+#include "page_reading/css_syntax/css_syntax.h"
 
 #include <optional>
 #include <span>

@@ -5,7 +5,7 @@
 // queries (Media Queries Level 4) for a 1280 by 720 pixel screen, and @supports conditions (CSS
 // Conditional Rules Level 3 and 4).
 
-#include "page_reading/css_syntax.h"
+#include "page_reading/css_syntax/css_syntax.h"
 
 #include <span>
 

@@ -6,8 +6,8 @@
 // combinators of 15, and the simple selectors of 5 to 14) with the link and user-action states
 // of the one link being looked at as a parameter, since that is what the palette's targets are.
 
-#include "page_reading/css_syntax.h"
-#include "page_reading/html.h"
+#include "page_reading/css_syntax/css_syntax.h"
+#include "page_reading/html/html.h"
 
 #include <compare>
 #include <cstdint>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Selectors Level 4: parsing a selector list, specificity, and matching right to left.
 
-#include "page_reading/selectors.h"
+#include "page_reading/selectors/selectors.h"
 #include "colour/ascii_text.h"
 
 #include <algorithm>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "page_reading/colour_value.h"
+#include "page_reading/cascade/colour_value.h"
 
 #include "colour/css_colour.h"
 

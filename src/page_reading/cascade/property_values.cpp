@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "page_reading/property_values.h"
+#include "page_reading/cascade/property_values.h"
 #include "colour/ascii_text.h"
 
 #include <algorithm>

@@ -3,7 +3,7 @@
 // shared tokenizer (colour/css_tokens.h). Parse errors are not reported: the standard says what
 // a browser does with each, and that is what is done.
 
-#include "page_reading/css_syntax.h"
+#include "page_reading/css_syntax/css_syntax.h"
 
 #include "colour/css_tokens.h"
 

@@ -6,9 +6,10 @@
 // cascaded value of each property (6 cascade sorting order), then its computed value
 // (inheritance, the CSS-wide keywords of 7.3, and var() substitution of CSS Variables 1, 3).
 
-#include "page_reading/html.h"
-#include "page_reading/selectors.h"
-#include "page_reading/style_sheets.h"
+#include "model/hover_style.h"
+#include "page_reading/cascade/style_sheets.h"
+#include "page_reading/html/html.h"
+#include "page_reading/selectors/selectors.h"
 
 #include <map>
 #include <memory>

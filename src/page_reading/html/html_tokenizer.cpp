@@ -2,8 +2,8 @@
 // The HTML standard's decoding of a page and its tokenizer (13.2.5), state by state where the
 // state changes what a page means; parse errors are not reported, since a browser reads on.
 
-#include "page_reading/html.h"
-#include "page_reading/named_references.h"
+#include "page_reading/html/html.h"
+#include "page_reading/html/named_references.h"
 
 #include "colour/ascii_text.h"
 #include "colour/utf8_text.h"

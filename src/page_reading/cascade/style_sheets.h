@@ -7,10 +7,10 @@
 // rule with the cascade layer it belongs to. Only the declarations of the properties the
 // palette is read from are kept, with their shorthands expanded.
 
-#include "page_reading/css_syntax.h"
-#include "page_reading/html.h"
-#include "page_reading/page_reading.h"
-#include "page_reading/selectors.h"
+#include "page_reading/cascade/page_source.h"
+#include "page_reading/css_syntax/css_syntax.h"
+#include "page_reading/html/html.h"
+#include "page_reading/selectors/selectors.h"
 
 #include <optional>
 #include <string>

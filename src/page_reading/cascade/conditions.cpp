@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "page_reading/conditions.h"
+#include "page_reading/cascade/conditions.h"
 #include "colour/ascii_text.h"
 
-#include "page_reading/colour_value.h"
-#include "page_reading/selectors.h"
+#include "page_reading/cascade/colour_value.h"
+#include "page_reading/selectors/selectors.h"
 
 #include <algorithm>
 #include <initializer_list>
