@@ -3,6 +3,7 @@
 
 #include "main_window/colour_frame.h"
 #include "main_window/design.h"
+#include "main_window/drops.h"
 #include "main_window/edit_history.h"
 #include "main_window/page_commands.h"
 #include "main_window/placement.h"
@@ -53,6 +54,7 @@ FrmMain::FrmMain(const Services& services, QWidget* parent)
     holdFixedSize();
     wireFrames();
     setUpPickColor();
+    drops_ = new DropTarget(*this, *txtBody_, *txtCSS_);
 
     onLoad();
     // The loaded window is where the history starts.

@@ -30,6 +30,9 @@
 //   status_bar.cpp       the three panels of the status line
 //   placement.cpp        the window's position and size written to the settings store
 //   pick_colour.cpp      Edit > Pick Color from Screen
+//   recent_pages.cpp     File > Open Recent, from the desktop's list of recently used files
+//   export_palette.cpp   File > Export Palette and Help > Tintory Guide
+//   drops.cpp            pages, style sheets and colours dropped on the window
 
 #include "colour/colour_forms.h"
 #include "main_window/colour_editor.h"
@@ -47,8 +50,10 @@ class QMenu;
 namespace tintory {
 
 class ColourFrame;
+class DropTarget;
 class EditHistory;
 class PageCommands;
+class RecentPagesMenu;
 class StatusBar;
 class StyleFrame;
 class TextArea;
@@ -126,6 +131,13 @@ private:
     void setUpPickColor();
     void onPickColor();
 
+    // recent_pages.cpp
+    void createOpenRecentItems(QMenu* submenu);
+
+    // export_palette.cpp
+    void onExportPalette();
+    void onHelpGuide();
+
     Services services_;
     ColourModel model_;
     HoverStyle style_;
@@ -136,6 +148,8 @@ private:
     TextArea* txtCSS_ = nullptr;
     StatusBar* sbStatusBar_ = nullptr;
     PageCommands* pageCommands_ = nullptr;
+    RecentPagesMenu* recentPages_ = nullptr;
+    DropTarget* drops_ = nullptr;
     QPointer<QWidget> contrastWindow_;
     EditHistory* history_ = nullptr;
     // The items that the history runs, kept as the menus make them.
