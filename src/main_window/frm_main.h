@@ -99,6 +99,8 @@ signals:
     void helpAboutRequested();
     // Both texts were made anew from the model.
     void regenerated();
+    // A page could not be opened, for the reason given; sent before the message says so.
+    void pageRefused(const QString& path, const QString& reason);
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -196,6 +196,7 @@ void PageCommands::openPage(const QString& path) {
         const QString reason = file.failure
                                    ? *file.failure
                                    : Sentence(page_reading::PageProblemText(*reading.problem));
+        emit window_.window.pageRefused(path, reason);
         services_.messages->show(
             &window_.window,
             QStringLiteral("The page %1 could not be opened.\n\n%2").arg(path, reason));
