@@ -8,6 +8,7 @@
 #include "platform/desktop.h"
 #include "platform/dialogs.h"
 #include "platform/file_system.h"
+#include "platform/system_info_tool.h"
 #include "shell/sys_info.h"
 #include "widgets/centring.h"
 #include "widgets/clickable_label.h"
@@ -134,6 +135,13 @@ void FrmAbout::openHomePage() {
 }
 
 void FrmAbout::StartSysInfo() {
+    // The desktop's own tool where it has one; else the registry's, as on Windows.
+    if (const std::optional<ProgramCall> tool = NativeSystemInfoTool()) {
+        if (!services_.desktop->startProgram(tool->program, tool->arguments)) {
+            services_.messages->show(this, QString::fromLatin1(kSysInfoUnavailable));
+        }
+        return;
+    }
     std::string path;
     try {
         path = FindSysInfo(*services_.registry, &IsOrdinaryFile);
