@@ -13,6 +13,7 @@
 #include "model/body_tag.h"
 #include "model/page_palette.h"
 #include "platform/app_texts.h"
+#include "widgets/app_icon.h"
 #include "widgets/fonts.h"
 #include "widgets/twips.h"
 
@@ -36,7 +37,7 @@ FrmMain::FrmMain(const Services& services, QWidget* parent)
       services_(services) {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(AppTitle());
-    setWindowIcon(QIcon(QStringLiteral(":/icons/tintory.svg")));
+    setWindowIcon(AppIcon());
     setFont(DefaultWindowFont());
 
     auto* client = new QWidget(this);

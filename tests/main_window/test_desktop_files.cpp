@@ -78,6 +78,7 @@ private slots:
     void exportPalette_refused();
     void exportPalette_keepsTheReplacedFile();
     void guide_opensWithF1();
+    void windowIcon_isThePngSet();
 };
 
 void TestDesktopFiles::drop_data() {
@@ -355,6 +356,22 @@ void TestDesktopFiles::guide_opensWithF1() {
     QCOMPARE(f.fakes.messages.shown,
              QStringList{QStringLiteral("The web browser could not be started on "
                                         "file:///usr/share/tintory/guide/index.html.")});
+}
+
+// Drawn at the sizes the desktops ask for, so that the SVG icon engine is never loaded for it.
+void TestDesktopFiles::windowIcon_isThePngSet() {
+    FakeWindow f;
+    const QIcon icon = f.window->windowIcon();
+    QList<QSize> sizes;
+    for (const int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+        sizes << QSize(size, size);
+        const QImage image = icon.pixmap(QSize(size, size), 1.0).toImage();
+        QCOMPARE(image.size(), QSize(size, size));
+        // The page of the icon: its dark background in the middle, see-through in the corner.
+        QCOMPARE(image.pixelColor(size / 2, size / 2).alpha(), 255);
+        QCOMPARE(image.pixelColor(0, 0).alpha(), 0);
+    }
+    QCOMPARE(icon.availableSizes(), sizes);
 }
 
 QTEST_MAIN(TestDesktopFiles)
