@@ -99,27 +99,41 @@ bool HasGraphicalSession() {
 }
 
 std::optional<QString> UnreachableDisplay() {
-    // Only the platforms that draw on a display server are asked after; the first of a list
-    // ("wayland;xcb") is the one tried first.
-    const QString platform = qEnvironmentVariable("QT_QPA_PLATFORM");
-    if (!platform.isEmpty() && !platform.startsWith(QLatin1String("xcb")) &&
-        !platform.startsWith(QLatin1String("wayland"))) {
-        return std::nullopt;
+    // Only the platforms that draw on a display server are asked after. A platform chosen
+    // ("xcb", "wayland;xcb") is tried alone, in its order; without a choice the toolkit takes
+    // whichever display is named.
+    const QStringList chosen =
+        qEnvironmentVariable("QT_QPA_PLATFORM").split(u';', Qt::SkipEmptyParts);
+    bool tryX = chosen.isEmpty();
+    bool tryWayland = chosen.isEmpty();
+    for (const QString& platform : chosen) {
+        if (platform.startsWith(QLatin1String("xcb"))) {
+            tryX = true;
+        } else if (platform.startsWith(QLatin1String("wayland"))) {
+            tryWayland = true;
+        } else if (!tryX && !tryWayland) {
+            return std::nullopt; // offscreen and the like, tried first
+        }
     }
     const QString x = qEnvironmentVariable("DISPLAY");
     const QString wayland = qEnvironmentVariable("WAYLAND_DISPLAY");
     QStringList refused;
-    if (!wayland.isEmpty()) {
+    if (tryWayland && !wayland.isEmpty()) {
         if (WaylandDisplayAnswers(wayland)) {
             return std::nullopt;
         }
         refused << Tr("Wayland display '%1'").arg(wayland);
     }
-    if (!x.isEmpty()) {
-        if (XDisplayAnswers(x)) {
+    if (tryX) {
+        if (!x.isEmpty() && XDisplayAnswers(x)) {
             return std::nullopt;
         }
-        refused << Tr("X display '%1'").arg(x);
+        // Chosen, the X platform needs a display named; not chosen, one not named is not tried.
+        if (!x.isEmpty()) {
+            refused << Tr("X display '%1'").arg(x);
+        } else if (!chosen.isEmpty()) {
+            refused << Tr("an X display: DISPLAY is not set");
+        }
     }
     if (refused.isEmpty()) {
         return std::nullopt;

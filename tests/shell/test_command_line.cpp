@@ -125,6 +125,14 @@ void TestCommandLine::program_answers_data() {
         << QStringList() << false << 1 << QStringLiteral("=")
         << QStringLiteral("=tintory: cannot connect to Wayland display 'wayland-77' or X display "
                           "':77'\n")
+        << QStringList{QStringLiteral("DISPLAY=:77"), QStringLiteral("WAYLAND_DISPLAY=wayland-77")};
+    QTest::newRow("the X platform chosen, no display named")
+        << QStringList() << false << 1 << QStringLiteral("=")
+        << QStringLiteral("=tintory: cannot connect to an X display: DISPLAY is not set\n")
+        << QStringList{QStringLiteral("QT_QPA_PLATFORM=xcb")};
+    QTest::newRow("the X platform chosen, a Wayland display named")
+        << QStringList() << false << 1 << QStringLiteral("=")
+        << QStringLiteral("=tintory: cannot connect to X display ':77'\n")
         << QStringList{QStringLiteral("DISPLAY=:77"), QStringLiteral("WAYLAND_DISPLAY=wayland-77"),
                        QStringLiteral("QT_QPA_PLATFORM=xcb")};
     QTest::newRow("an X display without a server, --version")
