@@ -9,7 +9,7 @@ TINTORY_TOP=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 TINTORY_BUILD_PACKAGES=(
     g++ cmake make pkg-config
     qt6-base-dev        # Qt 6 Widgets, Qt Test, the xcb and offscreen platforms
-    libqt6svg6          # draws the SVG window icon
+    libqt6svg6          # draws SVG icons of themes and dialogs (the window icon is PNG)
     fonts-liberation2   # a sans-serif face with the widths the windows were drawn for
     qt6-wayland         # the wayland platform: runs natively on a Wayland desktop
 )
@@ -30,6 +30,8 @@ TINTORY_TEST_PACKAGES=(
     clang-format                         # the format check of the C++ sources
     g++-mingw-w64-x86-64-posix wine64    # the Windows parts, cross-built and run under Wine
     libbenchmark-dev                     # the benchmarks of bench/, smoke-run by the tests
+    python3 libglib2.0-0 groff-base      # the recently-used list read back by GLib's reader;
+                                         # the man page rendered as man shows it
 )
 
 tintory_missing() {

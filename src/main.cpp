@@ -18,7 +18,9 @@ int Finish(const tintory::CommandLine& line) {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    if (!tintory::HasGraphicalSession()) {
+    const std::optional<QString> unreachable =
+        tintory::HasGraphicalSession() ? tintory::UnreachableDisplay() : std::nullopt;
+    if (!tintory::HasGraphicalSession() || unreachable) {
         // --help and --version answer without a screen; anything else needs one, and the toolkit
         // would abort with a message of its own.
         const QCoreApplication core(argc, argv);
@@ -26,7 +28,9 @@ int main(int argc, char* argv[]) {
         if (line.exitCode) {
             return Finish(line);
         }
-        std::fputs(tintory::NoGraphicalSessionText().toLocal8Bit().constData(), stderr);
+        const QString text = unreachable ? tintory::UnreachableDisplayText(*unreachable)
+                                         : tintory::NoGraphicalSessionText();
+        std::fputs(text.toLocal8Bit().constData(), stderr);
         return 1;
     }
     // The toolkit takes its own options (-platform, -style, ...) off the line first.
@@ -35,6 +39,6 @@ int main(int argc, char* argv[]) {
     if (line.exitCode) {
         return Finish(line);
     }
-    tintory::Main(line.page);
+    tintory::Main(line.page, line.splash);
     return QApplication::exec();
 }

@@ -41,6 +41,9 @@
 //   status_bar.cpp       the three panels of the status line
 //   placement.cpp        the window's position and size written to the settings store
 //   pick_colour.cpp      Edit > Pick Color from Screen
+//   recent_pages.cpp     File > Open Recent, from the desktop's list of recently used files
+//   export_palette.cpp   File > Export Palette and Help > Tintory Guide
+//   drops.cpp            pages, style sheets and colours dropped on the window
 
 #include "colour/colour_forms.h"
 #include "main_window/palette_document.h"
@@ -58,8 +61,10 @@ class QMenu;
 namespace tintory {
 
 class ColourFrame;
+class DropTarget;
 class EditHistory;
 class PageCommands;
+class RecentPagesMenu;
 class StatusBar;
 class StyleFrame;
 class TextArea;
@@ -103,6 +108,8 @@ public:
 signals:
     // Help > About: the shell answers it with the About box.
     void helpAboutRequested();
+    // A page could not be opened, for the reason given; sent before the message says so.
+    void pageRefused(const QString& path, const QString& reason);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -137,6 +144,13 @@ private:
     void setUpPickColor();
     void onPickColor();
 
+    // recent_pages.cpp
+    void createOpenRecentItems(QMenu* submenu);
+
+    // export_palette.cpp
+    void onExportPalette();
+    void onHelpGuide();
+
     Services services_;
     PaletteDocument document_;
 
@@ -146,6 +160,8 @@ private:
     TextArea* txtCSS_ = nullptr;
     StatusBar* sbStatusBar_ = nullptr;
     PageCommands* pageCommands_ = nullptr;
+    RecentPagesMenu* recentPages_ = nullptr;
+    DropTarget* drops_ = nullptr;
     QPointer<QWidget> contrastWindow_;
     EditHistory* history_ = nullptr;
     // The items that the history runs, kept as the menus make them.

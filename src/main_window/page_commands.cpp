@@ -16,6 +16,7 @@
 #include "platform/desktop.h"
 #include "platform/dialogs.h"
 #include "platform/file_system.h"
+#include "platform/recent_places.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -146,8 +147,27 @@ void PageCommands::onNew() {
     window_.window.ResetDefaults();
 }
 
+QString PageCommands::startingPlace() const {
+    if (!lastSavePath_.isEmpty() || services_.recentPlaces == nullptr) {
+        return lastSavePath_;
+    }
+    // A folder that is gone or was never a folder starts the dialog where the platform likes.
+    const QString folder = services_.recentPlaces->lastFolder();
+    return QFileInfo(folder).isDir() ? folder : QString();
+}
+
+void PageCommands::rememberPlace(const QString& path, bool opened) {
+    if (services_.recentPlaces == nullptr) {
+        return;
+    }
+    services_.recentPlaces->setLastFolder(QFileInfo(path).absolutePath());
+    if (opened) {
+        services_.recentPlaces->pageOpened(path);
+    }
+}
+
 void PageCommands::onOpen() {
-    const OpenRequest request{OpenTitle(), OpenFilters(), 0, lastSavePath_};
+    const OpenRequest request{OpenTitle(), OpenFilters(), 0, startingPlace()};
     if (const std::optional<QString> path = services_.openDialog->ask(&window_.window, request)) {
         openPage(*path);
     }
@@ -174,12 +194,14 @@ void PageCommands::openPage(const QString& path) {
         const QString reason = file.failure
                                    ? *file.failure
                                    : Sentence(page_reading::PageProblemText(*reading.problem));
+        emit window_.window.pageRefused(path, reason);
         services_.messages->show(
             &window_.window,
             QStringLiteral("The page %1 could not be opened.\n\n%2").arg(path, reason));
         return;
     }
     lastSavePath_ = path;
+    rememberPlace(path, true);
     // The page's palette as File > New and then each value set through its control leave it; the
     // user's target stays the selected one, showing its colour on the sliders.
     PaletteDocument& document = window_.window.document();
@@ -194,12 +216,13 @@ QString PageCommands::previewPagePath() const {
 }
 
 void PageCommands::onSave() {
-    const SaveRequest request{SaveTitle(), SaveFilters(), kHtmlFilter, lastSavePath_};
+    const SaveRequest request{SaveTitle(), SaveFilters(), kHtmlFilter, startingPlace()};
     const std::optional<QString> path = services_.saveDialog->ask(&window_.window, request);
     if (!path) {
         return;
     }
     lastSavePath_ = *path;
+    rememberPlace(*path, false);
     const std::string page =
         SavedPage(window_.txtBody.text().toStdString(), window_.txtCSS.text().toStdString(),
                   BuildPageIdentity(services_.homePage.toStdString()));

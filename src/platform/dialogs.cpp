@@ -100,7 +100,10 @@ void QtSaveDialog::configure(QFileDialog& dialog, const SaveRequest& request) {
     Prepare(dialog, request, QFileDialog::AcceptSave, QFileDialog::AnyFile);
     // Replacing an existing file is confirmed with the user, as the platform does it.
     dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
-    if (!request.path.isEmpty()) {
+    // A folder is where the dialog starts, with its name box left empty.
+    if (QFileInfo(request.path).isDir()) {
+        dialog.setDirectory(request.path);
+    } else if (!request.path.isEmpty()) {
         dialog.selectFile(request.path);
     }
     // No default suffix: a name typed without an extension is used exactly as typed.

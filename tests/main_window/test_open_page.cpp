@@ -106,9 +106,9 @@ void TestOpenPage::menus_newItemsInPlace_accessKeysUnique() {
             }
         }
     }
-    QCOMPARE(file.mid(file.indexOf(QStringLiteral("mnuFileNew")), 3),
+    QCOMPARE(file.mid(file.indexOf(QStringLiteral("mnuFileNew")), 4),
              (QStringList{QStringLiteral("mnuFileNew"), QStringLiteral("mnuFileOpen"),
-                          QStringLiteral("mnuFileSave")}));
+                          QStringLiteral("mnuFileOpenRecent"), QStringLiteral("mnuFileSave")}));
     QCOMPARE(edit.value(edit.indexOf(QStringLiteral("menuEditCopyCSS")) + 1),
              QStringLiteral("mnuEditCopyModernCSS"));
     QCOMPARE(edit.value(edit.indexOf(QStringLiteral("mnuEditCopyColor")) + 1),

@@ -7,6 +7,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemModel>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
@@ -17,6 +18,7 @@ class TestDialogs : public QObject {
     Q_OBJECT
 private slots:
     void saveDialog_isSetUpFromTheRequest();
+    void saveDialog_startsInAFolder_nameBoxEmpty();
     void saveDialog_allFiles_showsFilesWithoutDot_data();
     void saveDialog_allFiles_showsFilesWithoutDot();
     void openDialog_htmlFilesShowsBothExtensions();
@@ -95,6 +97,23 @@ void TestDialogs::saveDialog_isSetUpFromTheRequest() {
     QCOMPARE(dialog.selectedNameFilter(), QStringLiteral("HTML Document (*.htm)"));
     QCOMPARE(dialog.defaultSuffix(), QString());
     QCOMPARE(dialog.selectedFiles().value(0), QStringLiteral("/tmp/earlier.htm"));
+}
+
+// The folder last used, given as where to start: the dialog opens in it and proposes no name.
+void TestDialogs::saveDialog_startsInAFolder_nameBoxEmpty() {
+    const FolderOfFiles folder({QStringLiteral("page.htm")});
+    QVERIFY(folder.made());
+    QFileDialog dialog;
+    const SaveRequest request{QStringLiteral("Save the file as..."),
+                              {QStringLiteral("All Files (*.*)")},
+                              0,
+                              folder.path()};
+    QVERIFY(ShowConfigured<QtSaveDialog>(dialog, request));
+    QCOMPARE(QFileInfo(dialog.directory().path()).canonicalFilePath(),
+             QFileInfo(folder.path()).canonicalFilePath());
+    auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    QVERIFY(name != nullptr);
+    QCOMPARE(name->text(), QString());
 }
 
 void TestDialogs::saveDialog_allFiles_showsFilesWithoutDot_data() {
