@@ -42,15 +42,6 @@ void Open(FakeWindow& f, const QString& path, const QByteArray& page) {
     f.trigger("mnuFileOpen");
 }
 
-// A window whose files are the real ones, in a folder of the test's own.
-struct RealFiles {
-    SystemFileSystem files;
-};
-struct RealFilesWindow : RealFiles, FakeWindow {
-    RealFilesWindow()
-        : FakeWindow([this](FakeServices& fakes) { fakes.fileSystemInUse = &files; }) {}
-};
-
 QByteArray PageOfSize(qsizetype size) {
     QByteArray page("<html><body bgcolor=\"#102030\" text=\"#F0E0D0\"><p>");
     const QByteArray end("</p></body></html>\n");
