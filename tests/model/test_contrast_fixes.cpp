@@ -14,7 +14,7 @@ using namespace tintory;
 namespace {
 
 // "tc=BCBCBC bgc=202020": the default palette with these targets' colours.
-ColourModel PaletteOf(const QString& colours) {
+ColourModel Palette(const QString& colours) {
     const QStringList targets{QStringLiteral("tc"),  QStringLiteral("lc"),  QStringLiteral("vlc"),
                               QStringLiteral("alc"), QStringLiteral("bgc"), QStringLiteral("hc")};
     ColourModel model;
@@ -69,17 +69,16 @@ void TestContrastFixes::fixAll_data() {
         << "Link on Background; Visited Link against Text";
     // The text's fix comes first and makes the visited link's row against it pass, so that
     // colour stays as it is.
-    QTest::newRow("dark text: a row judged after the fixes before it")
-        << "tc=505050 vlc=8080FF"
-        << "Text on Background"
-        << "";
+    QTest::newRow("dark text: a row judged after the fixes before it") << "tc=505050 vlc=8080FF"
+                                                                       << "Text on Background"
+                                                                       << "";
 }
 
 void TestContrastFixes::fixAll() {
     QFETCH(QString, colours);
     QFETCH(QString, fixed);
     QFETCH(QString, stillFails);
-    const ColourModel palette = PaletteOf(colours);
+    const ColourModel palette = Palette(colours);
     const FixPlan plan = PlanFixAll(palette, HoverStyle{}, Vision::Normal);
     const ContrastReport before = CheckContrast(palette, HoverStyle{});
     QStringList rows;
