@@ -96,7 +96,7 @@ void FrmMain::onExportPalette() {
     // One scheme today, the page's own.
     std::vector<PaletteScheme> schemes(1);
     for (const Target each : kAllTargets) {
-        schemes[0].colours[TargetIndex(each)] = ColourOf(model_, each);
+        schemes[0].colours[TargetIndex(each)] = ColourOf(document_.colours(), each);
     }
     const std::string text = PaletteFileText(*format, schemes);
     if (const Failure failure = services_.fileSystem->writeWhole(

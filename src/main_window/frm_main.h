@@ -24,6 +24,10 @@
 // weight, the status line, the swatches, and both texts made once. No handler runs on the way,
 // and no palette between the old and the new is ever shown.
 //
+// A new command does the same: document().change(next, {.select = target}) with the state it
+// leads to, and it is one step of Undo; a value the window must restore beyond the palette goes
+// into PaletteState (and SameState), so that Undo and Redo carry it.
+//
 //   frm_main.cpp         creation, its own controls, load and unload, the shared routines
 //   commands.cpp         the menus, made from one table that names what each item runs, and
 //                        the Tools commands

@@ -42,15 +42,6 @@ void Open(FakeWindow& f, const QString& path, const QByteArray& page) {
     f.trigger("mnuFileOpen");
 }
 
-// A window whose files are the real ones, in a folder of the test's own.
-struct RealFiles {
-    SystemFileSystem files;
-};
-struct RealFilesWindow : RealFiles, FakeWindow {
-    RealFilesWindow()
-        : FakeWindow([this](FakeServices& fakes) { fakes.fileSystemInUse = &files; }) {}
-};
-
 QByteArray PageOfSize(qsizetype size) {
     QByteArray page("<html><body bgcolor=\"#102030\" text=\"#F0E0D0\"><p>");
     const QByteArray end("</p></body></html>\n");
@@ -71,6 +62,8 @@ private slots:
     void open_cancelled_readsAndChangesNothing();
     void open_equalsTheSameValuesSetByHand_data();
     void open_equalsTheSameValuesSetByHand();
+    void open_thenTheHandGoesOnAsAfterTheSameValuesByHand_data();
+    void open_thenTheHandGoesOnAsAfterTheSameValuesByHand();
     void open_saveOpen_roundTripsByteForByte_data();
     void open_saveOpen_roundTripsByteForByte();
     void open_refused_namesFileAndReason_changesNothing_data();
@@ -305,6 +298,41 @@ void TestOpenPage::open_equalsTheSameValuesSetByHand() {
     Act(byHand, handBefore);
     SetByHand(byHand, values);
     QCOMPARE(Look(*opened.window), Look(*byHand.window));
+}
+
+void TestOpenPage::open_thenTheHandGoesOnAsAfterTheSameValuesByHand_data() {
+    QTest::addColumn<QByteArray>("page");
+    QTest::addColumn<QString>("values"); // what the page gives, set by hand
+    QTest::addColumn<QString>("then");   // the user's actions after it, one by one
+    QTest::newRow("a line taken off, then the other")
+        << QByteArray("<style>a:hover{text-decoration:underline overline}</style>")
+        << WithDefaults("ul ol") << "ul ol ul";
+    QTest::newRow("a line over none") << QByteArray("<style>a:hover{text-decoration:none}</style>")
+                                      << WithDefaults("n") << "b n b";
+    QTest::newRow("none over the page's weight")
+        << QByteArray("<style>a:hover{font-weight:bold}</style>") << WithDefaults("weight=bold")
+        << "n weight=300 n";
+    QTest::newRow("a page with no hover style, over ticked boxes")
+        << QByteArray("<body text=#123456>") << WithDefaults("tc=18,52,86") << "lt hc=1,2,3 lt";
+}
+
+// Open leaves the hover style as the same clicks leave it, so that every click after it goes
+// on as it would from there.
+void TestOpenPage::open_thenTheHandGoesOnAsAfterTheSameValuesByHand() {
+    QFETCH(QByteArray, page);
+    QFETCH(QString, values);
+    QFETCH(QString, then);
+    FakeWindow opened;
+    Act(opened, QStringLiteral("ul b weight=lighter"));
+    Open(opened, kPagePath, page);
+    FakeWindow byHand;
+    SetByHand(byHand, values);
+    QCOMPARE(Look(*opened.window), Look(*byHand.window));
+    for (const QString& action : then.split(QLatin1Char(' '))) {
+        Act(opened, action);
+        Act(byHand, action);
+        QVERIFY2(Look(*opened.window) == Look(*byHand.window), qPrintable(action));
+    }
 }
 
 void TestOpenPage::open_saveOpen_roundTripsByteForByte_data() {
