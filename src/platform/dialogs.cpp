@@ -141,7 +141,10 @@ QString SystemClipboard::plainText() {
 }
 
 void QtMessageBox::show(QWidget* parent, const QString& text) {
-    QMessageBox box(QMessageBox::Warning, AppTitle(), text, QMessageBox::Ok, parent);
+    QMessageBox box(QMessageBox::Warning, AppTitle(), QString(), QMessageBox::Ok, parent);
+    // The text names files and quotes pages as they are: never read as rich text.
+    box.setTextFormat(Qt::PlainText);
+    box.setText(text);
     box.exec();
 }
 
