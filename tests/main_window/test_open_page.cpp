@@ -75,6 +75,7 @@ private slots:
     void open_saveOpen_roundTripsByteForByte();
     void open_refused_namesFileAndReason_changesNothing_data();
     void open_refused_namesFileAndReason_changesNothing();
+    void open_sheetOfTheSystem_isNotRead();
     void open_pageOfExactlyTheLimit_opens();
     void copyModernCss_exactText_readBackByOpen_data();
     void copyModernCss_exactText_readBackByOpen();
@@ -348,7 +349,8 @@ void TestOpenPage::open_saveOpen_roundTripsByteForByte() {
 
 void TestOpenPage::open_refused_namesFileAndReason_changesNothing_data() {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<QByteArray>("content"); // "(folder)" or "(none)" for those
+    // "(folder)" or "(none)" for those; "->" and a path for a link to that file.
+    QTest::addColumn<QByteArray>("content");
     QTest::addColumn<QString>("reason");
     QTest::newRow("missing") << "gone.htm" << QByteArray("(none)") << "No such file or directory";
     QTest::newRow("a folder") << "pages.htm" << QByteArray("(folder)") << "It is a folder.";
@@ -359,6 +361,17 @@ void TestOpenPage::open_refused_namesFileAndReason_changesNothing_data() {
         << "image.png"
         << QByteArray("\x89PNG\r\n\x1a\n") + QByteArray(3, '\0') + "\rIHDR<body text=red>"
         << "It is not a text file.";
+    // Files of the kernel: reading one may take something out of it (/proc/kmsg takes
+    // messages out of its log), so none is read, however it is reached.
+    QTest::newRow("a link to a file under /proc")
+        << "status.htm" << QByteArray("->/proc/self/status")
+        << "It is a file of the running system, under /proc.";
+    QTest::newRow("a link to a file under /sys")
+        << "bits.htm" << QByteArray("->/sys/kernel/address_bits")
+        << "It is a file of the running system, under /sys.";
+    QTest::newRow("a file under /dev made for the test")
+        << "(in /dev/shm)" << QByteArray("<body text=red>")
+        << "It is a file of the running system, under /dev.";
 }
 
 void TestOpenPage::open_refused_namesFileAndReason_changesNothing() {
@@ -367,8 +380,22 @@ void TestOpenPage::open_refused_namesFileAndReason_changesNothing() {
     QFETCH(QString, reason);
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
-    const QString path = folder.filePath(name);
-    if (content == "(folder)") {
+    std::unique_ptr<QTemporaryDir> shm;
+    if (name == QLatin1String("(in /dev/shm)")) {
+        shm = std::make_unique<QTemporaryDir>(QStringLiteral("/dev/shm/tintory-XXXXXX"));
+        if (!shm->isValid()) {
+            QSKIP("no /dev/shm to make a file in");
+        }
+        name = shm->filePath(QStringLiteral("page.htm"));
+    }
+    const QString path = QDir::isAbsolutePath(name) ? name : folder.filePath(name);
+    if (content.startsWith("->")) {
+        const QString target = QString::fromLatin1(content.mid(2));
+        if (!QFileInfo(target).isFile()) {
+            QSKIP("this system has no such file");
+        }
+        QVERIFY(QFile::link(target, path));
+    } else if (content == "(folder)") {
         QVERIFY(QDir().mkdir(path));
     } else if (content != "(none)") {
         QFile file(path);
@@ -551,6 +578,31 @@ void TestOpenPage::chooseColor_cancelled_changesNothing() {
     QCOMPARE(f.fakes.colourDialog.initials, QList<QColor>{QColor(1, 2, 3)});
     QCOMPARE(Look(*f.window), before);
     QCOMPARE(StatusText(*f.window), status);
+}
+
+// A sheet that links to a file of the kernel is named as not read, like any sheet that cannot be.
+void TestOpenPage::open_sheetOfTheSystem_isNotRead() {
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QVERIFY(QFile::link(QStringLiteral("/proc/self/status"),
+                        folder.filePath(QStringLiteral("status.css"))));
+    QFile ok(folder.filePath(QStringLiteral("ok.css")));
+    QVERIFY(ok.open(QIODevice::WriteOnly));
+    ok.write("body { color: #010203 }");
+    ok.close();
+    const QString page = folder.filePath(QStringLiteral("page.htm"));
+    QFile file(page);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("<link rel=stylesheet href=status.css><link rel=stylesheet href=ok.css>");
+    file.close();
+    RealFilesWindow f;
+    f.fakes.openDialog.answers.push_back(page);
+    f.trigger("mnuFileOpen");
+    QCOMPARE(f.fakes.messages.shown, QStringList());
+    QCOMPARE(StatusText(*f.window),
+             QStringLiteral("Opened page.htm: 1 color from the page; the browser's defaults for "
+                            "Link, Visited Link, Active Link, Background, Hover; read ok.css; not "
+                            "read: status.css (it is a file of the running system, under /proc)."));
 }
 
 QTEST_MAIN(TestOpenPage)
