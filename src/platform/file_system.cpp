@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/file_system.h"
 
+#include "platform/system_path.h"
 #include "platform/user_file.h"
 
 #include <QDir>
@@ -93,21 +94,30 @@ qint64 SystemFileSystem::writeChunk(QIODevice& file, const char* data, qint64 si
 }
 
 Reading SystemFileSystem::readWhole(const QString& path, qint64 maxBytes) {
+    QFile file(path);
+#ifdef Q_OS_WIN
     const QFileInfo info(path);
     if (info.isDir()) {
         return {{}, QStringLiteral("It is a folder.")};
     }
-    // A pipe or a device could keep the window waiting for bytes that never come.
     if (info.exists() && !info.isFile()) {
         return {{}, QStringLiteral("It is not a regular file.")};
     }
-    QFile file(path);
-#ifdef Q_OS_WIN
     if (!file.open(QIODevice::ReadOnly)) {
         return {{}, file.errorString()};
     }
 #else
-    const QByteArray name = QFile::encodeName(path);
+    const QByteArray name = PathToSystem(path);
+    struct stat status {};
+    if (::stat(name.constData(), &status) == 0) {
+        if (S_ISDIR(status.st_mode)) {
+            return {{}, QStringLiteral("It is a folder.")};
+        }
+        // A pipe or a device could keep the window waiting for bytes that never come.
+        if (!S_ISREG(status.st_mode)) {
+            return {{}, QStringLiteral("It is not a regular file.")};
+        }
+    }
 #ifdef Q_OS_LINUX
     if (Failure refusal = RefuseSystemFile(name, -1)) {
         return {{}, std::move(refusal)};
@@ -151,6 +161,18 @@ Reading SystemFileSystem::readWhole(const QString& path, qint64 maxBytes) {
 }
 
 Failure SystemFileSystem::removeForced(const QString& path) {
+#ifndef Q_OS_WIN
+    const QByteArray name = PathToSystem(path);
+    struct stat status {};
+    if (::lstat(name.constData(), &status) != 0) {
+        return errno == ENOENT ? Failure() : Failure(qt_error_string(errno));
+    }
+    // Removing a name needs the folder's permission only; the file's own mode does not matter.
+    if (::unlink(name.constData()) != 0) {
+        return qt_error_string(errno);
+    }
+    return std::nullopt;
+#endif
     QFile file(path);
     if (!file.exists()) {
         return std::nullopt;

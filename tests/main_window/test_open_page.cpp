@@ -5,6 +5,7 @@
 
 #include "main_window/design.h"
 #include "page_reading/page_reading.h"
+#include "platform/system_path.h"
 
 #include <QAction>
 #include <QDir>
@@ -16,6 +17,10 @@
 #include <QTemporaryDir>
 
 #include <memory>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace tintory;
 using namespace tintory::testing;
@@ -76,6 +81,7 @@ private slots:
     void open_refused_namesFileAndReason_changesNothing_data();
     void open_refused_namesFileAndReason_changesNothing();
     void open_sheetOfTheSystem_isNotRead();
+    void openAndSave_namesThatAreNotUtf8();
     void open_pageOfExactlyTheLimit_opens();
     void copyModernCss_exactText_readBackByOpen_data();
     void copyModernCss_exactText_readBackByOpen();
@@ -603,6 +609,40 @@ void TestOpenPage::open_sheetOfTheSystem_isNotRead() {
              QStringLiteral("Opened page.htm: 1 color from the page; the browser's defaults for "
                             "Link, Visited Link, Active Link, Background, Hover; read ok.css; not "
                             "read: status.css (it is a file of the running system, under /proc)."));
+}
+
+// A folder and files whose names are not UTF-8 (Latin-1 bytes, as an old archive unpacks them):
+// the page opens with the sheet beside it, and Save writes the name the user chose, byte for byte.
+void TestOpenPage::openAndSave_namesThatAreNotUtf8() {
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    const QByteArray folder = QFile::encodeName(root.path()) + "/caf\xe9";
+    QCOMPARE(::mkdir(folder.constData(), 0700), 0);
+    const auto write = [](const QByteArray& path, const QByteArray& bytes) {
+        const int descriptor = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+        const bool written =
+            descriptor >= 0 &&
+            ::write(descriptor, bytes.constData(), size_t(bytes.size())) == ssize_t(bytes.size());
+        return ::close(descriptor) == 0 && written;
+    };
+    QVERIFY(write(folder + "/site.css", "body { color: #010203 }"));
+    QVERIFY(write(folder + "/p\xe2ge \xff.htm", "<link rel=stylesheet href=site.css>"));
+    RealFilesWindow f;
+    f.fakes.openDialog.answers.push_back(PathFromSystem(folder + "/p\xe2ge \xff.htm"));
+    f.trigger("mnuFileOpen");
+    QCOMPARE(f.fakes.messages.shown, QStringList());
+    QCOMPARE(StatusText(*f.window),
+             QStringLiteral("Opened p") + QChar(0xDCE2) + QStringLiteral("ge ") + QChar(0xDCFF) +
+                 QStringLiteral(".htm: 1 color from the page; the browser's defaults for Link, "
+                                "Visited Link, Active Link, Background, Hover; read site.css."));
+    f.fakes.dialog.answers.push_back(PathFromSystem(folder + "/saved \xe9.htm"));
+    f.trigger("mnuFileSave");
+    QCOMPARE(f.fakes.messages.shown, QStringList());
+    QFile saved;
+    const int descriptor = ::open((folder + "/saved \xe9.htm").constData(), O_RDONLY);
+    QVERIFY(descriptor >= 0);
+    QVERIFY(saved.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle));
+    QVERIFY(saved.readAll().contains("Text = \"#010203\""));
 }
 
 QTEST_MAIN(TestOpenPage)
