@@ -89,6 +89,26 @@ Failure SystemFileSystem::writeWhole(const QString& path, const QByteArray& byte
     return WriteUserFile(path, bytes, options);
 }
 
+Failure SystemFileSystem::writeKeepingBackup(const QString& path, const QByteArray& bytes) {
+    UserFileOptions options;
+    options.keepBackup = true;
+    options.writeChunk = [this](QIODevice& file, const char* data, qint64 size) {
+        return writeChunk(file, data, size);
+    };
+    return WriteUserFile(path, bytes, options);
+}
+
+Failure FileSystem::writeKeepingBackup(const QString& path, const QByteArray& bytes) {
+    constexpr qint64 kLargestKept = qint64{1} << 30;
+    const Reading old = readWhole(path, kLargestKept);
+    if (!old.failure) {
+        if (Failure failure = writeWhole(BackupPathOf(path), old.bytes)) {
+            return failure;
+        }
+    }
+    return writeWhole(path, bytes);
+}
+
 qint64 SystemFileSystem::writeChunk(QIODevice& file, const char* data, qint64 size) {
     return file.write(data, size);
 }

@@ -106,6 +106,7 @@ private slots:
     void write_inPieces();
     void write_fullTmpfs_keepsOldFile_data();
     void write_fullTmpfs_keepsOldFile();
+    void writeKeepingBackup_keepsOldContentBeside();
     void read_wholeFileUpToTheLimit_data();
     void read_wholeFileUpToTheLimit();
     void remove_readOnlyAndMissing();
@@ -261,6 +262,23 @@ void TestFileSystem::write_fullTmpfs_keepsOldFile() {
     QCOMPARE(Read(path), QByteArray("old page"));
     QCOMPARE(Entries(mountPoint.path()),
              (QStringList{QStringLiteral("filler"), QStringLiteral("page.htm")}));
+}
+
+void TestFileSystem::writeKeepingBackup_keepsOldContentBeside() {
+    const QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("page.htm"));
+    QVERIFY(WriteRaw(path, "old"));
+    SystemFileSystem files;
+    QCOMPARE(files.writeKeepingBackup(path, "new"), Failure());
+    QCOMPARE(Read(path), QByteArray("new"));
+    QCOMPARE(Read(path + QLatin1Char('~')), QByteArray("old"));
+    // A disk that fails on the way leaves both as they were.
+    FailingAfter failing(1);
+    QVERIFY(failing.writeKeepingBackup(path, "newer").has_value());
+    QCOMPARE(Read(path), QByteArray("new"));
+    QCOMPARE(Read(path + QLatin1Char('~')), QByteArray("old"));
+    QCOMPARE(Entries(folder.path()),
+             (QStringList{QStringLiteral("page.htm"), QStringLiteral("page.htm~")}));
 }
 
 void TestFileSystem::read_wholeFileUpToTheLimit_data() {
