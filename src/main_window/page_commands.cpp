@@ -17,6 +17,7 @@
 #include "platform/dialogs.h"
 #include "platform/file_system.h"
 #include "platform/recent_places.h"
+#include "platform/system_path.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -78,8 +79,8 @@ class WindowSheetFiles : public page_reading::SheetFiles {
 public:
     explicit WindowSheetFiles(FileSystem& files) : files_(files) {}
     page_reading::SheetFile Read(const std::string& path, std::size_t maxBytes) override {
-        const Reading file =
-            files_.readWhole(QString::fromStdString(path), static_cast<qint64>(maxBytes));
+        const Reading file = files_.readWhole(PathFromSystem(QByteArray::fromStdString(path)),
+                                              static_cast<qint64>(maxBytes));
         if (file.failure) {
             return {{}, Clause(*file.failure)};
         }
@@ -180,7 +181,7 @@ void PageCommands::openPage(const QString& path) {
         const QFileInfo info(path);
         WindowSheetFiles sheets(*services_.fileSystem);
         page_reading::PageSource source;
-        source.folder = info.absolutePath().toStdString();
+        source.folder = PathToSystem(info.absolutePath()).toStdString();
         source.files = &sheets;
         const std::string_view bytes(file.bytes.constData(),
                                      static_cast<std::size_t>(file.bytes.size()));

@@ -15,6 +15,7 @@
 #include "widgets/clickable_label.h"
 #include "widgets/fonts.h"
 #include "widgets/legible_text.h"
+#include "widgets/plain_text.h"
 #include "widgets/twips.h"
 
 #include <QIcon>
@@ -122,7 +123,7 @@ void FrmAbout::onLoad() {
     // whole of it is the tooltip.
     const QString address = services_.homePage;
     label1_->setText(label1_->fontMetrics().elidedText(address, Qt::ElideMiddle, label1_->width()));
-    label1_->setToolTip(address);
+    label1_->setToolTip(PlainToolTip(address));
     label1_->setAccessibleName(address);
 }
 

@@ -3,6 +3,7 @@
 #include "fake_window.h"
 
 #include "main_window/frm_main.h"
+#include "platform/system_path.h"
 #include "shell/command_line.h"
 #include "shell/frm_splash.h"
 #include "shell/main_module.h"
@@ -14,6 +15,9 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 using namespace tintory;
 using namespace tintory::testing;
@@ -75,6 +79,7 @@ private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void program_answers_data();
     void program_answers();
+    void page_opensOnceTheMainWindowIsUp_data();
     void page_opensOnceTheMainWindowIsUp();
     void pageThatCannotBeOpened_isNamedOnStandardError();
     void noSplash_startsAtTheMainWindow();
@@ -179,16 +184,37 @@ void TestCommandLine::program_answers() {
 
 // `tintory PAGE`: once the main window is up, the page's colours are in it as File > Open puts
 // them there, and its name is in the status line.
+void TestCommandLine::page_opensOnceTheMainWindowIsUp_data() {
+    QTest::addColumn<QByteArray>("name"); // as the file system has it
+    QTest::addColumn<QString>("shown");   // as the status line names it
+    QTest::newRow("a blank in the name") << QByteArray("old page.htm") << "old page.htm";
+    // Latin-1 bytes, as an old archive unpacks them: not UTF-8.
+    QTest::newRow("a name that is not UTF-8")
+        << QByteArray("caf\xe9 \xff.htm")
+        << QString(QStringLiteral("caf") + QChar(0xDCE9) + QStringLiteral(" ") + QChar(0xDCFF) +
+                   QStringLiteral(".htm"));
+}
+
 void TestCommandLine::page_opensOnceTheMainWindowIsUp() {
+    QFETCH(QByteArray, name);
+    QFETCH(QString, shown);
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("old page.htm"));
-    QFile page(path);
-    QVERIFY(page.open(QIODevice::WriteOnly));
+    const QByteArray bytes = QFile::encodeName(dir.path()) + '/' + name;
+    const int descriptor = ::open(bytes.constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+    QVERIFY(descriptor >= 0);
+    QFile page;
+    QVERIFY(page.open(descriptor, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle));
     page.write("<html><body bgcolor=\"#102030\" text=\"#405060\" link=\"#708090\">"
                "<p><a href=\"elsewhere.htm\">a link</a></p></body></html>");
     page.close();
 
-    Main(path);
+    // The program's arguments as main() reads them.
+    QByteArray program("tintory");
+    QByteArray argument = bytes;
+    char* argv[] = {program.data(), argument.data(), nullptr};
+    const CommandLine line = ParseCommandLine(ArgumentsFromSystem(2, argv));
+    QVERIFY(!line.exitCode);
+    Main(line.page);
     auto* splash = TopLevel<FrmSplash>();
     QVERIFY(splash != nullptr);
     splash->OpenMainWindow(); // as a click on the title does, rather than ten seconds on
@@ -197,7 +223,7 @@ void TestCommandLine::page_opensOnceTheMainWindowIsUp() {
     QVERIFY(BodyText(*main).startsWith(
         QStringLiteral(R"(<Body BGColor = "#102030" Link = "#708090" VLink = )")));
     QVERIFY(BodyText(*main).endsWith(QStringLiteral(R"(Text = "#405060">)")));
-    QVERIFY2(StatusText(*main).contains(QStringLiteral("old page.htm")),
+    QVERIFY2(StatusText(*main).startsWith(QStringLiteral("Opened %1: ").arg(shown)),
              qPrintable(StatusText(*main)));
     main->close();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
