@@ -992,6 +992,12 @@ void TestPageReading::cascade_orderLayersValues_data() {
                  "portrait) { body { color: red } } @media only screen and { body { color: red } "
                  "} body { background: #000001 }")
         << "Background #000001";
+    QTest::newRow("a condition that mixes and with or is not all")
+        << style("body { background: #000002 } @media screen and (min-width: 1px) or (max-width: "
+                 "1px) { body { color: red } } @media (min-width: 1px) and (max-width: 1px) or "
+                 "(min-width: 1px) { a { color: red } } @supports (color: red) and (color: "
+                 "nonsense) or (color: blue) { body { background: red } }")
+        << "Background #000002";
     QTest::newRow("@supports for what a browser supports")
         << style("@supports (color: red) and (not (fake-property: 1)) { body { color: #000001 } } "
                  "@supports (color: nonsense) or selector(:nonsense) { body { color: red } } "

@@ -302,26 +302,15 @@ std::optional<bool> MediaFeature(std::span<const ComponentValue> inside) {
     return std::nullopt;
 }
 
-// Media Queries 4, 3 <media-condition>, with "not", "and" and "or"; <general-enclosed> is false.
-std::optional<bool> MediaCondition(std::span<const ComponentValue> values, bool allowOr);
+// The grammar that media conditions and @supports conditions share (Media Queries 4, 3
+// <media-condition>; CSS Conditional 3, 6.1 <supports-condition>): "not" before one condition in
+// parentheses, or conditions in parentheses joined by "and" or by "or", never the two mixed;
+// with allowOr false (a media query's condition after its type) "or" not at all. inParens reads
+// one condition in parentheses. Nothing when the values do not follow the grammar.
+using InParens = std::optional<bool> (*)(const ComponentValue&);
 
-std::optional<bool> MediaInParens(const ComponentValue& value) {
-    if (value.IsBlock(CssTokenKind::OpenParen)) {
-        if (const std::optional<bool> condition = MediaCondition(value.children, true)) {
-            return condition;
-        }
-        if (const std::optional<bool> feature = MediaFeature(value.children)) {
-            return feature;
-        }
-        return false; // <general-enclosed>
-    }
-    if (value.kind == ComponentValue::Kind::Function) {
-        return false; // <general-enclosed>
-    }
-    return std::nullopt;
-}
-
-std::optional<bool> MediaCondition(std::span<const ComponentValue> values, bool allowOr) {
+std::optional<bool> Condition(std::span<const ComponentValue> values, InParens inParens,
+                              bool allowOr) {
     const std::vector<const ComponentValue*> parts = Meaningful(values);
     if (parts.empty()) {
         return std::nullopt;
@@ -330,10 +319,10 @@ std::optional<bool> MediaCondition(std::span<const ComponentValue> values, bool 
         if (parts.size() != 2) {
             return std::nullopt;
         }
-        const std::optional<bool> inner = MediaInParens(*parts[1]);
+        const std::optional<bool> inner = inParens(*parts[1]);
         return inner ? std::optional(!*inner) : std::nullopt;
     }
-    std::optional<bool> result = MediaInParens(*parts[0]);
+    std::optional<bool> result = inParens(*parts[0]);
     if (!result) {
         return std::nullopt;
     }
@@ -348,13 +337,30 @@ std::optional<bool> MediaCondition(std::span<const ComponentValue> values, bool 
             return std::nullopt;
         }
         joiner = word;
-        const std::optional<bool> next = MediaInParens(*parts[i + 1]);
+        const std::optional<bool> next = inParens(*parts[i + 1]);
         if (!next) {
             return std::nullopt;
         }
         result = word == "and" ? (*result && *next) : (*result || *next);
     }
     return result;
+}
+
+// Media Queries 4, 3 <media-in-parens>: a condition or a feature; <general-enclosed> is false.
+std::optional<bool> MediaInParens(const ComponentValue& value) {
+    if (value.IsBlock(CssTokenKind::OpenParen)) {
+        if (const std::optional<bool> condition = Condition(value.children, MediaInParens, true)) {
+            return condition;
+        }
+        if (const std::optional<bool> feature = MediaFeature(value.children)) {
+            return feature;
+        }
+        return false; // <general-enclosed>
+    }
+    if (value.kind == ComponentValue::Kind::Function) {
+        return false; // <general-enclosed>
+    }
+    return std::nullopt;
 }
 
 bool MediaTypeMatches(const std::string& type) {
@@ -370,7 +376,7 @@ std::optional<bool> MediaQuery(std::span<const ComponentValue> values) {
     if (!parts[0]->Is(CssTokenKind::Ident) ||
         (Lowered(parts[0]->token.value) == "not" && parts.size() > 1 &&
          !parts[1]->Is(CssTokenKind::Ident))) {
-        return MediaCondition(values, true);
+        return Condition(values, MediaInParens, true);
     }
     std::size_t at = 0;
     bool negate = false;
@@ -403,7 +409,8 @@ std::optional<bool> MediaQuery(std::span<const ComponentValue> values) {
                 ++seen;
             }
         }
-        const std::optional<bool> condition = MediaCondition(values.subspan(offset + 1), false);
+        const std::optional<bool> condition =
+            Condition(values.subspan(offset + 1), MediaInParens, false);
         if (!condition) {
             return std::nullopt;
         }
@@ -621,46 +628,11 @@ bool DeclarationSupported(std::span<const ComponentValue> inside) {
     return true;
 }
 
-std::optional<bool> SupportsInParens(const ComponentValue& value);
-
-std::optional<bool> SupportsCondition(std::span<const ComponentValue> values) {
-    const std::vector<const ComponentValue*> parts = Meaningful(values);
-    if (parts.empty()) {
-        return std::nullopt;
-    }
-    if (parts[0]->Is(CssTokenKind::Ident) && Lowered(parts[0]->token.value) == "not") {
-        if (parts.size() != 2) {
-            return std::nullopt;
-        }
-        const std::optional<bool> inner = SupportsInParens(*parts[1]);
-        return inner ? std::optional(!*inner) : std::nullopt;
-    }
-    std::optional<bool> result = SupportsInParens(*parts[0]);
-    if (!result) {
-        return std::nullopt;
-    }
-    std::string joiner;
-    for (std::size_t i = 1; i < parts.size(); i += 2) {
-        if (i + 1 >= parts.size() || !parts[i]->Is(CssTokenKind::Ident)) {
-            return std::nullopt;
-        }
-        const std::string word = Lowered(parts[i]->token.value);
-        if ((word != "and" && word != "or") || (!joiner.empty() && word != joiner)) {
-            return std::nullopt;
-        }
-        joiner = word;
-        const std::optional<bool> next = SupportsInParens(*parts[i + 1]);
-        if (!next) {
-            return std::nullopt;
-        }
-        result = word == "and" ? (*result && *next) : (*result || *next);
-    }
-    return result;
-}
-
+// CSS Conditional 3, 6.1 <supports-in-parens>, with selector() of level 4.
 std::optional<bool> SupportsInParens(const ComponentValue& value) {
     if (value.IsBlock(CssTokenKind::OpenParen)) {
-        if (const std::optional<bool> condition = SupportsCondition(value.children)) {
+        if (const std::optional<bool> condition =
+                Condition(value.children, SupportsInParens, true)) {
             return condition;
         }
         const std::vector<const ComponentValue*> inner = Meaningful(value.children);
@@ -694,7 +666,7 @@ bool MediaQueryListMatches(std::span<const ComponentValue> list) {
 }
 
 bool SupportsConditionHolds(std::span<const ComponentValue> condition) {
-    return SupportsCondition(condition).value_or(false);
+    return Condition(condition, SupportsInParens, true).value_or(false);
 }
 
 } // namespace tintory::page_reading
