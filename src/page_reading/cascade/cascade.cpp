@@ -2,7 +2,7 @@
 #include "page_reading/cascade/cascade.h"
 #include "text/ascii_text.h"
 
-#include "model/legacy_colour.h"
+#include "page_reading/cascade/legacy_colour.h"
 #include "page_reading/cascade/property_values.h"
 
 #include <algorithm>
