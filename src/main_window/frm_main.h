@@ -30,6 +30,11 @@
 //   status_bar.cpp       the three panels of the status line
 //   placement.cpp        the window's position and size written to the settings store
 //   pick_colour.cpp      Edit > Pick Color from Screen
+//
+// Below the window: the model (model/), the colour library (colour/, over the CSS tokens of
+// page_reading/css_syntax and the text helpers of text/), and the page reader that File > Open
+// reads a page or a style sheet with, used only through page_reading/page_reading.h, not through
+// its stages (html, css_syntax, selectors, cascade).
 
 #include "colour/colour_forms.h"
 #include "main_window/colour_editor.h"
