@@ -871,6 +871,7 @@ void TestPageReading::selectors_matchAndSpecificity_data() {
     row(":hover at rest", "a:hover", false);
     row(":first-child of its paragraph", "a:first-child", true);
     row(":nth-child(2n) of the body: the paragraph is the second child", "p:nth-child(2n) a", true);
+    row(":nth-child(3n-1), a step and an offset in one dimension", "p:nth-child(3n-1) a", true);
     row(":last-of-type", "p:last-of-type a", true);
     row("a pseudo-element is no element", "a::before", false);
     row("an unknown pseudo-class drops the whole rule", "a, a:nonsense", false);
