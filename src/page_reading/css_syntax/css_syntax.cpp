@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // CSS Syntax Module Level 3, section 5, step by step, over the tokens of section 4
-// (css_tokens.h). Parse errors are not reported: the standard says what
-// a browser does with each, and that is what is done.
+// (css_tokens.h). Parse errors are not reported: the standard says what a browser does with
+// each, and that is what is done.
 
 #include "page_reading/css_syntax/css_syntax.h"
 
-#include "page_reading/css_syntax/css_tokens.h"
+#include "text/ascii_text.h"
 
 #include <string>
 
