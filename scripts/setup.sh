@@ -97,14 +97,22 @@ tintory_install_missing() {
     fi
 }
 
-# tintory_build DIR [configure arguments...]: configures and builds into DIR; only the target
+# tintory_build PRESET [configure arguments...]: configures and builds the CMake preset PRESET
+# (CMakePresets.json, the one place each build's settings are written); only the target
 # TINTORY_BUILD_TARGET when that is set.
 tintory_build() {
-    local dir=$1
+    local preset=$1
     shift
-    cmake -S "$TINTORY_TOP" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
-    cmake --build "$dir" --parallel "$(nproc)" \
-        ${TINTORY_BUILD_TARGET:+--target "$TINTORY_BUILD_TARGET"}
+    (cd "$TINTORY_TOP" && cmake --preset "$preset" "$@" &&
+        cmake --build --preset "$preset" --parallel "$(nproc)" \
+            ${TINTORY_BUILD_TARGET:+--target "$TINTORY_BUILD_TARGET"})
+}
+
+# tintory_ctest PRESET [ctest arguments...]: runs the tests of the CMake test preset PRESET.
+tintory_ctest() {
+    local preset=$1
+    shift
+    (cd "$TINTORY_TOP" && ctest --preset "$preset" "$@")
 }
 
 # Fails, naming the files, when a C++ source of the tree is not as the .clang-format at the top

@@ -17,8 +17,8 @@
 // CSS gamut mapping when it draws on an sRGB screen). Not read: the other math functions
 // (round(), sin(), ...), relative colours ("from"), color-mix(), light-dark() and var().
 
-#include "colour/css_tokens.h"
 #include "colour/srgb.h"
+#include "page_reading/css_syntax/css_tokens.h"
 
 #include <optional>
 #include <span>

@@ -48,6 +48,11 @@
 //   recent_pages.cpp     File > Open Recent, from the desktop's list of recently used files
 //   export_palette.cpp   File > Export Palette and Help > Tintory Guide
 //   drops.cpp            pages, style sheets and colours dropped on the window
+//
+// Below the window: the model (model/), the colour library (colour/, over the CSS tokens of
+// page_reading/css_syntax and the text helpers of text/), and the page reader that File > Open
+// reads a page or a style sheet with, used only through page_reading/page_reading.h, not through
+// its stages (html, css_syntax, selectors, cascade).
 
 #include "colour/colour_forms.h"
 #include "main_window/palette_document.h"

@@ -7,8 +7,8 @@
 
 #include "colour/colour_forms.h"
 #include "colour/css_colour.h"
-#include "colour/css_tokens.h"
 #include "colour/hex_colour.h"
+#include "page_reading/css_syntax/css_tokens.h"
 
 #include <QTest>
 

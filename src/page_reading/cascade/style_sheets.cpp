@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "page_reading/cascade/style_sheets.h"
-#include "colour/ascii_text.h"
+#include "text/ascii_text.h"
 
 #include "page_reading/cascade/conditions.h"
 #include "page_reading/cascade/property_values.h"
@@ -14,7 +14,6 @@ namespace {
 using ascii::Lowered;
 
 using css::ComponentValue;
-using css::TokenType;
 
 bool IsBlank(char32_t c) {
     return c == '\t' || c == '\n' || c == '\f' || c == '\r' || c == ' ';
@@ -116,16 +115,16 @@ std::string PercentDecoded(std::string_view text) {
 constexpr std::size_t kDeepestNesting = 32;
 
 bool IsNestingSelector(const ComponentValue& value) {
-    return value.Is(TokenType::Delim) && value.token.value == "&";
+    return value.Is(CssTokenKind::Delim) && value.token.value == "&";
 }
 
 // ":is(parent)", as selector values.
 css::ComponentValues IsOf(const css::ComponentValues& parent) {
     ComponentValue colon;
-    colon.token.type = TokenType::Colon;
+    colon.token.kind = CssTokenKind::Colon;
     ComponentValue is;
     is.kind = ComponentValue::Kind::Function;
-    is.token.type = TokenType::Function;
+    is.token.kind = CssTokenKind::Function;
     is.token.value = "is";
     is.children = parent;
     return {colon, is};
@@ -161,7 +160,7 @@ css::ComponentValues NestedPrelude(const css::ComponentValues& parent,
     for (const std::span<const ComponentValue> part : css::SplitAtCommas(nested)) {
         if (!out.empty()) {
             ComponentValue comma;
-            comma.token.type = TokenType::Comma;
+            comma.token.kind = CssTokenKind::Comma;
             out.push_back(std::move(comma));
         }
         bool found = false;
@@ -169,7 +168,7 @@ css::ComponentValues NestedPrelude(const css::ComponentValues& parent,
         if (!found) {
             css::ComponentValues is = IsOf(parent);
             ComponentValue blank;
-            blank.token.type = TokenType::Whitespace;
+            blank.token.kind = CssTokenKind::Whitespace;
             is.push_back(std::move(blank));
             replaced.insert(replaced.begin(), is.begin(), is.end());
         }
@@ -202,9 +201,9 @@ public:
         std::string segment;
         std::size_t layer = parent;
         for (const ComponentValue& value : css::Trimmed(name)) {
-            if (value.Is(TokenType::Ident)) {
+            if (value.Is(CssTokenKind::Ident)) {
                 segment += value.token.value;
-            } else if (value.Is(TokenType::Delim) && value.token.value == ".") {
+            } else if (value.Is(CssTokenKind::Delim) && value.token.value == ".") {
                 layer = Child(layer, segment);
                 segment.clear();
             } else {
@@ -344,12 +343,12 @@ private:
         }
         std::string address;
         const ComponentValue& first = prelude[0];
-        if (first.Is(TokenType::String) || first.Is(TokenType::Url)) {
+        if (first.Is(CssTokenKind::String) || first.Is(CssTokenKind::Url)) {
             address = first.token.value;
         } else if (first.kind == ComponentValue::Kind::Function &&
                    Lowered(first.token.value) == "url") {
             const std::span<const ComponentValue> inside = css::Trimmed(first.children);
-            if (inside.size() != 1 || !inside[0].Is(TokenType::String)) {
+            if (inside.size() != 1 || !inside[0].Is(CssTokenKind::String)) {
                 return;
             }
             address = inside[0].token.value;
@@ -358,13 +357,13 @@ private:
         }
         std::size_t at = 1;
         const auto skipSpace = [&] {
-            while (at < prelude.size() && prelude[at].Is(TokenType::Whitespace)) {
+            while (at < prelude.size() && prelude[at].Is(CssTokenKind::Whitespace)) {
                 ++at;
             }
         };
         skipSpace();
         std::size_t importLayer = layer;
-        if (at < prelude.size() && prelude[at].Is(TokenType::Ident) &&
+        if (at < prelude.size() && prelude[at].Is(CssTokenKind::Ident) &&
             Lowered(prelude[at].token.value) == "layer") {
             importLayer = layers_.Child(layer, {});
             ++at;
@@ -384,7 +383,7 @@ private:
             // supports(display: grid) is a declaration without its parentheses.
             ComponentValue wrapped;
             wrapped.kind = ComponentValue::Kind::Block;
-            wrapped.token.type = TokenType::LeftParen;
+            wrapped.token.kind = CssTokenKind::OpenParen;
             wrapped.children.assign(trimmed.begin(), trimmed.end());
             if (!SupportsConditionHolds(condition) &&
                 !SupportsConditionHolds(std::span<const ComponentValue>(&wrapped, 1))) {
