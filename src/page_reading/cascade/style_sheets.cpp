@@ -304,7 +304,10 @@ public:
         const std::string text = html::Utf8(html::DecodePage(file.bytes));
         chain_.push_back(resolved.path);
         const std::size_t slash = resolved.path.find_last_of('/');
+        const std::size_t outer = sheet_;
+        sheet_ = Origin({kNoSheet, resolved.path});
         Sheet(text, resolved.path.substr(0, slash == std::string::npos ? 0 : slash), depth, layer);
+        sheet_ = outer;
         chain_.pop_back();
     }
 
@@ -316,13 +319,27 @@ public:
         total_ += bytes.size();
         out_.read.push_back(name);
         chain_.push_back(folder + "/" + name);
+        sheet_ = Origin({kNoSheet, folder + "/" + name});
         Sheet(html::Utf8(html::DecodePage(bytes)), folder, 1, 0);
+        sheet_ = kNoSheet;
         chain_.pop_back();
+    }
+
+    // A <style> element's sheet.
+    void StyleElement(std::size_t element, std::string_view text, const std::string& folder) {
+        sheet_ = Origin({element, {}});
+        Sheet(text, folder, 0, 0);
+        sheet_ = kNoSheet;
     }
 
     void Finish() { out_.layerRanks = layers_.Ranks(); }
 
 private:
+    std::size_t Origin(SheetOrigin origin) {
+        out_.origins.push_back(std::move(origin));
+        return out_.origins.size() - 1;
+    }
+
     void Skip(const std::string& name, const std::string& reason) {
         out_.skipped.push_back({name, reason});
     }
@@ -414,6 +431,16 @@ private:
                 style.declarations = DeclaredValues(item.declarations, source_.readColour);
                 style.layer = layer;
                 style.order = out_.rules.size();
+                style.sheet = sheet_;
+                if (depth == 0) {
+                    for (const std::span<const ComponentValue> part : css::SplitAtCommas(prelude)) {
+                        style.selectorTexts.push_back(css::Serialize(css::Trimmed(part)));
+                    }
+                }
+                for (Declared& declared : style.declarations) {
+                    declared.sheet = sheet_;
+                    declared.rule = style.order;
+                }
                 if (!style.declarations.empty()) {
                     out_.rules.push_back(std::move(style));
                 }
@@ -480,6 +507,7 @@ private:
     Layers layers_;
     std::vector<std::string> chain_;
     std::size_t total_ = 0;
+    std::size_t sheet_ = kNoSheet; // the sheet being read, in out_.origins
 };
 
 // The HTML standard, 4.2.4 and 4.2.6: a link that is a style sheet of the page, and a style
@@ -508,6 +536,8 @@ std::vector<Declared> DeclaredValues(std::vector<css::Declaration> declarations,
     for (css::Declaration& declaration : declarations) {
         Declared value;
         value.important = declaration.important;
+        value.valueBegin = declaration.valueBegin;
+        value.valueEnd = declaration.valueEnd;
         if (declaration.name.starts_with("--")) {
             value.property = Property::Custom;
             value.name = declaration.name;
@@ -670,7 +700,8 @@ GatheredSheets GatherSheets(const html::Document& document, const PageSource& so
         }
         if (element.name == "style") {
             if (chosenSet(element) && CssType(element) && MediaAttributeMatches(element)) {
-                gatherer.Sheet(html::Utf8(element.text), folder, 0, 0);
+                gatherer.StyleElement(static_cast<std::size_t>(&element - document.elements.data()),
+                                      html::Utf8(element.text), folder);
             }
         } else if (element.name == "link" &&
                    HasToken(element.AttributeValue("rel"), "stylesheet") &&

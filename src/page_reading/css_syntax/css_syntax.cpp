@@ -7,6 +7,7 @@
 
 #include "colour/css_tokens.h"
 
+#include <algorithm>
 #include <string>
 
 namespace tintory::css {
@@ -97,6 +98,7 @@ ComponentValues ComponentValuesOf(std::vector<Token> tokens) {
         if ((opensBlock || token.type == TokenType::Function) && open.size() < kDeepest) {
             ComponentValue value;
             value.kind = opensBlock ? ComponentValue::Kind::Block : ComponentValue::Kind::Function;
+            value.end = token.end;
             value.token = std::move(token);
             open.push_back(std::move(value));
             continue;
@@ -107,18 +109,23 @@ ComponentValues ComponentValuesOf(std::vector<Token> tokens) {
                                           : Mirror(open.back().token.type);
             if (token.type == closing) {
                 ComponentValue done = std::move(open.back());
+                done.end = token.end;
                 open.pop_back();
                 target().push_back(std::move(done));
                 continue;
             }
         }
         ComponentValue value;
+        value.end = token.end;
         value.token = std::move(token);
         target().push_back(std::move(value));
     }
     // Blocks and functions cut off by the end of the sheet are closed by it.
     while (!open.empty()) {
         ComponentValue done = std::move(open.back());
+        if (!done.children.empty()) {
+            done.end = std::max(done.end, done.children.back().end);
+        }
         open.pop_back();
         target().push_back(std::move(done));
     }
@@ -174,6 +181,10 @@ bool ConsumeDeclaration(std::span<const ComponentValue> values, Declaration& dec
         }
     }
     declaration.value.assign(value.begin(), value.end());
+    if (!value.empty()) {
+        declaration.valueBegin = value.front().token.begin;
+        declaration.valueEnd = value.back().end;
+    }
     return true;
 }
 
@@ -205,6 +216,8 @@ std::vector<Token> Tokenize(std::string_view text) {
         token.number = from.number;
         token.integer = from.numberType == CssNumberType::Integer;
         token.hashIsId = from.hashIsId;
+        token.begin = from.begin;
+        token.end = from.end;
         tokens.push_back(std::move(token));
     }
     return tokens;

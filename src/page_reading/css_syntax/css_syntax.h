@@ -6,6 +6,7 @@
 // property or at-rule means. Text is UTF-8; names and values keep their case, as the standard
 // has them, and the callers compare ASCII case-insensitively where CSS does.
 
+#include <cstddef>
 #include <span>
 #include <string>
 #include <string_view>
@@ -47,6 +48,9 @@ struct Token {
     double number = 0; // of a number, percentage or dimension
     bool integer = false;
     bool hashIsId = false; // a hash token whose name would be an identifier ("id" type)
+    // Where the token stands in the text given to Tokenize, in bytes: [begin, end).
+    std::size_t begin = 0;
+    std::size_t end = 0;
 };
 
 // 4.3.1 Consume a token, over the whole text (after 3.3 preprocessing): the shared tokenizer's
@@ -60,6 +64,9 @@ struct ComponentValue {
     Kind kind = Kind::Token;
     Token token; // the token; the function token; the block's opening token
     std::vector<ComponentValue> children;
+    // Where the whole value ends in the text, in bytes: after a function's or block's closing
+    // token, or where the text ended when it had none.
+    std::size_t end = 0;
 
     bool Is(TokenType type) const { return kind == Kind::Token && token.type == type; }
     bool IsBlock(TokenType opening) const { return kind == Kind::Block && token.type == opening; }
@@ -80,6 +87,10 @@ struct Declaration {
     std::string name;      // as written; compared case-insensitively, custom properties exactly
     ComponentValues value; // blanks around and "!important" taken off
     bool important = false;
+    // Where the value stands in the text, in bytes: [valueBegin, valueEnd); empty for an empty
+    // value.
+    std::size_t valueBegin = 0;
+    std::size_t valueEnd = 0;
 };
 
 // One piece of a style rule's block, in order (CSS Syntax 3, 5.4.4 consume a block's contents,
