@@ -9,6 +9,7 @@
 #include "main_window/frm_apply_review.h"
 #include "main_window/frm_main.h"
 #include "main_window/page_commands.h"
+#include "main_window/palette_document.h"
 #include "page_reading/page_reading.h"
 #include "platform/desktop.h"
 #include "platform/dialogs.h"
@@ -67,18 +68,7 @@ PageCommands::~PageCommands() {
 }
 
 page_writing::Look PageCommands::windowLook() const {
-    page_writing::Look look;
-    for (const Target target : kAllTargets) {
-        look.colours[TargetIndex(target)] = ColourOf(window_.window.colourModel(), target);
-    }
-    const HoverStyle& style = window_.window.hoverStyle();
-    for (const DecorationInfo& decoration : kDecorations) {
-        look.decorations.*decoration.chosen = IsOn(style, decoration.decoration);
-    }
-    if (std::string_view(style.fontweight).starts_with(kFontWeightPrefix)) {
-        look.weight = style.fontweight.substr(kFontWeightPrefix.size());
-    }
-    return look;
+    return window_.window.document().palette();
 }
 
 void PageCommands::updateOpenedPageItems() {
@@ -130,20 +120,10 @@ void PageCommands::onApplyToPage() {
             return;
         }
     }
-    // The previous content of each file, beside it, before any of them changes.
-    for (const page_writing::FileWrite& file : plan.files) {
-        const QString backup = FromUtf8(file.path) + QLatin1Char('~');
-        if (const Failure failure = files.writeWhole(backup, Bytes(file.before))) {
-            services_.messages->show(
-                &window_.window,
-                tr("The backup %1 could not be written, so nothing was written.\n\n%2")
-                    .arg(backup, *failure));
-            return;
-        }
-    }
     for (std::size_t at = 0; at < plan.files.size(); ++at) {
         const QString path = FromUtf8(plan.files[at].path);
-        const Failure failure = files.writeWhole(path, Bytes(plan.files[at].after));
+        // The previous content is kept beside each file as it is written.
+        const Failure failure = files.writeWholeKeepingBackup(path, Bytes(plan.files[at].after));
         if (!failure) {
             continue;
         }

@@ -13,6 +13,7 @@
 
 #include "model/colour_targets.h"
 #include "model/hover_style.h"
+#include "model/page_palette.h"
 #include "page_reading/page_reading.h"
 
 #include <array>
@@ -41,12 +42,7 @@ OpenedPage ReadOpenedPage(const std::string& path, std::string bytes, bool style
                           page_reading::SheetFiles* files);
 
 // What the window shows: the palette and the hover style.
-struct Look {
-    std::array<Rgb, kTargets.size()> colours{}; // by TargetIndex
-    HoverDecorations decorations;
-    std::string weight; // empty: none
-    friend bool operator==(const Look&, const Look&) = default;
-};
+using Look = PagePalette;
 
 Look LookOf(const page_reading::PageReading& reading);
 

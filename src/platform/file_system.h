@@ -25,8 +25,12 @@ struct Reading {
 class FileSystem {
 public:
     virtual ~FileSystem() = default;
-    // Replaces the file's whole content, or leaves an existing file exactly as it was.
+    // Replaces the file's whole content, or leaves an existing file exactly as it was; only a
+    // regular file is written (WriteUserFile in platform/user_file.h, without a backup).
     virtual Failure writeWhole(const QString& path, const QByteArray& bytes) = 0;
+    // The same, keeping the content the file had as its backup NAME~ beside it (beside a link's
+    // target). By default through readWhole and writeWhole, for a file system of a test's.
+    virtual Failure writeWholeKeepingBackup(const QString& path, const QByteArray& bytes);
     // The file's whole content, or the reason it cannot be had: a folder, a pipe or device, or a
     // file of more than maxBytes (of which no more than one byte past maxBytes is read).
     virtual Reading readWhole(const QString& path, qint64 maxBytes) = 0;
@@ -40,6 +44,7 @@ public:
 class SystemFileSystem : public FileSystem {
 public:
     Failure writeWhole(const QString& path, const QByteArray& bytes) override;
+    Failure writeWholeKeepingBackup(const QString& path, const QByteArray& bytes) override;
     Reading readWhole(const QString& path, qint64 maxBytes) override;
     Failure removeForced(const QString& path) override;
     Failure ensurePrivateFolder(const QString& path) override;
