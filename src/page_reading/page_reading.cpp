@@ -198,6 +198,9 @@ ValueOrigin OriginOf(ValueSource source, const ComputedStyle& style, const Gathe
         origin.selectors = rule.selectorTexts;
         origin.selector = selector;
         origin.layer = rule.layer;
+        if (rule.layer < sheets.layerNames.size()) {
+            origin.layerName = sheets.layerNames[rule.layer];
+        }
     }
     if (declared != winner && declared->rule < sheets.rules.size()) {
         origin.supplierSelectors = sheets.rules[declared->rule].selectorTexts;

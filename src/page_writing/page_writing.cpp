@@ -593,8 +593,14 @@ std::string Planner::RuleText(std::size_t item, const Item& how, const std::stri
     } else if (item == kWeightItem) {
         property = "font-weight";
     }
-    return selector + " { " + property + ": " + NewValue(item, old) +
-           (how.important ? " !important" : "") + " }";
+    std::string rule = selector + " { " + property + ": " + NewValue(item, old) +
+                       (how.important ? " !important" : "") + " }";
+    // An important declaration of a layer outranks every later one outside it: the rule goes
+    // into the same layer.
+    if (how.important && origin.layer != 0 && !origin.layerName.empty()) {
+        rule = "@layer " + origin.layerName + " { " + rule + " }";
+    }
+    return rule;
 }
 
 Plan Planner::Run() {

@@ -191,7 +191,7 @@ public:
                 }
             }
         }
-        nodes_.push_back({name, {}});
+        nodes_.push_back({name, {}, parent});
         const std::size_t child = nodes_.size() - 1;
         nodes_[parent].children.push_back(child);
         return child;
@@ -214,6 +214,24 @@ public:
         return Child(layer, segment);
     }
 
+    // Each layer's full name ("a.b"), as a rule added to it would name it; empty for the
+    // unlayered styles and for a layer in an anonymous one.
+    std::vector<std::string> Names() const {
+        std::vector<std::string> names(nodes_.size());
+        for (std::size_t node = 1; node < nodes_.size(); ++node) {
+            std::string name;
+            for (std::size_t at = node; at != 0; at = nodes_[at].parent) {
+                if (nodes_[at].name.empty()) {
+                    name.clear();
+                    break;
+                }
+                name = nodes_[at].name + (name.empty() ? "" : "." + name);
+            }
+            names[node] = name;
+        }
+        return names;
+    }
+
     // Sublayers before their parent's own styles; the unlayered styles (the root) last.
     std::vector<std::size_t> Ranks() const {
         std::vector<std::size_t> ranks(nodes_.size());
@@ -226,6 +244,7 @@ private:
     struct Node {
         std::string name;
         std::vector<std::size_t> children;
+        std::size_t parent = 0;
     };
     void PostOrder(std::size_t node, std::vector<std::size_t>& ranks, std::size_t& next) const {
         for (const std::size_t child : nodes_[node].children) {
@@ -332,7 +351,10 @@ public:
         sheet_ = kNoSheet;
     }
 
-    void Finish() { out_.layerRanks = layers_.Ranks(); }
+    void Finish() {
+        out_.layerRanks = layers_.Ranks();
+        out_.layerNames = layers_.Names();
+    }
 
 private:
     std::size_t Origin(SheetOrigin origin) {

@@ -74,6 +74,8 @@ struct GatheredSheets {
     std::vector<std::string> read;
     std::vector<SkippedSheet> skipped;
     std::vector<SheetOrigin> origins;
+    // By layer: its full name ("a.b"); empty for the unlayered styles and anonymous layers.
+    std::vector<std::string> layerNames;
 };
 
 // A sheet that is given rather than linked (a .css file opened on its own) comes first.
