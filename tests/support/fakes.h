@@ -24,7 +24,7 @@ class FakeFileSystem : public FileSystem {
 public:
     Failure writeWhole(const QString& path, const QByteArray& bytes) override {
         writes.push_back(path);
-        if (failWrites) {
+        if (failWrites || failingPaths.contains(path)) {
             return QStringLiteral("The disk is full.");
         }
         files[path] = bytes;
@@ -55,6 +55,7 @@ public:
     QStringList removals;
     QStringList folders;
     bool failWrites = false;
+    QStringList failingPaths; // writes to these fail too
     Failure folderRefusal; // the reason every preview folder is refused for, if any
 };
 
