@@ -28,13 +28,13 @@ FrmApplyReview::FrmApplyReview(const page_writing::Plan& plan, QWidget* owner) :
     layout->setContentsMargins(margin, margin, margin, margin);
     layout->setSpacing(TwipsToPixels(90));
 
-    std::size_t files = plan.files.size();
-    auto* intro = new QLabel(
-        tr("These changes make the page show the window's colors. Apply writes them into %n "
-           "file(s), keeping the previous content of each beside it with \"~\" after its name; "
-           "Cancel writes nothing.",
-           nullptr, static_cast<int>(files)),
-        this);
+    const QString files =
+        plan.files.size() == 1 ? tr("1 file") : tr("%1 files").arg(plan.files.size());
+    auto* intro = new QLabel(tr("These changes make the page show the window's colors. Apply "
+                                "writes them into %1, keeping the previous content of each "
+                                "beside it with \"~\" after its name; Cancel writes nothing.")
+                                 .arg(files),
+                             this);
     intro->setObjectName(QStringLiteral("lblIntro"));
     intro->setWordWrap(true);
     layout->addWidget(intro);

@@ -154,11 +154,11 @@ void PageCommands::onApplyToPage() {
     opened_ =
         page_writing::ReadOpenedPage(opened_->path, std::move(bytes), opened_->styleSheet, &sheets);
     updateOpenedPageItems();
+    const std::size_t changes = plan.changes.size();
     window_.window.ShowStatus(
-        tr("Applied the window's colors to %1: %n change(s) in %2; the previous content of "
-           "each file is beside it, with \"~\" after its name.",
-           nullptr, static_cast<int>(plan.changes.size()))
-            .arg(pageName,
+        tr("Applied the window's colors to %1: %2 in %3; the previous content of each file is "
+           "beside it, with \"~\" after its name.")
+            .arg(pageName, changes == 1 ? tr("1 change") : tr("%1 changes").arg(changes),
                  plan.files.size() == 1 ? tr("1 file") : tr("%1 files").arg(plan.files.size())));
 }
 

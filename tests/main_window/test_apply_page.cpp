@@ -125,7 +125,7 @@ void TestApplyPage::apply_reviewThenWritesOrNothing() {
     QCOMPARE(f.fakes.files.files.value(kPagePath + QLatin1Char('~')), page);
     QCOMPARE(f.fakes.messages.shown, QStringList());
     QCOMPARE(StatusText(*f),
-             QStringLiteral("Applied the window's colors to page.htm: 2 change(s) in 2 files; the "
+             QStringLiteral("Applied the window's colors to page.htm: 2 changes in 2 files; the "
                             "previous content of each file is beside it, with \"~\" after its "
                             "name."));
     // What is on disk now is what the window shows.
