@@ -212,6 +212,23 @@ void PageCommands::onPreviewOpenedPage() {
             pageCopy = copy;
         }
     }
+    if (!failure && opened_->styleSheet) {
+        // A style sheet is shown as a page that links it shows it, with a link in its text.
+        const QFileInfo sheet(pageCopy);
+        const QString host = sheet.absolutePath() + QLatin1Char('/') + sheet.completeBaseName() +
+                             QStringLiteral("-preview.htm");
+        const QString hostPage =
+            QStringLiteral("<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>%1</title>"
+                           "<link rel=\"stylesheet\" href=\"%1\"></head>\n<body><p>%2 <a "
+                           "href=\"%1\">%3</a></p></body></html>\n")
+                .arg(sheet.fileName().toHtmlEscaped(), tr("Some text with").toHtmlEscaped(),
+                     tr("a link").toHtmlEscaped());
+        failure = services_.fileSystem->writeWhole(host, hostPage.toUtf8());
+        if (!failure) {
+            openedPreviewFiles_ << host;
+            pageCopy = host;
+        }
+    }
     if (failure) {
         services_.messages->show(&window_.window,
                                  tr("The copy of the opened page could not be written to %1.\n\n%2")

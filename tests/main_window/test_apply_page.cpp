@@ -75,6 +75,7 @@ private slots:
     void apply_failedWritePutsBackTheFilesWritten();
     void apply_writesThroughALinkKeepingModeAndBackup();
     void previewOpened_writesAChangedCopyTheOpenedFilesUntouched();
+    void previewOpened_showsAStyleSheetThroughAPageThatLinksIt();
 };
 
 void TestApplyPage::items_offeredForAnOpenedPageOnceItsPaletteChanged() {
@@ -217,6 +218,22 @@ void TestApplyPage::previewOpened_writesAChangedCopyTheOpenedFilesUntouched() {
     QCOMPARE(f.fakes.files.removals,
              (QStringList{copy + QStringLiteral("page.htm"), copy + QStringLiteral("site.css")}));
     QCOMPARE(f.fakes.desktop.opened.size(), 2);
+}
+
+void TestApplyPage::previewOpened_showsAStyleSheetThroughAPageThatLinksIt() {
+    FakeWindow f;
+    Open(f, kSheetPath, "body { color: #333 }");
+    Act(f, QStringLiteral("tc=170,0,0"));
+    f.trigger("mnuFilePreviewOpened");
+    const QString copy = QStringLiteral("/home/user/Documents/Tintory/opened-page/");
+    QCOMPARE(f.fakes.files.files.value(copy + QStringLiteral("site.css")),
+             QByteArray("body { color: #A00 }"));
+    QCOMPARE(f.fakes.desktop.opened,
+             QList<QUrl>{QUrl::fromLocalFile(copy + QStringLiteral("site-preview.htm"))});
+    QCOMPARE(f.fakes.files.files.value(copy + QStringLiteral("site-preview.htm")),
+             QByteArray("<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>site.css"
+                        "</title><link rel=\"stylesheet\" href=\"site.css\"></head>\n<body><p>"
+                        "Some text with <a href=\"site.css\">a link</a></p></body></html>\n"));
 }
 
 QTEST_MAIN(TestApplyPage)
