@@ -842,7 +842,8 @@ Plan Planner::Run() {
                 if (!moved) {
                     how.way = Way::Rule;
                     how.important = OriginOfItem(page_.origins, item).important;
-                    how.reason = "keeps it as it is";
+                    how.reason =
+                        "keeps it as the page had it, which another added rule would change";
                     moved = true;
                 }
             }
