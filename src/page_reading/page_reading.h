@@ -82,7 +82,7 @@ struct ValueOrigin {
     std::vector<std::string> selectors;
     std::size_t selector = 0;
     std::size_t layer = 0;
-    std::string layerName; // its full name; empty where it is anonymous or there is none
+    std::string layerName;            // its full name; empty where it is anonymous or there is none
     std::vector<std::string> through; // the custom properties the value came through, in order
     // Through var(): the selectors of the rule that declares the custom property with the bytes.
     std::vector<std::string> supplierSelectors;

@@ -56,7 +56,7 @@ public:
     QStringList folders;
     bool failWrites = false;
     QStringList failingPaths; // writes to these fail too
-    Failure folderRefusal; // the reason every preview folder is refused for, if any
+    Failure folderRefusal;    // the reason every preview folder is refused for, if any
 };
 
 class FakeDesktop : public Desktop {
