@@ -68,6 +68,10 @@ void FrmMain::createMenus() {
           {"line1", "-", {}},
           {"mnuFilePreview", "&Preview...", QKeySequence(Qt::CTRL | Qt::Key_P),
            &PageCommands::onPreview},
+          {"mnuFileApplyColors", QT_TR_NOOP("Appl&y Colors to Page..."),
+           QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A), &PageCommands::onApplyToPage},
+          {"mnuFilePreviewOpened", QT_TR_NOOP("Preview Opene&d Page..."),
+           QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O), &PageCommands::onPreviewOpenedPage},
           {"mnuFileBar2", "-", {}},
           {"mnuFileExit", "E&xit", {}, &PageCommands::onExit}}},
         {"mnuEdit",
@@ -120,7 +124,7 @@ void FrmMain::createMenus() {
             } else if (item.caption == "-") {
                 action = menu->addSeparator();
             } else {
-                action = menu->addAction(Latin1(item.caption));
+                action = menu->addAction(tr(item.caption.data()));
             }
             action->setObjectName(Latin1(item.name));
             action->setShortcut(item.shortcut);

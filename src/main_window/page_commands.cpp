@@ -142,6 +142,8 @@ PageCommands::PageCommands(const Window& window, const Services& services)
     // Never early: the page must stay for the whole time the browser is given to read it.
     tmrPreview_->setTimerType(Qt::PreciseTimer);
     connect(tmrPreview_, &QTimer::timeout, this, &PageCommands::onPreviewTimer);
+    connect(&window_.window.document(), &PaletteDocument::changed, this,
+            [this] { updateOpenedPageItems(); });
 }
 
 void PageCommands::onNew() {
@@ -168,7 +170,8 @@ void PageCommands::rememberPlace(const QString& path, bool opened) {
 }
 
 void PageCommands::onOpen() {
-    const OpenRequest request{OpenTitle(), OpenFilters(), 0, startingPlace()};
+    const OpenRequest request{OpenTitle(), OpenFilters(), 0,
+                              lastOpenPath_.isEmpty() ? startingPlace() : lastOpenPath_};
     if (const std::optional<QString> path = services_.openDialog->ask(&window_.window, request)) {
         openPage(*path);
     }
@@ -177,18 +180,16 @@ void PageCommands::onOpen() {
 void PageCommands::openPage(const QString& path) {
     const Reading file = services_.fileSystem->readWhole(path, qint64{page_reading::kMaxPageBytes});
     PageReading reading;
+    std::optional<page_writing::OpenedPage> opened;
     if (!file.failure) {
         const QFileInfo info(path);
         WindowSheetFiles sheets(*services_.fileSystem);
-        page_reading::PageSource source;
-        source.folder = PathToSystem(info.absolutePath()).toStdString();
-        source.files = &sheets;
-        const std::string_view bytes(file.bytes.constData(),
-                                     static_cast<std::size_t>(file.bytes.size()));
-        // A style sheet on its own reads as if a page linked it.
-        reading = info.suffix().compare(QStringLiteral("css"), Qt::CaseInsensitive) == 0
-                      ? page_reading::ReadStyleSheet(bytes, info.fileName().toStdString(), source)
-                      : page_reading::ReadPage(bytes, source);
+        // A style sheet on its own reads as if a page linked it. What was read is kept, for
+        // Apply Colors to Page.
+        opened = page_writing::ReadOpenedPage(
+            PathToSystem(info.absoluteFilePath()).toStdString(), file.bytes.toStdString(),
+            info.suffix().compare(QStringLiteral("css"), Qt::CaseInsensitive) == 0, &sheets);
+        reading = opened->reading;
     }
     if (file.failure || reading.problem) {
         // Refused whole: the window keeps everything it had.
@@ -201,14 +202,17 @@ void PageCommands::openPage(const QString& path) {
             QStringLiteral("The page %1 could not be opened.\n\n%2").arg(path, reason));
         return;
     }
-    lastSavePath_ = path;
+    lastOpenPath_ = path;
     rememberPlace(path, true);
+    // Set before the palette, so that the window's palette is measured against what was read.
+    opened_ = std::move(opened);
     // The page's palette as File > New and then each value set through its control leave it; the
     // user's target stays the selected one, showing its colour on the sliders.
     PaletteDocument& document = window_.window.document();
     document.change(WithPalette(document.state(), PagePalette{.colours = reading.colours,
                                                               .decorations = reading.decorations,
                                                               .weight = reading.weight}));
+    updateOpenedPageItems();
     window_.window.ShowStatus(OpenedStatus(QFileInfo(path).fileName(), reading));
 }
 

@@ -5,10 +5,14 @@
 // tmrPreview that removes the preview page a few seconds after the browser was started on it, and
 // the path that Open and Save remember between them.
 
+#include "page_writing/page_writing.h"
 #include "platform/services.h"
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
+
+#include <optional>
 
 class QTimer;
 
@@ -30,18 +34,27 @@ public:
 
     // A child of the window; it makes the preview timer tmrPreview as its own child.
     PageCommands(const Window& window, const Services& services);
+    // Removes the private copy of Preview Opened Page.
+    ~PageCommands() override;
 
     void onNew();
     void onOpen();
     void onSave();
     void onPreview();
     void onExit();
+    // page_apply.cpp: the opened page, written with the window's palette, or previewed with it.
+    void onApplyToPage();
+    void onPreviewOpenedPage();
 
     // Reads the page or style sheet at the path into the window, as Open does once its dialog
     // has answered.
     void openPage(const QString& path);
 
 private:
+    // page_apply.cpp
+    page_writing::Look windowLook() const;
+    void updateOpenedPageItems();
+    void removeOpenedPreview();
     void onPreviewTimer();
     QString previewPagePath() const;
     // Where Open and Save start: the page of this session, else the folder last used.
@@ -52,9 +65,15 @@ private:
     Window window_;
     Services services_;
     QTimer* tmrPreview_ = nullptr;
-    // The save dialog's file name, kept for the life of the window; also the page last opened,
-    // where the open dialog starts.
+    // The save dialog's file name, kept for the life of the window: the name last chosen in a
+    // Save, never an opened page's, so that Save cannot stand on the page it would replace.
     QString lastSavePath_;
+    // The page last opened, where the open dialog starts.
+    QString lastOpenPath_;
+    // The page or style sheet opened, as it was read: what Apply Colors to Page changes.
+    std::optional<page_writing::OpenedPage> opened_;
+    // The private copy that Preview Opened Page last wrote: its files and folders.
+    QStringList openedPreviewFiles_;
 };
 
 } // namespace tintory

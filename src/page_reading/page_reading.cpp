@@ -130,8 +130,103 @@ std::size_t AddLink(html::Document& document) {
     return append(paragraph, "a", {{"href", U"page.htm"}});
 }
 
+// Where the value the source gave was written, following var() to the custom property (or the
+// fallback) that supplied it.
+ValueOrigin OriginOf(ValueSource source, const ComputedStyle& style, const GatheredSheets& sheets,
+                     const html::Document& document) {
+    ValueOrigin origin;
+    const Declared* declared = source.declared;
+    if (declared == nullptr) {
+        return origin;
+    }
+    const Declared* winner = declared;
+    const std::size_t selector = source.selector;
+    std::span<const css::ComponentValue> value = declared->value;
+    std::size_t begin = declared->valueBegin;
+    std::size_t end = declared->valueEnd;
+    for (std::size_t step = 0; step < 64; ++step) {
+        value = css::Trimmed(value);
+        if (value.size() != 1 || value[0].kind != css::ComponentValue::Kind::Function ||
+            Lowered(value[0].token.value) != "var") {
+            break;
+        }
+        const std::span<const css::ComponentValue> arguments = value[0].children;
+        std::size_t at = 0;
+        while (at < arguments.size() && arguments[at].Is(CssTokenKind::Whitespace)) {
+            ++at;
+        }
+        if (at >= arguments.size() || !arguments[at].Is(CssTokenKind::Ident)) {
+            break;
+        }
+        const std::string name = arguments[at].token.value;
+        const ValueSource* supplier = nullptr;
+        if (style.customSources && style.customs && style.customs->contains(name)) {
+            const auto found = style.customSources->find(name);
+            if (found != style.customSources->end() && found->second.declared != nullptr) {
+                supplier = &found->second;
+            }
+        }
+        if (supplier != nullptr) {
+            origin.through.push_back(name);
+            declared = supplier->declared;
+            value = declared->value;
+            begin = declared->valueBegin;
+            end = declared->valueEnd;
+            continue;
+        }
+        ++at;
+        while (at < arguments.size() && !arguments[at].Is(CssTokenKind::Comma)) {
+            ++at;
+        }
+        if (at >= arguments.size()) {
+            break;
+        }
+        value = css::Trimmed(arguments.subspan(at + 1));
+        if (value.empty()) {
+            break;
+        }
+        begin = value.front().token.begin;
+        end = value.back().end;
+    }
+    origin.begin = begin;
+    origin.end = end;
+    origin.property = declared->property;
+    origin.shorthand = declared->fromShorthand;
+    origin.important = winner->important;
+    if (winner->rule < sheets.rules.size()) {
+        const StyleRule& rule = sheets.rules[winner->rule];
+        origin.selectors = rule.selectorTexts;
+        origin.selector = selector;
+        origin.layer = rule.layer;
+        if (rule.layer < sheets.layerNames.size()) {
+            origin.layerName = sheets.layerNames[rule.layer];
+        }
+    }
+    if (declared != winner && declared->rule < sheets.rules.size()) {
+        origin.supplierSelectors = sheets.rules[declared->rule].selectorTexts;
+    }
+    if (!declared->attribute.empty()) {
+        origin.kind = ValueOrigin::Kind::BodyAttribute;
+        origin.attribute = declared->attribute;
+        origin.pageAt = document.elements[document.body].tokenStart;
+    } else if (declared->sheet != kNoSheet) {
+        const SheetOrigin& sheet = sheets.origins[declared->sheet];
+        if (sheet.element != kNoSheet) {
+            origin.kind = ValueOrigin::Kind::StyleElement;
+            origin.pageAt = document.elements[sheet.element].textStart;
+        } else {
+            origin.kind = ValueOrigin::Kind::File;
+            origin.path = sheet.path;
+        }
+    } else if (declared->element != kNoSheet) {
+        origin.kind = ValueOrigin::Kind::StyleAttribute;
+        origin.pageAt = document.elements[declared->element].tokenStart;
+    }
+    return origin;
+}
+
 PageReading Read(html::Document document, const PageSource& source, const std::string* sheet,
-                 const std::string& sheetName) {
+                 const std::string& sheetName, PageOrigins* origins = nullptr) {
     PageReading reading;
     const GatheredSheets sheets = GatherSheets(document, source, sheet, sheetName);
     std::size_t link = ChooseLink(document);
@@ -177,6 +272,23 @@ PageReading Read(html::Document document, const PageSource& source, const std::s
     }
     reading.sheetsRead = sheets.read;
     reading.sheetsSkipped = sheets.skipped;
+    if (origins != nullptr) {
+        const auto originOf = [&](const ValueSource& from, const ComputedStyle& style) {
+            return OriginOf(from, style, sheets, document);
+        };
+        origins->colours[TargetIndex(Target::Text)] = originOf(body.colorSource, body);
+        origins->colours[TargetIndex(Target::Background)] =
+            body.background   ? originOf(body.backgroundSource, body)
+            : root.background ? originOf(root.backgroundSource, root)
+                              : ValueOrigin{};
+        origins->colours[TargetIndex(Target::Link)] =
+            originOf(atRest.back().colorSource, atRest.back());
+        origins->colours[TargetIndex(Target::VisitedLink)] = originOf(visited.colorSource, visited);
+        origins->colours[TargetIndex(Target::ActiveLink)] = originOf(active.colorSource, active);
+        origins->colours[TargetIndex(Target::Hover)] = originOf(hover.colorSource, hover);
+        origins->decorations = originOf(hover.linesSource, hover);
+        origins->weight = originOf(hover.weightSource, hover);
+    }
     return reading;
 }
 
@@ -193,6 +305,17 @@ std::optional<PageProblem> ProblemOf(std::string_view bytes, const std::u32strin
 } // namespace
 
 PageReading ReadPage(std::string_view bytes, const PageSource& source) {
+    PageOrigins origins;
+    return ReadPage(bytes, source, origins);
+}
+
+PageReading ReadStyleSheet(std::string_view bytes, std::string_view fileName,
+                           const PageSource& source) {
+    PageOrigins origins;
+    return ReadStyleSheet(bytes, fileName, source, origins);
+}
+
+PageReading ReadPage(std::string_view bytes, const PageSource& source, PageOrigins& origins) {
     if (bytes.size() > kMaxPageBytes) {
         PageReading refused;
         refused.problem = PageProblem::TooLarge;
@@ -204,11 +327,11 @@ PageReading ReadPage(std::string_view bytes, const PageSource& source) {
         refused.problem = problem;
         return refused;
     }
-    return Read(html::BuildDocument(text), source, nullptr, {});
+    return Read(html::BuildDocument(text), source, nullptr, {}, &origins);
 }
 
 PageReading ReadStyleSheet(std::string_view bytes, std::string_view fileName,
-                           const PageSource& source) {
+                           const PageSource& source, PageOrigins& origins) {
     const std::u32string text = html::DecodePage(bytes);
     if (const std::optional<PageProblem> problem = ProblemOf(bytes, text)) {
         PageReading refused;
@@ -216,7 +339,7 @@ PageReading ReadStyleSheet(std::string_view bytes, std::string_view fileName,
         return refused;
     }
     const std::string sheet(bytes);
-    return Read(html::BuildDocument(U""), source, &sheet, std::string(fileName));
+    return Read(html::BuildDocument(U""), source, &sheet, std::string(fileName), &origins);
 }
 
 std::string_view PageProblemText(PageProblem problem) {

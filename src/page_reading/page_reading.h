@@ -24,6 +24,7 @@
 #include "model/colour_targets.h"
 #include "model/hover_style.h"
 #include "page_reading/cascade/page_source.h"
+#include "page_reading/cascade/style_sheets.h"
 
 #include <array>
 #include <cstddef>
@@ -53,6 +54,47 @@ struct PageReading {
     friend bool operator==(const PageReading&, const PageReading&) = default;
 };
 
+// Where a value of a reading was decided, for a command that changes it in the page.
+struct ValueOrigin {
+    enum class Kind {
+        Default,        // the browser's own sheet or the initial value: nothing of the page's
+        StyleElement,   // a rule in a <style> element
+        File,           // a rule in a linked or imported sheet, or the sheet opened on its own
+        StyleAttribute, // an element's style attribute
+        BodyAttribute,  // the body's text, bgcolor, link, vlink or alink
+    };
+    Kind kind = Kind::Default;
+    std::string path; // File: the sheet's file
+    // StyleElement: where its text starts in the page's characters (html::DecodePage);
+    // StyleAttribute and BodyAttribute: where the element's start tag starts there.
+    std::size_t pageAt = 0;
+    std::string attribute; // BodyAttribute: the attribute's name
+    // The value's bytes in the UTF-8 text of its sheet, or of its style attribute's value:
+    // [begin, end). Through var(): the custom property's value (or the fallback) that gave it.
+    std::size_t begin = 0;
+    std::size_t end = 0;
+    Property property = Property::Color; // of the declaration that holds those bytes
+    bool shorthand = false;
+    // Of the declaration that won the cascade (which may name a custom property that holds the
+    // bytes): its importance, its rule's selectors as written (none for a nested rule or a
+    // style attribute), the one of them that matched, and its layer (0: none).
+    bool important = false;
+    std::vector<std::string> selectors;
+    std::size_t selector = 0;
+    std::size_t layer = 0;
+    std::string layerName;            // its full name; empty where it is anonymous or there is none
+    std::vector<std::string> through; // the custom properties the value came through, in order
+    // Through var(): the selectors of the rule that declares the custom property with the bytes.
+    std::vector<std::string> supplierSelectors;
+    friend bool operator==(const ValueOrigin&, const ValueOrigin&) = default;
+};
+
+struct PageOrigins {
+    std::array<ValueOrigin, kTargets.size()> colours; // by TargetIndex
+    ValueOrigin decorations;                          // of the hover style's lines
+    ValueOrigin weight;                               // of the hover style's weight
+};
+
 // The browser's default colours of a page that sets none (Chromium's, in light mode).
 inline constexpr std::array<Rgb, kTargets.size()> kBrowserDefaults = [] {
     std::array<Rgb, kTargets.size()> colours{};
@@ -72,6 +114,11 @@ PageReading ReadPage(std::string_view bytes, const PageSource& source);
 // its running text.
 PageReading ReadStyleSheet(std::string_view bytes, std::string_view fileName,
                            const PageSource& source);
+
+// The same readings, with where each of their values was decided.
+PageReading ReadPage(std::string_view bytes, const PageSource& source, PageOrigins& origins);
+PageReading ReadStyleSheet(std::string_view bytes, std::string_view fileName,
+                           const PageSource& source, PageOrigins& origins);
 
 // Why a page is refused, to follow the file's name: "it is not a text file".
 std::string_view PageProblemText(PageProblem problem);

@@ -9,6 +9,7 @@
 #include <QStringEncoder>
 
 #include <cerrno>
+#include <limits>
 
 #ifdef Q_OS_WIN
 #include <io.h>

@@ -333,6 +333,8 @@ void TestMainWindow::menus_haveCaptionsKeysAndShortcuts() {
                        QStringLiteral("mnuFileExportPalette=&Export Palette...|"),
                        QStringLiteral("line1=-|"),
                        QStringLiteral("mnuFilePreview=&Preview...|Ctrl+P"),
+                       QStringLiteral("mnuFileApplyColors=Appl&y Colors to Page...|Ctrl+Shift+A"),
+                       QStringLiteral("mnuFilePreviewOpened=Preview Opene&d Page...|Ctrl+Shift+O"),
                        QStringLiteral("mnuFileBar2=-|"),
                        QStringLiteral("mnuFileExit=E&xit|"),
                        QStringLiteral("mnuEdit=&Edit"),

@@ -150,7 +150,8 @@ void TestOpenPage::open_asksWithFilters_startsWhereLastOpenedOrSaved() {
     QCOMPARE(asked[0].path, QString());
     QCOMPARE(asked[1].path, QStringLiteral("/home/user/saved.htm"));
     QCOMPARE(asked[2].path, kPagePath);
-    QCOMPARE(f.fakes.dialog.requests.last().path, kPagePath);
+    // Save never starts at the opened page, which it would replace: at the name last saved.
+    QCOMPARE(f.fakes.dialog.requests.last().path, QStringLiteral("/home/user/saved.htm"));
     QCOMPARE(f.fakes.files.reads, QStringList{kPagePath});
 }
 
@@ -369,10 +370,11 @@ void TestOpenPage::open_saveOpen_roundTripsByteForByte() {
     Open(reader, QStringLiteral("/home/user/a.htm"), saved);
     QCOMPARE(BodyText(*reader.window), BodyText(*source.window));
     QCOMPARE(CssText(*reader.window), CssText(*source.window));
-    // Save starts at the opened page, and writes it again byte for byte.
+    // Save starts with no name (the window never saved), not at the opened page, and writes the
+    // page again byte for byte.
     reader.fakes.dialog.answers.push_back(QStringLiteral("/home/user/b.htm"));
     reader.trigger("mnuFileSave");
-    QCOMPARE(reader.fakes.dialog.requests.last().path, QStringLiteral("/home/user/a.htm"));
+    QCOMPARE(reader.fakes.dialog.requests.last().path, QString());
     QCOMPARE(reader.fakes.files.files.value(QStringLiteral("/home/user/b.htm")), saved);
 
     FakeWindow previewReader;

@@ -25,7 +25,7 @@ class FakeFileSystem : public FileSystem {
 public:
     Failure writeWhole(const QString& path, const QByteArray& bytes) override {
         writes.push_back(path);
-        if (failWrites) {
+        if (failWrites || failingPaths.contains(path)) {
             return QStringLiteral("The disk is full.");
         }
         files[path] = bytes;
@@ -56,7 +56,8 @@ public:
     QStringList removals;
     QStringList folders;
     bool failWrites = false;
-    Failure folderRefusal; // the reason every preview folder is refused for, if any
+    QStringList failingPaths; // writes to these fail too
+    Failure folderRefusal;    // the reason every preview folder is refused for, if any
 };
 
 class FakeDesktop : public Desktop {

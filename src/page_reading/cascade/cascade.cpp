@@ -164,6 +164,7 @@ struct Cascade::Candidate {
     const Declared* declared = nullptr;
     Key key;
     bool fromPage = false;
+    std::size_t selector = 0; // of the rule's list, the one that matched
 };
 
 struct Cascade::Winners {
@@ -171,12 +172,12 @@ struct Cascade::Winners {
     Candidate userAgentColour; // what "revert" goes back to
     std::map<std::string, Candidate> customs;
 
-    void Offer(const Declared& declared, const Key& key, bool fromPage) {
+    void Offer(const Declared& declared, const Key& key, bool fromPage, std::size_t selector = 0) {
         Candidate& slot = declared.property == Property::Custom
                               ? customs[declared.name]
                               : properties[static_cast<std::size_t>(declared.property)];
         if (slot.declared == nullptr || !(key < slot.key)) {
-            slot = {&declared, key, fromPage};
+            slot = {&declared, key, fromPage, selector};
         }
         if (!fromPage && declared.property == Property::Color &&
             (userAgentColour.declared == nullptr || !(key < userAgentColour.key))) {
@@ -201,12 +202,18 @@ Cascade::Cascade(const html::Document& document, const GatheredSheets& sheets,
         return value == nullptr ? std::nullopt : ParseLegacyColour(*value);
     };
     linkColours_ = {legacy("link"), legacy("vlink"), legacy("alink")};
+    for (std::size_t at = 0; at < linkHints_.size(); ++at) {
+        linkHints_[at].attribute = std::array{"link", "vlink", "alink"}[at];
+        linkHints_[at].element = document_.body;
+    }
     for (const auto& [attribute, property] :
          {std::pair{"text", Property::Color}, std::pair{"bgcolor", Property::BackgroundColor}}) {
         if (const std::optional<Rgb> colour = legacy(attribute)) {
             Declared hint;
             hint.property = property;
             hint.presetColour = colour;
+            hint.attribute = attribute;
+            hint.element = document_.body;
             hints_.push_back(hint);
         }
     }
@@ -252,6 +259,7 @@ Cascade::Winners Cascade::Cascaded(std::size_t element, const selectors::MatchCo
     // A rule counts once, with the specificity of the most specific of its selectors that
     // match (Selectors 4, 16), however many of them do.
     std::map<std::size_t, selectors::Specificity> matched;
+    std::map<std::size_t, std::size_t> matchedSelector;
     for (const std::string& key : keys) {
         const auto found = index_.find(key);
         if (found == index_.end()) {
@@ -266,6 +274,7 @@ Cascade::Winners Cascade::Cascaded(std::size_t element, const selectors::MatchCo
             }
             if (selectors::Matches(selector, element, context)) {
                 matched[ruleIndex] = selector.specificity;
+                matchedSelector[ruleIndex] = selectorIndex;
             }
         }
     }
@@ -277,19 +286,33 @@ Cascade::Winners Cascade::Cascaded(std::size_t element, const selectors::MatchCo
             const Key cascadeKey{declared.important ? 2 : 1, 0,
                                  declared.important ? layers - rank : rank + 1, specificity,
                                  rule.order + 1};
-            winners.Offer(declared, cascadeKey, true);
+            winners.Offer(declared, cascadeKey, true, matchedSelector[ruleIndex]);
         }
     }
     if (const std::u32string* style = self.AttributeValue("style")) {
         auto [at, added] = styleAttributes_.try_emplace(element);
         if (added) {
             at->second = DeclaredValues(css::ParseComponentValues(html::Utf8(*style)), readColour_);
+            for (Declared& declared : at->second) {
+                declared.element = element;
+            }
         }
         for (const Declared& declared : at->second) {
             winners.Offer(declared, {declared.important ? 2 : 1, 1, 0, {}, 0}, true);
         }
     }
     return winners;
+}
+
+const Declared* Cascade::LinkHint(const ColourOfValue& colour, bool visitedLink) const {
+    if (colour.kind == ColourOfValue::Kind::LinkColour) {
+        if (visitedLink ? linkColours_.visited : linkColours_.link) {
+            return &linkHints_[visitedLink ? 1 : 0];
+        }
+    } else if (colour.kind == ColourOfValue::Kind::ActiveLinkColour && linkColours_.active) {
+        return &linkHints_[2];
+    }
+    return nullptr;
 }
 
 ComputedStyle Cascade::Compute(std::size_t element, const Winners& winners,
@@ -299,7 +322,14 @@ ComputedStyle Cascade::Compute(std::size_t element, const Winners& winners,
     // references, a cycle making every property in it invalid (CSS Variables 1, 2.3).
     if (winners.customs.empty()) {
         style.customs = parent.customs;
+        style.customSources = parent.customSources;
     } else {
+        auto sources = parent.customSources ? std::make_shared<CustomSources>(*parent.customSources)
+                                            : std::make_shared<CustomSources>();
+        for (const auto& [name, candidate] : winners.customs) {
+            (*sources)[name] = {candidate.declared, candidate.selector};
+        }
+        style.customSources = std::move(sources);
         auto customs = std::make_shared<CustomProperties>(*parent.customs);
         std::map<std::string, bool> done; // name -> valid
         std::vector<std::string> inProgress;
@@ -397,10 +427,13 @@ ComputedStyle Cascade::Compute(std::size_t element, const Winners& winners,
     // color: inherited; "currentcolor" in it is the parent's colour.
     style.color = parent.color;
     style.colorFromPage = parent.colorFromPage;
+    style.colorSource = parent.colorSource;
     const std::function<void(const Candidate&)> computeColour = [&](const Candidate& candidate) {
+        const ValueSource source{candidate.declared, candidate.selector};
         if (candidate.declared->presetColour) {
             style.color = *candidate.declared->presetColour;
             style.colorFromPage = true;
+            style.colorSource = source;
             return;
         }
         const std::optional<css::ComponentValues> value = valueOf(candidate);
@@ -414,6 +447,7 @@ ComputedStyle Cascade::Compute(std::size_t element, const Winners& winners,
         case WideKeyword::Initial:
             style.color = {0, 0, 0};
             style.colorFromPage = true;
+            style.colorSource = source;
             return;
         case WideKeyword::Revert:
             if (candidate.fromPage && winners.userAgentColour.declared != nullptr) {
@@ -429,6 +463,13 @@ ComputedStyle Cascade::Compute(std::size_t element, const Winners& winners,
         }
         const auto [rgb, fromPage] =
             colourOf(*colour, candidate.fromPage, parent.color, parent.colorFromPage);
+        if (colour->kind == ColourOfValue::Kind::CurrentColour) {
+            style.colorSource = parent.colorSource;
+        } else if (const Declared* hint = LinkHint(*colour, isLink && visited)) {
+            style.colorSource = {hint, 0};
+        } else {
+            style.colorSource = source;
+        }
         if (rgb) {
             style.color = *rgb;
             style.colorFromPage = fromPage;
@@ -444,6 +485,7 @@ ComputedStyle Cascade::Compute(std::size_t element, const Winners& winners,
 
     // background-color: not inherited, transparent at first.
     if (const Candidate& background = winners.properties[1]; background.declared != nullptr) {
+        style.backgroundSource = {background.declared, background.selector};
         if (background.declared->presetColour) {
             style.background = background.declared->presetColour;
             style.backgroundFromPage = true;
@@ -452,6 +494,7 @@ ComputedStyle Cascade::Compute(std::size_t element, const Winners& winners,
             if (wide == WideKeyword::Inherit) {
                 style.background = parent.background;
                 style.backgroundFromPage = parent.backgroundFromPage;
+                style.backgroundSource = parent.backgroundSource;
             } else if (wide == WideKeyword::None) {
                 std::optional<ColourOfValue> colour;
                 if (background.declared->fromShorthand) {
@@ -460,6 +503,13 @@ ComputedStyle Cascade::Compute(std::size_t element, const Winners& winners,
                     }
                 } else {
                     colour = ColourValue(*value, readColour_);
+                }
+                if (colour && colour->kind == ColourOfValue::Kind::CurrentColour) {
+                    style.backgroundSource = style.colorSource;
+                } else if (colour) {
+                    if (const Declared* hint = LinkHint(*colour, isLink && visited)) {
+                        style.backgroundSource = {hint, 0};
+                    }
                 }
                 if (colour) {
                     const auto [rgb, fromPage] =
@@ -478,8 +528,10 @@ ComputedStyle Cascade::Compute(std::size_t element, const Winners& winners,
         none.none = true;
         const std::optional<css::ComponentValues> value = valueOf(lines);
         const WideKeyword wide = value ? WideKeywordOf(*value) : WideKeyword::Unset;
+        style.linesSource = {lines.declared, lines.selector};
         if (wide == WideKeyword::Inherit) {
             style.lines = parent.lines;
+            style.linesSource = parent.linesSource;
         } else if (wide == WideKeyword::Initial || wide == WideKeyword::Unset) {
             style.lines = none;
         } else if (wide == WideKeyword::None) {
@@ -493,17 +545,20 @@ ComputedStyle Cascade::Compute(std::size_t element, const Winners& winners,
     // font-weight: inherited.
     style.weight = parent.weight;
     style.weightFromPage = parent.weightFromPage;
+    style.weightSource = parent.weightSource;
     if (const Candidate& weight = winners.properties[3]; weight.declared != nullptr) {
         const std::optional<css::ComponentValues> value = valueOf(weight);
         const WideKeyword wide = value ? WideKeywordOf(*value) : WideKeyword::Unset;
         if (wide == WideKeyword::Initial) {
             style.weight = "normal";
             style.weightFromPage = weight.fromPage;
+            style.weightSource = {weight.declared, weight.selector};
         } else if (wide == WideKeyword::None) {
             if (const std::optional<std::string> text =
                     FontWeightValue(*value, weight.declared->fromShorthand)) {
                 style.weight = *text;
                 style.weightFromPage = weight.fromPage;
+                style.weightSource = {weight.declared, weight.selector};
             }
         }
     }
@@ -520,6 +575,7 @@ std::vector<ComputedStyle> Cascade::Chain(std::size_t element, const selectors::
     const selectors::MatchContext context{document_, state};
     ComputedStyle root;
     root.customs = std::make_shared<CustomProperties>();
+    root.customSources = std::make_shared<CustomSources>();
     std::vector<ComputedStyle> styles;
     styles.reserve(chain.size());
     for (const std::size_t at : chain) {

@@ -7,10 +7,12 @@
 // (inheritance, the CSS-wide keywords of 7.3, and var() substitution of CSS Variables 1, 3).
 
 #include "model/hover_style.h"
+#include "page_reading/cascade/property_values.h"
 #include "page_reading/cascade/style_sheets.h"
 #include "page_reading/html/html.h"
 #include "page_reading/selectors/selectors.h"
 
+#include <array>
 #include <map>
 #include <memory>
 #include <optional>
@@ -21,6 +23,14 @@ namespace tintory::page_reading {
 
 using CustomProperties = std::map<std::string, css::ComponentValues>;
 
+// The declaration that decided a value, and which selector of its rule's list matched; none
+// where the value is the initial one.
+struct ValueSource {
+    const Declared* declared = nullptr;
+    std::size_t selector = 0;
+};
+using CustomSources = std::map<std::string, ValueSource>;
+
 struct ComputedStyle {
     Rgb color{0, 0, 0};
     bool colorFromPage = false;
@@ -30,6 +40,12 @@ struct ComputedStyle {
     std::string weight = "normal";
     bool weightFromPage = false;
     std::shared_ptr<const CustomProperties> customs; // valid ones only
+    // Where the values came from, for a command that changes them in the page.
+    ValueSource colorSource;
+    ValueSource backgroundSource;
+    ValueSource linesSource;
+    ValueSource weightSource;
+    std::shared_ptr<const CustomSources> customSources; // by name, those that apply here
 };
 
 // The colours the body's link, vlink and alink attributes give the browser's link colours.
@@ -54,6 +70,8 @@ private:
 
     void AddRules(const std::vector<StyleRule>& rules);
     Winners Cascaded(std::size_t element, const selectors::MatchContext& context);
+    // The body's attribute a link colour keyword takes its colour from, if it gives one.
+    const Declared* LinkHint(const ColourOfValue& colour, bool visitedLink) const;
     ComputedStyle Compute(std::size_t element, const Winners& winners, const ComputedStyle& parent,
                           const selectors::LinkState& state);
 
@@ -63,6 +81,8 @@ private:
     std::vector<StyleRule> userAgent_;
     BodyLinkColours linkColours_;
     std::vector<Declared> hints_; // the body's presentational colours
+    // The body's link, vlink and alink attributes, as where a link colour came from.
+    std::array<Declared, 3> linkHints_;
     std::map<std::size_t, std::vector<Declared>> styleAttributes_;
     // The page's rules by the key of their rightmost compound (#id, .class, type, or *), each
     // with the selector of the rule's list that has that key.

@@ -190,7 +190,7 @@ public:
                 }
             }
         }
-        nodes_.push_back({name, {}});
+        nodes_.push_back({name, {}, parent});
         const std::size_t child = nodes_.size() - 1;
         nodes_[parent].children.push_back(child);
         return child;
@@ -213,6 +213,24 @@ public:
         return Child(layer, segment);
     }
 
+    // Each layer's full name ("a.b"), as a rule added to it would name it; empty for the
+    // unlayered styles and for a layer in an anonymous one.
+    std::vector<std::string> Names() const {
+        std::vector<std::string> names(nodes_.size());
+        for (std::size_t node = 1; node < nodes_.size(); ++node) {
+            std::string name;
+            for (std::size_t at = node; at != 0; at = nodes_[at].parent) {
+                if (nodes_[at].name.empty()) {
+                    name.clear();
+                    break;
+                }
+                name = nodes_[at].name + (name.empty() ? "" : "." + name);
+            }
+            names[node] = name;
+        }
+        return names;
+    }
+
     // Sublayers before their parent's own styles; the unlayered styles (the root) last.
     std::vector<std::size_t> Ranks() const {
         std::vector<std::size_t> ranks(nodes_.size());
@@ -225,6 +243,7 @@ private:
     struct Node {
         std::string name;
         std::vector<std::size_t> children;
+        std::size_t parent = 0;
     };
     void PostOrder(std::size_t node, std::vector<std::size_t>& ranks, std::size_t& next) const {
         for (const std::size_t child : nodes_[node].children) {
@@ -303,7 +322,10 @@ public:
         const std::string text = html::Utf8(html::DecodePage(file.bytes));
         chain_.push_back(resolved.path);
         const std::size_t slash = resolved.path.find_last_of('/');
+        const std::size_t outer = sheet_;
+        sheet_ = Origin({kNoSheet, resolved.path});
         Sheet(text, resolved.path.substr(0, slash == std::string::npos ? 0 : slash), depth, layer);
+        sheet_ = outer;
         chain_.pop_back();
     }
 
@@ -315,13 +337,30 @@ public:
         total_ += bytes.size();
         out_.read.push_back(name);
         chain_.push_back(folder + "/" + name);
+        sheet_ = Origin({kNoSheet, folder + "/" + name});
         Sheet(html::Utf8(html::DecodePage(bytes)), folder, 1, 0);
+        sheet_ = kNoSheet;
         chain_.pop_back();
     }
 
-    void Finish() { out_.layerRanks = layers_.Ranks(); }
+    // A <style> element's sheet.
+    void StyleElement(std::size_t element, std::string_view text, const std::string& folder) {
+        sheet_ = Origin({element, {}});
+        Sheet(text, folder, 0, 0);
+        sheet_ = kNoSheet;
+    }
+
+    void Finish() {
+        out_.layerRanks = layers_.Ranks();
+        out_.layerNames = layers_.Names();
+    }
 
 private:
+    std::size_t Origin(SheetOrigin origin) {
+        out_.origins.push_back(std::move(origin));
+        return out_.origins.size() - 1;
+    }
+
     void Skip(const std::string& name, const std::string& reason) {
         out_.skipped.push_back({name, reason});
     }
@@ -413,6 +452,16 @@ private:
                 style.declarations = DeclaredValues(item.declarations, source_.readColour);
                 style.layer = layer;
                 style.order = out_.rules.size();
+                style.sheet = sheet_;
+                if (depth == 0) {
+                    for (const std::span<const ComponentValue> part : css::SplitAtCommas(prelude)) {
+                        style.selectorTexts.push_back(css::Serialize(css::Trimmed(part)));
+                    }
+                }
+                for (Declared& declared : style.declarations) {
+                    declared.sheet = sheet_;
+                    declared.rule = style.order;
+                }
                 if (!style.declarations.empty()) {
                     out_.rules.push_back(std::move(style));
                 }
@@ -479,6 +528,7 @@ private:
     Layers layers_;
     std::vector<std::string> chain_;
     std::size_t total_ = 0;
+    std::size_t sheet_ = kNoSheet; // the sheet being read, in out_.origins
 };
 
 // The HTML standard, 4.2.4 and 4.2.6: a link that is a style sheet of the page, and a style
@@ -507,6 +557,8 @@ std::vector<Declared> DeclaredValues(std::vector<css::Declaration> declarations,
     for (css::Declaration& declaration : declarations) {
         Declared value;
         value.important = declaration.important;
+        value.valueBegin = declaration.valueBegin;
+        value.valueEnd = declaration.valueEnd;
         if (declaration.name.starts_with("--")) {
             value.property = Property::Custom;
             value.name = declaration.name;
@@ -669,7 +721,8 @@ GatheredSheets GatherSheets(const html::Document& document, const PageSource& so
         }
         if (element.name == "style") {
             if (chosenSet(element) && CssType(element) && MediaAttributeMatches(element)) {
-                gatherer.Sheet(html::Utf8(element.text), folder, 0, 0);
+                gatherer.StyleElement(static_cast<std::size_t>(&element - document.elements.data()),
+                                      html::Utf8(element.text), folder);
             }
         } else if (element.name == "link" &&
                    HasToken(element.AttributeValue("rel"), "stylesheet") &&

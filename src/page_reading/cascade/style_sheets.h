@@ -20,6 +20,8 @@ namespace tintory::page_reading {
 
 enum class Property { Color, BackgroundColor, TextDecorationLine, FontWeight, Custom };
 
+inline constexpr std::size_t kNoSheet = static_cast<std::size_t>(-1);
+
 struct Declared {
     Property property = Property::Color;
     std::string name; // of a custom property, "--" and all
@@ -27,13 +29,34 @@ struct Declared {
     bool important = false;
     bool fromShorthand = false;      // the value is the shorthand's whole value
     std::optional<Rgb> presetColour; // a presentational attribute's colour, read already
+    // Where it was written, for a command that changes it in the page: the sheet (an index into
+    // GatheredSheets::origins; kNoSheet for the browser's own rules, a presentational attribute
+    // and a style attribute), the rule (an index into GatheredSheets::rules), the style
+    // attribute's element, the presentational attribute's name, and the value's bytes in the
+    // text of its sheet or attribute.
+    std::size_t sheet = kNoSheet;
+    std::size_t rule = kNoSheet;
+    std::size_t element = kNoSheet;
+    std::string attribute;
+    std::size_t valueBegin = 0;
+    std::size_t valueEnd = 0;
 };
 
 struct StyleRule {
     std::vector<selectors::ComplexSelector> selectors;
     std::vector<Declared> declarations;
-    std::size_t layer = 0; // 0: not in a layer
-    std::size_t order = 0; // of appearance, over all sheets
+    std::size_t layer = 0;        // 0: not in a layer
+    std::size_t order = 0;        // of appearance, over all sheets
+    std::size_t sheet = kNoSheet; // where it is written, in GatheredSheets::origins
+    // The text of each selector of its list as written, or none for a rule nested in another.
+    std::vector<std::string> selectorTexts;
+};
+
+// The sheet a rule was written in: a <style> element of the page, or a file (linked, imported,
+// or the style sheet opened on its own) read as text (html::DecodePage, in UTF-8).
+struct SheetOrigin {
+    std::size_t element = kNoSheet; // of a <style>; kNoSheet for a file
+    std::string path;               // of a file
 };
 
 // The declarations of a property list (a rule's block or a style attribute) that the reading
@@ -50,6 +73,9 @@ struct GatheredSheets {
     std::vector<std::size_t> layerRanks;
     std::vector<std::string> read;
     std::vector<SkippedSheet> skipped;
+    std::vector<SheetOrigin> origins;
+    // By layer: its full name ("a.b"); empty for the unlayered styles and anonymous layers.
+    std::vector<std::string> layerNames;
 };
 
 // A sheet that is given rather than linked (a .css file opened on its own) comes first.

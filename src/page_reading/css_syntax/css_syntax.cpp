@@ -7,6 +7,7 @@
 
 #include "text/ascii_text.h"
 
+#include <algorithm>
 #include <string>
 
 namespace tintory::css {
@@ -42,6 +43,7 @@ ComponentValues ComponentValuesOf(std::vector<CssToken> tokens) {
         if ((opensBlock || token.kind == CssTokenKind::Function) && open.size() < kDeepest) {
             ComponentValue value;
             value.kind = opensBlock ? ComponentValue::Kind::Block : ComponentValue::Kind::Function;
+            value.end = token.end;
             value.token = std::move(token);
             open.push_back(std::move(value));
             continue;
@@ -52,18 +54,23 @@ ComponentValues ComponentValuesOf(std::vector<CssToken> tokens) {
                                              : Mirror(open.back().token.kind);
             if (token.kind == closing) {
                 ComponentValue done = std::move(open.back());
+                done.end = token.end;
                 open.pop_back();
                 target().push_back(std::move(done));
                 continue;
             }
         }
         ComponentValue value;
+        value.end = token.end;
         value.token = std::move(token);
         target().push_back(std::move(value));
     }
     // Blocks and functions cut off by the end of the sheet are closed by it.
     while (!open.empty()) {
         ComponentValue done = std::move(open.back());
+        if (!done.children.empty()) {
+            done.end = std::max(done.end, done.children.back().end);
+        }
         open.pop_back();
         target().push_back(std::move(done));
     }
@@ -119,6 +126,10 @@ bool ConsumeDeclaration(std::span<const ComponentValue> values, Declaration& dec
         }
     }
     declaration.value.assign(value.begin(), value.end());
+    if (!value.empty()) {
+        declaration.valueBegin = value.front().token.begin;
+        declaration.valueEnd = value.back().end;
+    }
     return true;
 }
 

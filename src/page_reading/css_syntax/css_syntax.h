@@ -22,6 +22,9 @@ struct ComponentValue {
     Kind kind = Kind::Token;
     CssToken token; // the token; the function token; the block's opening token
     std::vector<ComponentValue> children;
+    // Where the whole value ends in the text, in bytes: after a function's or block's closing
+    // token, or where the text ended when it had none.
+    std::size_t end = 0;
 
     bool Is(CssTokenKind type) const { return kind == Kind::Token && token.kind == type; }
     bool IsBlock(CssTokenKind opening) const {
@@ -44,6 +47,10 @@ struct Declaration {
     std::string name;      // as written; compared case-insensitively, custom properties exactly
     ComponentValues value; // blanks around and "!important" taken off
     bool important = false;
+    // Where the value stands in the text, in bytes: [valueBegin, valueEnd); empty for an empty
+    // value.
+    std::size_t valueBegin = 0;
+    std::size_t valueEnd = 0;
 };
 
 // One piece of a style rule's block, in order (CSS Syntax 3, 5.4.4 consume a block's contents,

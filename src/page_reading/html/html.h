@@ -50,6 +50,8 @@ public:
     Token Next();
     // For RCDATA, RAWTEXT and script data: the end tag that closes the element's text.
     void SwitchTo(State state, std::string lastStartTag);
+    // Where the next token starts in the input, in characters.
+    std::size_t Position() const { return at_; }
 
 private:
     char32_t Peek(std::size_t ahead = 0) const;
@@ -78,6 +80,11 @@ struct Element {
     std::size_t lastChild = kNoElement;
     bool inTemplate = false; // in a template's contents, which are not part of the page
     std::u32string text;     // the text of a style element
+    // Where the element stands in the page's characters (as DecodePage gives them): the token
+    // that made it (its start tag's "<", unless the element is implied), and for a style
+    // element where its text starts.
+    std::size_t tokenStart = 0;
+    std::size_t textStart = 0;
     static constexpr std::size_t kNoElement = static_cast<std::size_t>(-1);
 
     const std::u32string* AttributeValue(std::string_view attributeName) const;

@@ -141,6 +141,7 @@ public:
         // in quirks mode.
         bool modeSet = false;
         while (true) {
+            tokenStart_ = tokenizer_.Position();
             Token token = tokenizer_.Next();
             if (token.kind == Token::Kind::EndOfFile) {
                 break;
@@ -188,6 +189,8 @@ private:
         element.attributes = std::move(attributes);
         element.parent = Current();
         element.inTemplate = templates_ > 0;
+        element.tokenStart = tokenStart_;
+        element.textStart = tokenizer_.Position();
         if (element.parent != kNone) {
             Element& parent = document_.elements[element.parent];
             element.previousSibling = parent.lastChild;
@@ -573,6 +576,7 @@ private:
     bool reopenedHead_ = false;
     bool textElement_ = false;
     int templates_ = 0;
+    std::size_t tokenStart_ = 0; // where the token being built into the tree started
 };
 
 } // namespace

@@ -1,0 +1,340 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The plans of Apply Colors to Page: the bytes of every file after the change (so every byte
+// outside the changed values is checked too), the review's lines, and the plans refused.
+
+#include "model/colour_targets.h"
+#include "page_writing/page_writing.h"
+
+#include <QTest>
+
+#include <map>
+
+using namespace tintory;
+using namespace tintory::page_writing;
+
+namespace {
+
+constexpr std::string_view kPagePath = "/site/page.htm";
+
+struct TableFiles : page_reading::SheetFiles {
+    std::map<std::string, std::string> files;
+    page_reading::SheetFile Read(const std::string& path, std::size_t /*maxBytes*/) override {
+        const auto found = files.find(path);
+        if (found == files.end()) {
+            return {{}, "there is no such file"};
+        }
+        return {found->second, std::nullopt};
+    }
+};
+
+// "Text=#123456 Hover=#ABCDEF ul none weight=bold" applied to a look.
+Look Changed(Look look, const QString& changes) {
+    for (const QString& change : changes.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const QString name = change.section(QLatin1Char('='), 0, 0);
+        const QString value = change.section(QLatin1Char('='), 1);
+        bool known = false;
+        for (const Target target : kAllTargets) {
+            QString targetName =
+                QString::fromLatin1(Describe(target).contrast.name.data(),
+                                    static_cast<qsizetype>(Describe(target).contrast.name.size()));
+            if (name == targetName.remove(QLatin1Char(' '))) {
+                const uint rgb = value.mid(1).toUInt(nullptr, 16);
+                look.colours[TargetIndex(target)] = {static_cast<ChannelValue>(rgb >> 16),
+                                                     static_cast<ChannelValue>((rgb >> 8) & 0xFF),
+                                                     static_cast<ChannelValue>(rgb & 0xFF)};
+                known = true;
+            }
+        }
+        if (name == QLatin1String("weight")) {
+            look.weight = value.toStdString();
+        } else if (name == QLatin1String("ul")) {
+            look.decorations.underline = true;
+            look.decorations.none = false;
+        } else if (name == QLatin1String("none")) {
+            look.decorations = {.none = true};
+        } else if (name == QLatin1String("nolines")) {
+            look.decorations = {};
+        } else if (!known) {
+            qFatal("unknown change %s", qPrintable(change));
+        }
+    }
+    return look;
+}
+
+struct Planned {
+    OpenedPage page;
+    Look look;
+    Plan plan;
+};
+
+Planned PlanFor(const std::string& page, const std::map<std::string, std::string>& sheets,
+                const QString& changes, bool styleSheet = false) {
+    TableFiles files;
+    for (const auto& [name, bytes] : sheets) {
+        files.files["/site/" + name] = bytes;
+    }
+    Planned planned;
+    planned.page =
+        ReadOpenedPage(styleSheet ? std::string("/site/own.css") : std::string(kPagePath), page,
+                       styleSheet, &files);
+    planned.look = Changed(LookOf(planned.page.reading), changes);
+    planned.plan = PlanChanges(planned.page, planned.look);
+    return planned;
+}
+
+// The files after the plan, each as "name:" and its bytes; the page's always, others where
+// changed.
+QByteArray Written(const Planned& planned) {
+    QByteArray out;
+    for (const FileWrite& file : planned.plan.files) {
+        out += QByteArray::fromStdString(file.path.substr(file.path.find_last_of('/') + 1)) + ":" +
+               QByteArray::fromStdString(file.after) + "\n";
+    }
+    return out;
+}
+
+// Reads the written files again, as the window would open them.
+Look ReadAgain(const Planned& planned) {
+    TableFiles files;
+    files.files = planned.page.sheets;
+    std::string page = planned.page.bytes;
+    for (const FileWrite& file : planned.plan.files) {
+        if (file.path == planned.page.path) {
+            page = file.after;
+        } else {
+            files.files[file.path] = file.after;
+        }
+    }
+    return LookOf(ReadOpenedPage(planned.page.path, page, planned.page.styleSheet, &files).reading);
+}
+
+} // namespace
+
+class TestPageWriting : public QObject {
+    Q_OBJECT
+private slots:
+    void plan_changesOnlyTheDecidingValue_data();
+    void plan_changesOnlyTheDecidingValue();
+    void plan_addsRuleWhereTheSourceIsShared_data();
+    void plan_addsRuleWhereTheSourceIsShared();
+    void plan_reviewNamesFileLineAndWhatElse();
+    void plan_unchangedLookWritesNothing();
+    void plan_decorationThePageSetsCannotBeTakenOut();
+    void decode_offsetsOfEveryEncoding_data();
+    void decode_offsetsOfEveryEncoding();
+};
+
+void TestPageWriting::plan_changesOnlyTheDecidingValue_data() {
+    QTest::addColumn<QByteArray>("page");
+    QTest::addColumn<QByteArray>("sheetName");
+    QTest::addColumn<QByteArray>("sheet");
+    QTest::addColumn<QString>("changes");
+    QTest::addColumn<QByteArray>("written");
+
+    QTest::newRow("legacy attributes, their case kept")
+        << QByteArray("<body bgcolor=\"#ffffff\" text=\"#000000\">\n<p><a href=x>l</a>")
+        << QByteArray() << QByteArray() << QStringLiteral("Text=#123456 Background=#ABCDEF")
+        << QByteArray("page.htm:<body bgcolor=\"#abcdef\" text=\"#123456\">\n<p><a href=x>l</a>\n");
+    QTest::newRow("three hex digits stay three, in capitals")
+        << QByteArray("<style>body { color: #ABC } /* #ABC */</style>") << QByteArray()
+        << QByteArray() << QStringLiteral("Text=#112233")
+        << QByteArray("page.htm:<style>body { color: #123 } /* #ABC */</style>\n");
+    QTest::newRow("six digits where three cannot hold it")
+        << QByteArray("<style>body{color:#abc}</style>") << QByteArray() << QByteArray()
+        << QStringLiteral("Text=#123456")
+        << QByteArray("page.htm:<style>body{color:#123456}</style>\n");
+    QTest::newRow("var() chain: the custom property that supplied it")
+        << QByteArray("<style>:root { --ink: #333333; --fg: var(--ink) }\n"
+                      "body { color: var(--fg) }</style>")
+        << QByteArray() << QByteArray() << QStringLiteral("Text=#123456")
+        << QByteArray("page.htm:<style>:root { --ink: #123456; --fg: var(--ink) }\n"
+                      "body { color: var(--fg) }</style>\n");
+    QTest::newRow("var() fallback")
+        << QByteArray("<style>body { color: var(--none, rgb(1, 2, 3)) }</style>") << QByteArray()
+        << QByteArray() << QStringLiteral("Text=#0C2238")
+        << QByteArray("page.htm:<style>body { color: var(--none, rgb(12, 34, 56)) }</style>\n");
+    QTest::newRow("linked sheet: byte order mark, CR LF, comments kept")
+        << QByteArray("<link rel=stylesheet href=site.css><p><a href=x>l</a>")
+        << QByteArray("site.css")
+        << QByteArray("\xEF\xBB\xBF/* site */\r\nbody {\r\n\tbackground: rgb(255, 255, 255);"
+                      "\r\n}\r\n")
+        << QStringLiteral("Background=#0C2238")
+        << QByteArray("site.css:\xEF\xBB\xBF/* site */\r\nbody {\r\n\tbackground: rgb(12, 34, 56);"
+                      "\r\n}\r\n\n");
+    QTest::newRow("imported sheet, hsl() kept")
+        << QByteArray("<style>@import \"base.css\";</style>") << QByteArray("base.css")
+        << QByteArray("body { color: hsl(0, 0%, 20%) }") << QStringLiteral("Text=#0C2238")
+        << QByteArray("base.css:body { color: hsl(210, 65%, 13.3%) }\n");
+    QTest::newRow("!important in a layer wins over the later rule")
+        << QByteArray("<style>@layer base { body { color: #333 !important } }\n"
+                      "body { color: #444 }</style>")
+        << QByteArray() << QByteArray() << QStringLiteral("Text=#123456")
+        << QByteArray("page.htm:<style>@layer base { body { color: #123456 !important } }\n"
+                      "body { color: #444 }</style>\n");
+    QTest::newRow("media query that holds")
+        << QByteArray("<style>body { color: red }\n@media screen { body { color: #333 } }\n"
+                      "@media print { body { color: #555 } }</style>")
+        << QByteArray() << QByteArray() << QStringLiteral("Text=#123456")
+        << QByteArray(
+               "page.htm:<style>body { color: red }\n@media screen { body { color: #123456 } }\n"
+               "@media print { body { color: #555 } }</style>\n");
+    QTest::newRow("style attribute")
+        << QByteArray("<body class=x style='margin: 0; background-color: oklch(1 0 0)'>")
+        << QByteArray() << QByteArray() << QStringLiteral("Background=#0C2238")
+        << QByteArray("page.htm:<body class=x style='margin: 0; background-color: oklch(0.247 "
+                      "0.05 250)'>\n");
+    QTest::newRow("hover rule: colour, lines and weight")
+        << QByteArray("<style>a:hover { color: #F00; text-decoration: underline; font-weight: 600 "
+                      "}</style>")
+        << QByteArray() << QByteArray() << QStringLiteral("Hover=#00FF00 none weight=bold")
+        << QByteArray("page.htm:<style>a:hover { color: #0F0; text-decoration: none; font-weight: "
+                      "bold }</style>\n");
+    QTest::newRow("windows-1252 page, its bytes kept")
+        << QByteArray("<p>caf\xE9</p><style>body{color:#333}</style>") << QByteArray()
+        << QByteArray() << QStringLiteral("Text=#123456")
+        << QByteArray("page.htm:<p>caf\xE9</p><style>body{color:#123456}</style>\n");
+    QTest::newRow("UTF-16 page")
+        << QByteArray::fromRawData("\xFF\xFE<\0b\0o\0d\0y\0 \0t\0e\0x\0t\0=\0r\0e\0d\0>\0", 32)
+        << QByteArray() << QByteArray() << QStringLiteral("Text=#123456")
+        << QByteArray("page.htm:") +
+               QByteArray::fromRawData("\xFF\xFE<\0b\0o\0d\0y\0 \0t\0e\0x\0t\0=\0#\0001\0002\0003\0"
+                                       "4\0005\0006\0>\0",
+                                       40) +
+               QByteArray("\n");
+}
+
+void TestPageWriting::plan_changesOnlyTheDecidingValue() {
+    QFETCH(QByteArray, page);
+    QFETCH(QByteArray, sheetName);
+    QFETCH(QByteArray, sheet);
+    QFETCH(QString, changes);
+    QFETCH(QByteArray, written);
+    std::map<std::string, std::string> sheets;
+    if (!sheetName.isEmpty()) {
+        sheets[sheetName.toStdString()] = sheet.toStdString();
+    }
+    const Planned planned = PlanFor(page.toStdString(), sheets, changes);
+    QVERIFY2(!planned.plan.problem, planned.plan.problem.value_or("").c_str());
+    QCOMPARE(Written(planned), written);
+    QVERIFY(ReadAgain(planned) == planned.look);
+}
+
+void TestPageWriting::plan_addsRuleWhereTheSourceIsShared_data() {
+    QTest::addColumn<QByteArray>("page");
+    QTest::addColumn<QString>("changes");
+    QTest::addColumn<QByteArray>("written");
+    QTest::addColumn<QString>("why");
+
+    QTest::newRow("selector list")
+        << QByteArray("<style>body, .card { color: #333 }</style>")
+        << QStringLiteral("Text=#123456")
+        << QByteArray(
+               "page.htm:<style>body, .card { color: #333 }\nbody { color: #123456 }\n</style>\n")
+        << QStringLiteral("a rule of its own: its rule's selector list also names .card");
+    QTest::newRow("custom property that other values use")
+        << QByteArray("<style>:root { --fg: #333 } body { color: var(--fg) }\n"
+                      "h1 { border-color: var(--fg) }\n</style>")
+        << QStringLiteral("Text=#123456")
+        << QByteArray("page.htm:<style>:root { --fg: #333 } body { color: var(--fg) }\n"
+                      "h1 { border-color: var(--fg) }\nbody { color: #123456 }\n</style>\n")
+        << QStringLiteral("a rule of its own: the custom property --fg is used elsewhere too");
+    QTest::newRow("browser's default, new style element at the end of head")
+        << QByteArray("<!DOCTYPE html>\r\n<html><head><title>t</title></head>\r\n<body><p><a "
+                      "href=x>l</a></p></body></html>")
+        << QStringLiteral("Background=#FFFFF0")
+        << QByteArray("page.htm:<!DOCTYPE html>\r\n<html><head><title>t</title><style>\r\n"
+                      ":where(body) { background-color: #FFFFF0 }\r\n</style>\r\n</head>\r\n"
+                      "<body><p><a href=x>l</a></p></body></html>\n")
+        << QStringLiteral("a rule of its own: the color is the browser's default");
+    QTest::newRow("one value for link and visited: the link alone changes")
+        << QByteArray("<style>a:link, a:visited { color: #00C }</style><p><a href=x>l</a>")
+        << QStringLiteral("VisitedLink=#551A8B")
+        << QByteArray("page.htm:<style>a:link, a:visited { color: #00C }\n"
+                      "a:visited { color: #551A8B }\n</style><p><a href=x>l</a>\n")
+        << QStringLiteral("a rule of its own: its rule's selector list also names a:link");
+    QTest::newRow("hover style on a rule that is not for hover alone")
+        << QByteArray("<style>a { text-decoration: none }</style>") << QStringLiteral("ul")
+        << QByteArray("page.htm:<style>a { text-decoration: none }\n"
+                      "a:hover { text-decoration-line: underline }\n</style>\n")
+        << QStringLiteral("a rule of its own: its rule is not for the pointer over a link alone");
+}
+
+void TestPageWriting::plan_addsRuleWhereTheSourceIsShared() {
+    QFETCH(QByteArray, page);
+    QFETCH(QString, changes);
+    QFETCH(QByteArray, written);
+    QFETCH(QString, why);
+    const Planned planned = PlanFor(page.toStdString(), {}, changes);
+    QVERIFY2(!planned.plan.problem, planned.plan.problem.value_or("").c_str());
+    QCOMPARE(Written(planned), written);
+    QVERIFY(ReadAgain(planned) == planned.look);
+    QVERIFY(!planned.plan.changes.empty());
+    QCOMPARE(QString::fromStdString(planned.plan.changes.front().affects), why);
+}
+
+void TestPageWriting::plan_reviewNamesFileLineAndWhatElse() {
+    const Planned planned =
+        PlanFor("<link rel=stylesheet href=site.css>\n<style>\n:root { --accent: #00C }\n</style>\n"
+                "<p><a href=x>l</a>",
+                {{"site.css", "body {\n  color: #333;\n}\na { color: var(--accent) }\n"}},
+                QStringLiteral("Text=#123456 Link=#0000AA VisitedLink=#0000AA ActiveLink=#0000AA "
+                               "Hover=#0000AA"));
+    QVERIFY2(!planned.plan.problem, planned.plan.problem.value_or("").c_str());
+    QStringList review;
+    for (const Change& change : planned.plan.changes) {
+        review << QString::fromStdString(change.path + ":" + std::to_string(change.line) + " " +
+                                         change.what + ": " + change.before + " -> " +
+                                         change.after + " (" + change.affects + ")");
+    }
+    QCOMPARE(review, (QStringList{
+                         QStringLiteral("/site/site.css:2 Text: #333 -> #123456 ()"),
+                         QStringLiteral("/site/page.htm:3 Link, Visited Link, Active Link, Hover: "
+                                        "#00C -> #00A (through --accent)"),
+                     }));
+    // The sheet is written before the page.
+    QCOMPARE(planned.plan.files.size(), std::size_t{2});
+    QCOMPARE(planned.plan.files.front().path, std::string("/site/site.css"));
+}
+
+void TestPageWriting::plan_unchangedLookWritesNothing() {
+    const Planned planned = PlanFor("<body text=red>", {}, QString());
+    QVERIFY(!planned.plan.problem);
+    QVERIFY(planned.plan.files.empty());
+    QVERIFY(planned.plan.changes.empty());
+}
+
+void TestPageWriting::plan_decorationThePageSetsCannotBeTakenOut() {
+    const Planned planned = PlanFor("<style>a:hover { text-decoration: underline }</style>", {},
+                                    QStringLiteral("nolines"));
+    QVERIFY(planned.plan.files.empty());
+    QCOMPARE(QString::fromStdString(planned.plan.problem.value_or("")),
+             QStringLiteral("The page sets a hover decoration, which cannot be taken out: choose "
+                            "\"none\" or another decoration."));
+}
+
+void TestPageWriting::decode_offsetsOfEveryEncoding_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QList<int>>("offsets");
+    QTest::newRow("UTF-8 with byte order mark, CR LF one character") << QByteArray("\xEF\xBB\xBF"
+                                                                                   "a\r\n\xC3\xA9")
+                                                                     << QList<int>{3, 4, 6, 8};
+    QTest::newRow("windows-1252, lone CR") << QByteArray("\xE9\r\x80") << QList<int>{0, 1, 2, 3};
+    QTest::newRow("UTF-16 big endian with a surrogate pair")
+        << QByteArray::fromRawData("\xFE\xFF\0a\xD8\x3D\xDE\x00\0b", 10) << QList<int>{2, 4, 8, 10};
+}
+
+void TestPageWriting::decode_offsetsOfEveryEncoding() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QList<int>, offsets);
+    const std::optional<DecodedText> decoded = DecodeWithOffsets(
+        std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    QVERIFY(decoded);
+    QList<int> seen;
+    for (const std::size_t offset : decoded->offsets) {
+        seen << static_cast<int>(offset);
+    }
+    QCOMPARE(seen, offsets);
+}
+
+QTEST_APPLESS_MAIN(TestPageWriting)
+#include "test_page_writing.moc"
