@@ -168,6 +168,8 @@ private slots:
     void closes_byEscOrItsButton();
     void historyKeys_reachTheMainWindowsHistory_data();
     void historyKeys_reachTheMainWindowsHistory();
+    void mainWindowKeys_answerHere_data();
+    void mainWindowKeys_answerHere();
     void accessKeys_oneControlEach();
 };
 
@@ -371,14 +373,19 @@ void TestContrastWindow::opens_besideTheMainWindow_withinTheScreen_data() {
         << QByteArray("1") << fullHd << right << 0 << "left";
     QTest::newRow("scale 1, large font, at the left edge")
         << QByteArray("1") << fullHd << left << 20 << "right";
+    // Where the screen holds both side by side, the main window moves over to make room.
     QTest::newRow("scale 1, large font, centred")
-        << QByteArray("1") << fullHd << centre << 20 << "";
+        << QByteArray("1") << fullHd << centre << 20 << "left";
     QTest::newRow("scale 1.5, centred")
         << QByteArray("1.5") << fullHdAt1_5 << centre << 0 << "right";
     QTest::newRow("scale 1.5, small screen, at the left edge")
         << QByteArray("1.5") << fullHd << left << 0 << "right";
     QTest::newRow("scale 1.5, small screen, centred")
-        << QByteArray("1.5") << fullHd << centre << 0 << "";
+        << QByteArray("1.5") << fullHd << centre << 0 << "left";
+    QTest::newRow("1366x768, centred")
+        << QByteArray("1") << QSize(1366, 768) << centre << 0 << "left";
+    QTest::newRow("1600x1000, centred")
+        << QByteArray("1") << QSize(1600, 1000) << centre << 0 << "left";
     QTest::newRow("scale 2, centred") << QByteArray("2") << fullHdAt2 << centre << 0 << "right";
     QTest::newRow("scale 2, small screen, centred")
         << QByteArray("2") << fullHd << centre << 0 << "";
@@ -445,6 +452,7 @@ void TestContrastWindow::opens_besideTheMainWindow_withinTheScreen() {
             .arg(QDebug::toString(available), QDebug::toString(main), QDebug::toString(contrast));
     QVERIFY2(!contrast.isEmpty(), qPrintable(output));
     QVERIFY2(available.contains(contrast), qPrintable(where));
+    QVERIFY2(available.contains(main), qPrintable(where));
     QVERIFY2(seen.value(QStringLiteral("client")).contains(seen.value(QStringLiteral("close"))),
              qPrintable(where));
     if (side.isEmpty()) {
@@ -520,6 +528,48 @@ void TestContrastWindow::historyKeys_reachTheMainWindowsHistory() {
     // The report follows: the background is the page's again.
     QCOMPARE(Child<QWidget>(contrast, "sample")->palette().color(QPalette::Window),
              undoFirst ? QColor(32, 0, 0) : QColor(Qt::black));
+    QVERIFY(contrast.isActiveWindow());
+}
+
+void TestContrastWindow::mainWindowKeys_answerHere_data() {
+    QTest::addColumn<QKeySequence>("keys");
+    QTest::addColumn<QString>("clipboard"); // what the clipboard holds before
+    QTest::addColumn<QString>("seen");      // "body", "clipboard" or "status"
+    QTest::addColumn<QString>("expected");  // the body tag's start, the clipboard or the status
+    const QString bodyStart = QStringLiteral("<Body BGColor = \"#%1\"");
+    QTest::newRow("Ctrl+N starts anew") << QKeySequence(Qt::CTRL | Qt::Key_N) << QString() << "body"
+                                        << bodyStart.arg(QStringLiteral("000000"));
+    QTest::newRow("Ctrl+Shift+V pastes a color")
+        << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V) << QStringLiteral("#123456") << "body"
+        << bodyStart.arg(QStringLiteral("123456"));
+    QTest::newRow("Ctrl+Alt+C copies the color")
+        << QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_C) << QString() << "clipboard"
+        << QStringLiteral("#200000");
+    QTest::newRow("Ctrl+Shift+P says why no pick")
+        << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P) << QString() << "status"
+        << QStringLiteral("No color can be picked from the screen here.");
+}
+
+// The main window's shortcuts, pressed while the user reads the report, do what they do there.
+void TestContrastWindow::mainWindowKeys_answerHere() {
+    QFETCH(QKeySequence, keys);
+    QFETCH(QString, clipboard);
+    QFETCH(QString, seen);
+    QFETCH(QString, expected);
+    Fixture f;
+    Act(f, QStringLiteral("bgc=32,0,0"));
+    if (!clipboard.isEmpty()) {
+        f.fakes.clipboard.setPlainText(clipboard);
+    }
+    f->ShowStatus(QString());
+    QWidget& contrast = f.contrast();
+    contrast.activateWindow();
+    QTRY_VERIFY(contrast.isActiveWindow());
+    QTest::keyClick(QApplication::focusWidget(), keys[0].key(), keys[0].keyboardModifiers());
+    const QString got = seen == QLatin1String("body")        ? BodyText(*f.window)
+                        : seen == QLatin1String("clipboard") ? f.fakes.clipboard.plainText()
+                                                             : StatusText(*f.window);
+    QVERIFY2(got.startsWith(expected), qPrintable(got));
     QVERIFY(contrast.isActiveWindow());
 }
 
