@@ -10,6 +10,7 @@
 #include "widgets/centring.h"
 #include "widgets/qt_colour.h"
 
+#include <QAbstractItemView>
 #include <QAccessibleWidget>
 #include <QComboBox>
 #include <QFrame>
@@ -33,9 +34,47 @@ namespace {
 
 // A plain widget that is a window reaches screen readers as a bare filler, so one opening would
 // not be announced; the contrast window is presented to them as the window it is.
+// Qt names a list-only drop-down list on Linux by its chosen entry, so that a screen reader
+// would announce the window's one list, the view list, as "Normal vision"; this one is named by its
+// own name, with the entry as its value, and opens on the reader's press as on the user's.
+class NamedListAccessible : public QAccessibleWidget {
+public:
+    explicit NamedListAccessible(QComboBox* list)
+        : QAccessibleWidget(list, QAccessible::ComboBox) {}
+
+    QComboBox* list() const { return static_cast<QComboBox*>(widget()); }
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Value) {
+            return list()->currentText();
+        }
+        return QAccessibleWidget::text(t);
+    }
+    int childCount() const override { return 1; }
+    QAccessibleInterface* child(int index) const override {
+        return index == 0 ? QAccessible::queryAccessibleInterface(list()->view()) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        return child != nullptr && child->object() == list()->view() ? 0 : -1;
+    }
+    QStringList actionNames() const override {
+        return QStringList{showMenuAction()} + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& action) override {
+        if (action == showMenuAction() || action == pressAction()) {
+            list()->showPopup();
+            return;
+        }
+        QAccessibleWidget::doAction(action);
+    }
+};
+
 QAccessibleInterface* ContrastWindowAccessible(const QString&, QObject* object) {
     if (object != nullptr && object->metaObject() == &FrmContrast::staticMetaObject) {
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+    }
+    if (auto* list = qobject_cast<QComboBox*>(object);
+        list != nullptr && qobject_cast<FrmContrast*>(list->window()) != nullptr) {
+        return new NamedListAccessible(list);
     }
     return nullptr;
 }

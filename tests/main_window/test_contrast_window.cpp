@@ -8,6 +8,7 @@
 #include "colour/colour_vision.h"
 #include "model/contrast.h"
 
+#include <QAccessible>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -171,6 +172,7 @@ private slots:
     void mainWindowKeys_answerHere_data();
     void mainWindowKeys_answerHere();
     void accessKeys_oneControlEach();
+    void screenReader_readsTheResultsAsATable();
 };
 
 void TestContrastWindow::defaults_oneFixNamedByItsRow() {
@@ -609,6 +611,59 @@ void TestContrastWindow::accessKeys_oneControlEach() {
     QCOMPARE(BodyText(*f.window).section(QStringLiteral(" VLink = \""), 0, 0),
              body.section(QStringLiteral(" VLink = \""), 0, 0));
     QVERIFY(Ratio(f.cell("ratio", visited)) >= 4.5);
+}
+
+// A screen reader is given the results as a table: one row a pair that reads its colours, ratio,
+// verdict, APCA contrast and, where it fails, its Fix, under the five columns' headers; and the
+// view list by its name.
+void TestContrastWindow::screenReader_readsTheResultsAsATable() {
+    Fixture f;
+    QAccessibleInterface* table =
+        QAccessible::queryAccessibleInterface(Child<QWidget>(f.contrast(), "results"));
+    QVERIFY(table != nullptr);
+    QCOMPARE(table->role(), QAccessible::Table);
+    QAccessibleTableInterface* cells = table->tableInterface();
+    QVERIFY(cells != nullptr);
+    QCOMPARE(cells->rowCount(), int(kContrastRows));
+    QCOMPARE(cells->columnCount(), 5);
+    const auto rowText = [&](int row) {
+        QStringList texts;
+        for (int column = 0; column < cells->columnCount(); ++column) {
+            QAccessibleInterface* cell = cells->cellAt(row, column);
+            texts << (cell == nullptr ? QStringLiteral("<none>") : cell->text(QAccessible::Name));
+        }
+        return texts;
+    };
+    QStringList headers;
+    for (int column = 0; column < cells->columnCount(); ++column) {
+        for (QAccessibleInterface* header :
+             cells->cellAt(0, column)->tableCellInterface()->columnHeaderCells()) {
+            headers << header->text(QAccessible::Name);
+        }
+    }
+    QCOMPARE(headers, (QStringList{QStringLiteral("Colors"), QStringLiteral("Contrast"),
+                                   QStringLiteral("Verdict"), QStringLiteral("APCA Lc"),
+                                   QStringLiteral("Fix")}));
+    const int visited = f.row(QStringLiteral("Visited Link on Background"));
+    QCOMPARE(
+        rowText(visited),
+        (QStringList{f.cell("pair", visited), f.cell("ratio", visited), f.cell("verdict", visited),
+                     f.cell("apca", visited) + QLatin1Char(' ') + f.cell("apcaUse", visited),
+                     QStringLiteral("Fix Visited Link on Background")}));
+    QCOMPARE(rowText(visited).first(), QStringLiteral("Visited Link on Background"));
+    // Its Fix is the button itself, which the reader can press.
+    QAccessibleInterface* fixCell = cells->cellAt(visited, 4);
+    QCOMPARE(fixCell->childCount(), 1);
+    QCOMPARE(fixCell->child(0)->object(), f.fix(QStringLiteral("Visited Link on Background")));
+    QCOMPARE(fixCell->tableCellInterface()->rowIndex(), visited);
+    QCOMPARE(table->child(table->indexOfChild(fixCell)), fixCell);
+    const int text = f.row(QStringLiteral("Text on Background"));
+    QCOMPARE(rowText(text).last(), QString()); // it passes: no Fix
+    QCOMPARE(cells->cellAt(text, 4)->childCount(), 0);
+
+    QAccessibleInterface* views =
+        QAccessible::queryAccessibleInterface(Child<QWidget>(f.contrast(), "cbViewAs"));
+    QCOMPARE(views->text(QAccessible::Name), QStringLiteral("View as"));
 }
 
 // Run as a test, or as the child that shows one screen for the placement test.
