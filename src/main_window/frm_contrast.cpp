@@ -301,6 +301,13 @@ void FrmContrast::createFixAll() {
     fixStatus_ = new QLabel(this);
     fixStatus_->setObjectName(QStringLiteral("fixStatus"));
     fixStatus_->setWordWrap(true);
+    // Its room is kept from the start, for a sentence of three lines, and while it says nothing:
+    // the window does not grow when a fix is told, nor leave a gap that shrinks when it is not.
+    QSizePolicy policy = fixStatus_->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    fixStatus_->setSizePolicy(policy);
+    fixStatus_->setMinimumHeight(3 * fixStatus_->fontMetrics().lineSpacing());
+    fixStatus_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     fixStatus_->hide();
     layout_->addWidget(fixStatus_);
 }

@@ -159,6 +159,8 @@ private slots:
     void fix_defaultVisitedLink_changesThatColourAlone_oneStep();
     void fix_noSharedLightness_fixesTheRowAndSaysWhatStillFails();
     void fixAll_everyFailingRow_oneStep();
+    void fixAllThenUndo_windowKeepsItsSize_data();
+    void fixAllThenUndo_windowKeepsItsSize();
     void viewAs_deficiency_judgesAndShowsSimulatedColours_data();
     void viewAs_deficiency_judgesAndShowsSimulatedColours();
     void viewAs_fix_passesForBothViews();
@@ -272,6 +274,32 @@ void TestContrastWindow::fixAll_everyFailingRow_oneStep() {
     QCOMPARE(BodyText(*f.window), body);
     QCOMPARE(CssText(*f.window), css);
     QCOMPARE(f.fixable(), failing);
+}
+
+void TestContrastWindow::fixAllThenUndo_windowKeepsItsSize_data() {
+    QTest::addColumn<QString>("palette"); // set before the window opens
+    QTest::newRow("the default palette") << QString();
+    QTest::newRow("three rows failing") << QStringLiteral("bgc=32,32,32 hc=96,96,32");
+}
+
+// What a fix says is room the window has from the start: neither the sentence nor its going
+// away moves the Close button under the user's pointer.
+void TestContrastWindow::fixAllThenUndo_windowKeepsItsSize() {
+    QFETCH(QString, palette);
+    Fixture f;
+    for (const QString& action : palette.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        Act(f, action);
+    }
+    QWidget& contrast = f.contrast();
+    QVERIFY(QTest::qWaitForWindowExposed(&contrast));
+    const QSize opened = contrast.size();
+    Click(Child<QPushButton>(contrast, "cmdFixAll"));
+    QVERIFY(!f.fixStatus().isEmpty());
+    QTest::qWait(50); // the layout's requests are posted
+    QCOMPARE(contrast.size(), opened);
+    f.trigger("mnuEditUndo");
+    QTest::qWait(50);
+    QCOMPARE(contrast.size(), opened);
 }
 
 void TestContrastWindow::viewAs_deficiency_judgesAndShowsSimulatedColours_data() {
