@@ -416,6 +416,92 @@ private slots:
         QVERIFY2(cramped.isEmpty(), qPrintable(cramped.join(QStringLiteral(", "))));
     }
 
+    // Under the dark palettes, each as the desktop sets it: Fusion with a dark palette, and
+    // Adwaita-Dark with its own.
+    static void darkStyles_data() {
+        QTest::addColumn<QString>("style");
+        QTest::addColumn<bool>("ownPalette");
+        QTest::newRow("Fusion, dark palette") << QStringLiteral("Fusion") << false;
+        QTest::newRow("Adwaita-Dark") << QStringLiteral("Adwaita-Dark") << true;
+    }
+    static bool setDarkStyle() {
+        QFETCH(QString, style);
+        QFETCH(bool, ownPalette);
+        QStyle* chosen = QStyleFactory::create(style);
+        if (chosen == nullptr) {
+            return false;
+        }
+        QApplication::setStyle(chosen);
+        QApplication::setPalette(ownPalette ? chosen->standardPalette() : DarkPalette());
+        return true;
+    }
+
+    // The digits of the number boxes as the screen shows them, at scale 1: thin strokes smoothed
+    // at their edges, which read paler than their colour.
+    void numberBoxDigits_readAtAAAsDrawn_data() { darkStyles_data(); }
+    void numberBoxDigits_readAtAAAsDrawn() {
+        if (!setDarkStyle()) {
+            QSKIP("the style is not installed (scripts/setup.sh installs adwaita-qt6)");
+        }
+        FakeWindow main;
+        QImage image(main->size(), QImage::Format_ARGB32);
+        image.fill(Qt::transparent);
+        main->render(&image);
+        QStringList pale;
+        for (const char* name : {"txtRed", "txtGreen", "txtBlue"}) {
+            auto* box = Child<QLineEdit>(*main, name);
+            const std::optional<TextPlace> place = TextPlaceOf(box);
+            QVERIFY(place.has_value());
+            const double ratio =
+                InkContrast(image, place->rect.translated(box->mapTo(main.window.get(), QPoint())));
+            if (ratio < 4.5) {
+                pale << QStringLiteral("%1 %2:1")
+                            .arg(QString::fromLatin1(name))
+                            .arg(ratio, 0, 'f', 2);
+            }
+        }
+        QVERIFY2(pale.isEmpty(), qPrintable(pale.join(QStringLiteral(", "))));
+    }
+
+    // An empty option button or check box is seen against the window: some of its edge stands
+    // out from the window's colour at 3:1.
+    void indicators_standOutFromTheWindow_data() { darkStyles_data(); }
+    void indicators_standOutFromTheWindow() {
+        if (!setDarkStyle()) {
+            QSKIP("the style is not installed (scripts/setup.sh installs adwaita-qt6)");
+        }
+        FakeWindow main;
+        QImage image(main->size(), QImage::Format_ARGB32);
+        image.fill(Qt::transparent);
+        main->render(&image);
+        const Rgb window = RgbOf(main->palette().color(QPalette::Window));
+        QStringList unseen;
+        for (const char* name : {"lc", "ul"}) {
+            auto* button = Child<QAbstractButton>(*main, name);
+            QVERIFY(!button->isChecked());
+            QStyleOptionButton option;
+            option.initFrom(button);
+            const bool radio = qobject_cast<QRadioButton*>(button) != nullptr;
+            const QRect indicator = button->style()
+                                        ->subElementRect(radio ? QStyle::SE_RadioButtonIndicator
+                                                               : QStyle::SE_CheckBoxIndicator,
+                                                         &option, button)
+                                        .translated(button->mapTo(main.window.get(), QPoint()));
+            double best = 1.0;
+            for (int y = indicator.top(); y <= indicator.bottom(); ++y) {
+                for (int x = indicator.left(); x <= indicator.right(); ++x) {
+                    best = std::max(best, WcagRatio(At(image, {x, y}), window));
+                }
+            }
+            if (best < 3.0) {
+                unseen << QStringLiteral("%1 %2:1")
+                              .arg(QString::fromLatin1(name))
+                              .arg(best, 0, 'f', 2);
+            }
+        }
+        QVERIFY2(unseen.isEmpty(), qPrintable(unseen.join(QStringLiteral(", "))));
+    }
+
     void slidersShowTrackThumbAndArrows_data() {
         QTest::addColumn<QString>("style");
         QTest::addColumn<bool>("dark");
