@@ -502,6 +502,59 @@ private slots:
         QVERIFY2(unseen.isEmpty(), qPrintable(unseen.join(QStringLiteral(", "))));
     }
 
+    // The body tag's and the style sheet's boxes keep the line around them at every scale: at
+    // 1.5 a style's line falls between two device pixels and is lost.
+    void textAreas_keepTheirFrames_data() {
+        QTest::addColumn<qreal>("scale");
+        for (const qreal scale : {1.0, 1.25, 1.5, 2.0}) {
+            QTest::addRow("scale %g", scale) << scale;
+        }
+    }
+    void textAreas_keepTheirFrames() {
+        QFETCH(qreal, scale);
+        FakeWindow main;
+        QImage image(QSize(qCeil(main->width() * scale), qCeil(main->height() * scale)),
+                     QImage::Format_RGB32);
+        image.setDevicePixelRatio(scale);
+        image.fill(Qt::red);
+        main->render(&image);
+        const QColor window = main->palette().color(QPalette::Window);
+        QStringList lost;
+        for (const char* name : {"txtBody", "txtCSS"}) {
+            auto* area = Child<QWidget>(*main, name);
+            const QRect box(area->mapTo(main.window.get(), QPoint()), area->size());
+            const QColor base = area->palette().color(QPalette::Base);
+            // Across each edge at its middle, from outside the box to well inside it: some
+            // device pixel is neither the window's colour nor the box's own.
+            const int midX = int((box.left() + box.width() / 2) * scale);
+            const int midY = int((box.top() + box.height() / 2) * scale);
+            const struct {
+                const char* edge;
+                QPoint from;
+                QPoint step;
+            } edges[] = {
+                {"left", {int((box.left() - 1) * scale), midY}, {1, 0}},
+                {"right", {int((box.right() + 2) * scale), midY}, {-1, 0}},
+                {"top", {midX, int((box.top() - 1) * scale)}, {0, 1}},
+                {"bottom", {midX, int((box.bottom() + 2) * scale)}, {0, -1}},
+            };
+            for (const auto& edge : edges) {
+                bool seen = false;
+                QPoint at = edge.from;
+                for (int i = 0; i < int(4 * scale) && !seen; ++i, at += edge.step) {
+                    const QColor pixel = image.pixelColor(at);
+                    seen = pixel != window && pixel != base;
+                }
+                if (!seen) {
+                    lost << QStringLiteral("%1 %2").arg(QString::fromLatin1(name),
+                                                        QString::fromLatin1(edge.edge));
+                }
+            }
+        }
+        QVERIFY2(lost.isEmpty(),
+                 qPrintable(QStringLiteral("no frame: ") + lost.join(QStringLiteral(", "))));
+    }
+
     void slidersShowTrackThumbAndArrows_data() {
         QTest::addColumn<QString>("style");
         QTest::addColumn<bool>("dark");
