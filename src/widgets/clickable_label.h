@@ -2,8 +2,8 @@
 #pragma once
 
 // A label that reports a click of the left mouse button, released over it. One given a focus
-// policy that takes Tab is reached from the keyboard too: it shows the focus, and Enter, Return
-// and Space click it.
+// policy that takes Tab is reached from the keyboard too: it shows the focus, Enter, Return and
+// Space click it, and a screen reader is given it as a link.
 
 #include <QLabel>
 
@@ -12,7 +12,8 @@ namespace tintory {
 class ClickableLabel : public QLabel {
     Q_OBJECT
 public:
-    using QLabel::QLabel;
+    explicit ClickableLabel(QWidget* parent = nullptr);
+    explicit ClickableLabel(const QString& text, QWidget* parent = nullptr);
 
 signals:
     void clicked();

@@ -7,6 +7,7 @@
 #include "shell/sys_info.h"
 #include "widgets/clickable_label.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -410,6 +411,13 @@ void TestShell::about_homePageLink_reachedByTab_opensOnEnter() {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
     QCOMPARE(fakes.desktop.opened, QList<QUrl>{QUrl(QStringLiteral("https://tintory.example/"))});
     QVERIFY(about.isVisible());
+    // A screen reader is told it is a link, by its address, and can open it.
+    QAccessibleInterface* link =
+        QAccessible::queryAccessibleInterface(Child<QWidget>(about, "Label1"));
+    QCOMPARE(link->role(), QAccessible::Link);
+    QCOMPARE(link->text(QAccessible::Name), QStringLiteral("https://tintory.example/"));
+    link->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(fakes.desktop.opened.size(), 2);
 }
 
 void TestShell::about_longHomePage_elidedInTheMiddle_wholeInTipAndName() {
