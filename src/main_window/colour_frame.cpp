@@ -54,6 +54,18 @@ QColor BoxTextColour(BoxText text, const QPalette& palette) {
     return Qt::white;
 }
 
+// The digits of a number box, one pixel thin and smoothed at their edges: a colour that reads at
+// just 4.5:1 when solid reads at about 3.5:1 as drawn. Where the designed colour does not read on
+// the box, black or white does, whichever stands out more.
+QColor DigitsOn(const QColor& ground, const QColor& designed, const QPalette& palette) {
+    if (LegibleOn(ground, designed, palette) == designed) {
+        return designed;
+    }
+    const Rgb back = RgbOf(ground);
+    return WcagRatio({0, 0, 0}, back) >= WcagRatio({255, 255, 255}, back) ? QColor(Qt::black)
+                                                                          : QColor(Qt::white);
+}
+
 } // namespace
 
 ColourFrame::ColourFrame(PaletteDocument& document, QWidget* parent)
@@ -112,8 +124,8 @@ void ColourFrame::createControls() {
         // The box's ground is its channel's own colour under every palette; on a dark one its
         // text keeps the designed colour only where that can be read on it.
         boxPalette.setColor(QPalette::Text,
-                            LegibleOn(ToQColor(channel.boxBackground),
-                                      BoxTextColour(channel.boxText, palette()), palette()));
+                            DigitsOn(ToQColor(channel.boxBackground),
+                                     BoxTextColour(channel.boxText, palette()), palette()));
         box->setPalette(boxPalette);
         PlaceAt(box, {kBoxLeft, channel.top, kBoxWidth, kBoxHeight});
         numberBoxes_[Index(channel.channel)] = box;

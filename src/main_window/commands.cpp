@@ -87,8 +87,12 @@ void FrmMain::createMenus() {
           {"menuEditCopyCSS", "Copy &CSS", {}, &FrmMain::onCopyCss},
           {"mnuEditCopyModernCSS", "Copy &Modern CSS", {}, &FrmMain::onCopyModernCss},
           {"mnuEditBar1", "-", {}},
-          {"mnuEditPasteColor", "&Paste Color", {}, &FrmMain::onPasteColor},
-          {"mnuEditCopyColor", "Copy Co&lor", {}, &FrmMain::onCopyColor},
+          // Paste Color is the desktops' "paste special" key; Copy Color its pair with Alt, as
+          // Ctrl+Shift+C is Choose Color's. Ctrl+C and Ctrl+V stay the text boxes' own.
+          {"mnuEditPasteColor", "&Paste Color", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V),
+           &FrmMain::onPasteColor},
+          {"mnuEditCopyColor", "Copy Co&lor", QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_C),
+           &FrmMain::onCopyColor},
           {"mnuEditCopyColorAs",
            "Copy Color &As",
            {},
@@ -144,7 +148,7 @@ void FrmMain::createMenus() {
 void FrmMain::onContrastCheck() {
     if (contrastWindow_.isNull()) {
         // It places itself beside this window as it is first shown.
-        contrastWindow_ = new FrmContrast(document_, historyActions(), this);
+        contrastWindow_ = new FrmContrast(document_, shortcutActions(), this);
     }
     contrastWindow_->show();
     contrastWindow_->raise();

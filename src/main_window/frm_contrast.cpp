@@ -2,6 +2,7 @@
 #include "main_window/frm_contrast.h"
 
 #include "colour/apca.h"
+#include "main_window/contrast_table.h"
 #include "main_window/control_table.h"
 #include "main_window/design.h"
 #include "main_window/palette_document.h"
@@ -9,6 +10,7 @@
 #include "widgets/centring.h"
 #include "widgets/qt_colour.h"
 
+#include <QAbstractItemView>
 #include <QAccessibleWidget>
 #include <QComboBox>
 #include <QFrame>
@@ -32,9 +34,47 @@ namespace {
 
 // A plain widget that is a window reaches screen readers as a bare filler, so one opening would
 // not be announced; the contrast window is presented to them as the window it is.
+// Qt names a list-only drop-down list on Linux by its chosen entry, so that a screen reader
+// would announce the window's one list, the view list, as "Normal vision"; this one is named by its
+// own name, with the entry as its value, and opens on the reader's press as on the user's.
+class NamedListAccessible : public QAccessibleWidget {
+public:
+    explicit NamedListAccessible(QComboBox* list)
+        : QAccessibleWidget(list, QAccessible::ComboBox) {}
+
+    QComboBox* list() const { return static_cast<QComboBox*>(widget()); }
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Value) {
+            return list()->currentText();
+        }
+        return QAccessibleWidget::text(t);
+    }
+    int childCount() const override { return 1; }
+    QAccessibleInterface* child(int index) const override {
+        return index == 0 ? QAccessible::queryAccessibleInterface(list()->view()) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        return child != nullptr && child->object() == list()->view() ? 0 : -1;
+    }
+    QStringList actionNames() const override {
+        return QStringList{showMenuAction()} + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& action) override {
+        if (action == showMenuAction() || action == pressAction()) {
+            list()->showPopup();
+            return;
+        }
+        QAccessibleWidget::doAction(action);
+    }
+};
+
 QAccessibleInterface* ContrastWindowAccessible(const QString&, QObject* object) {
     if (object != nullptr && object->metaObject() == &FrmContrast::staticMetaObject) {
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+    }
+    if (auto* list = qobject_cast<QComboBox*>(object);
+        list != nullptr && qobject_cast<FrmContrast*>(list->window()) != nullptr) {
+        return new NamedListAccessible(list);
     }
     return nullptr;
 }
@@ -106,7 +146,28 @@ QPoint PlaceBeside(const QRect& owner, const QSize& size, const QRect& available
     return best;
 }
 
-FrmContrast::FrmContrast(PaletteDocument& document, const QList<QAction*>& history, QWidget* owner)
+QPoint MakeRoomBeside(const QRect& owner, const QSize& size, const QRect& available) {
+    const QPoint place = PlaceBeside(owner, size, available);
+    const bool fitsWhereItIs =
+        !QRect(place, size).intersects(owner) && available.contains(QRect(place, size));
+    const bool sideBySide = owner.width() + kGap + size.width() <= available.width() &&
+                            owner.height() <= available.height() &&
+                            size.height() <= available.height();
+    if (fitsWhereItIs || !sideBySide) {
+        return owner.topLeft();
+    }
+    // The window on the right of the owner moved left, or on its left with the owner moved
+    // right: whichever moves the owner the less.
+    const int forRight = available.right() + 1 - size.width() - kGap - owner.width();
+    const int forLeft = available.left() + size.width() + kGap;
+    const int left = owner.left() - forRight <= forLeft - owner.left()
+                         ? std::min(owner.left(), forRight)
+                         : std::max(owner.left(), forLeft);
+    return WithinArea({left, owner.top()}, owner.size(), available);
+}
+
+FrmContrast::FrmContrast(PaletteDocument& document, const QList<QAction*>& shortcuts,
+                         QWidget* owner)
     : QWidget(owner, Qt::Window), document_(document) {
     static const bool accessibleInstalled = [] {
         QAccessible::installFactory(&ContrastWindowAccessible);
@@ -152,9 +213,9 @@ FrmContrast::FrmContrast(PaletteDocument& document, const QList<QAction*>& histo
     window->addWidget(scroll_);
     createCloseButton();
 
-    // The main window's Undo and Redo, with their keys and their enabled state: the report's own
+    // The main window's items, with their keys and their enabled state: the report's own
     // controls take no text, so the keys mean what they mean there.
-    addActions(history);
+    addActions(shortcuts);
 
     refresh();
     fitToScreen();
@@ -178,10 +239,14 @@ void FrmContrast::createViewList() {
 }
 
 void FrmContrast::createTable() {
-    auto* grid = new QGridLayout;
+    // A widget of its own, which screen readers are given as a table (contrast_table.h).
+    auto* table = new QWidget(content_);
+    PresentAsContrastTable(table, kRows);
+    auto* grid = new QGridLayout(table);
+    grid->setContentsMargins(0, 0, 0, 0);
     grid->setHorizontalSpacing(10);
-    const auto header = [this, grid](const QString& text, int column, int span) {
-        auto* label = new QLabel(text, this);
+    const auto header = [table, grid](const QString& text, int column, int span) {
+        auto* label = new QLabel(text, table);
         QFont bold = label->font();
         bold.setBold(true);
         label->setFont(bold);
@@ -194,8 +259,8 @@ void FrmContrast::createTable() {
 
     for (int row = 0; row < kRows; ++row) {
         RowCells& cells = cells_[row];
-        const auto cell = [this, grid, row](const char* name, int column, Qt::Alignment align) {
-            auto* label = new QLabel(this);
+        const auto cell = [table, grid, row](const char* name, int column, Qt::Alignment align) {
+            auto* label = new QLabel(table);
             label->setObjectName(QString::fromLatin1(name) + QString::number(row));
             label->setAlignment(align | Qt::AlignVCenter);
             grid->addWidget(label, row + 1, column);
@@ -210,7 +275,7 @@ void FrmContrast::createTable() {
         cells.apca = cell("apca", 4, Qt::AlignRight);
         cells.apcaUse = cell("apcaUse", 5, Qt::AlignLeft);
 
-        cells.fix = new QPushButton(QStringLiteral("Fix &%1").arg(row + 1), this);
+        cells.fix = new QPushButton(QStringLiteral("Fix &%1").arg(row + 1), table);
         cells.fix->setObjectName(QStringLiteral("fix%1").arg(row));
         // A row that passes keeps the button's room, so that the table does not shift as rows
         // come to pass or fail.
@@ -221,7 +286,7 @@ void FrmContrast::createTable() {
         grid->addWidget(cells.fix, row + 1, 6);
         connect(cells.fix, &QPushButton::clicked, this, [this, row] { onFix(row); });
     }
-    layout_->addLayout(grid);
+    layout_->addWidget(table);
 }
 
 void FrmContrast::createFixAll() {
@@ -236,6 +301,13 @@ void FrmContrast::createFixAll() {
     fixStatus_ = new QLabel(this);
     fixStatus_->setObjectName(QStringLiteral("fixStatus"));
     fixStatus_->setWordWrap(true);
+    // Its room is kept from the start, for a sentence of three lines, and while it says nothing:
+    // the window does not grow when a fix is told, nor leave a gap that shrinks when it is not.
+    QSizePolicy policy = fixStatus_->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    fixStatus_->setSizePolicy(policy);
+    fixStatus_->setMinimumHeight(3 * fixStatus_->fontMetrics().lineSpacing());
+    fixStatus_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     fixStatus_->hide();
     layout_->addWidget(fixStatus_);
 }
@@ -337,10 +409,19 @@ void FrmContrast::placeBesideOwner() {
     }
     const QWindow* ownerHandle = owner->windowHandle();
     const QMargins ownerMargins = ownerHandle == nullptr ? QMargins() : ownerHandle->frameMargins();
-    const QRect ownerFrame = owner->geometry().marginsAdded(ownerMargins);
+    QRect ownerFrame = owner->geometry().marginsAdded(ownerMargins);
     placedFor_ = frameMargins();
-    const QPoint frame =
-        PlaceBeside(ownerFrame, size().grownBy(placedFor_), owner->screen()->availableGeometry());
+    const QSize frameSize = size().grownBy(placedFor_);
+    const QRect available = owner->screen()->availableGeometry();
+    // Where the screen holds both side by side, the main window makes room rather than be
+    // covered: its sliders stay in view while the report is read.
+    const QPoint ownerPlace = MakeRoomBeside(ownerFrame, frameSize, available);
+    if (ownerPlace != ownerFrame.topLeft()) {
+        ownerFrame.moveTopLeft(ownerPlace);
+        // A window's move() places its frame.
+        parentWidget()->move(ownerPlace);
+    }
+    const QPoint frame = PlaceBeside(ownerFrame, frameSize, available);
     // The client area's place, right whether or not the window system places the frame.
     setGeometry(QRect(frame + QPoint(placedFor_.left(), placedFor_.top()), size()));
 }

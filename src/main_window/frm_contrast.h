@@ -12,8 +12,8 @@
 //
 // A window of its own beside the main window, which it never covers where the screen has room,
 // and never larger than the screen: what does not fit scrolls. Its owner is its transient parent,
-// so that a compositor that places windows itself (Wayland) knows where it belongs. Undo and Redo
-// of the main window answer their keys here too.
+// so that a compositor that places windows itself (Wayland) knows where it belongs. The main
+// window's shortcut keys (New, Open, Undo, Contrast Check, ...) answer here too.
 
 #include "colour/colour_vision.h"
 #include "model/contrast.h"
@@ -44,12 +44,18 @@ class PaletteDocument;
 // these has room, the place within the screen that covers the least of the owner.
 QPoint PlaceBeside(const QRect& owner, const QSize& size, const QRect& available);
 
+// Where the owner's frame goes so that a window whose frame has the given size stands beside it,
+// where the screen is wide enough for both side by side but neither side of the owner has room
+// where it is: moved left or right as little as that takes, and never off the available area.
+// Anywhere else the owner's own place.
+QPoint MakeRoomBeside(const QRect& owner, const QSize& size, const QRect& available);
+
 class FrmContrast : public QWidget {
     Q_OBJECT
 public:
-    // A window of the owner's, reporting on the owner's document. The owner's Undo and Redo
-    // items answer their keys here too.
-    FrmContrast(PaletteDocument& document, const QList<QAction*>& history, QWidget* owner);
+    // A window of the owner's, reporting on the owner's document. The owner's menu items given
+    // answer their shortcut keys here too.
+    FrmContrast(PaletteDocument& document, const QList<QAction*>& shortcuts, QWidget* owner);
 
     // The report made anew from the main window's palette, as the chosen view shows it.
     void refresh();

@@ -23,6 +23,7 @@
 #include <QCloseEvent>
 #include <QIcon>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
 #include <QStyle>
@@ -110,11 +111,12 @@ void FrmMain::createStatusBar() {
 }
 
 void FrmMain::setTabOrderOfControls() {
-    // The target buttons, the style frame's controls, then the sliders and number boxes: the
-    // order crosses the two frames.
+    // As the window reads, left frame before right and top to bottom: the target buttons, the
+    // sliders, the number boxes, the decoration boxes, the weight, then the two texts.
     std::vector<QWidget*> order;
-    for (const QList<QWidget*>& group : {colourFrame_->targetControls(), styleFrame_->focusOrder(),
-                                         colourFrame_->channelControls()}) {
+    for (const QList<QWidget*>& group :
+         {colourFrame_->targetControls(), colourFrame_->channelControls(),
+          styleFrame_->focusOrder()}) {
         order.insert(order.end(), group.begin(), group.end());
     }
     order.push_back(txtBody_);
@@ -243,8 +245,16 @@ std::optional<Target> FrmMain::selectedTarget() const {
     return colourFrame_->selectedTarget();
 }
 
-QList<QAction*> FrmMain::historyActions() const {
-    return history_ == nullptr ? QList<QAction*>() : history_->actions();
+QList<QAction*> FrmMain::shortcutActions() const {
+    QList<QAction*> items;
+    for (const QAction* menu : menuBar()->actions()) {
+        for (QAction* item : menu->menu()->actions()) {
+            if (!item->shortcuts().isEmpty()) {
+                items << item;
+            }
+        }
+    }
+    return items;
 }
 
 void FrmMain::openPage(const QString& path) {

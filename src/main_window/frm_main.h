@@ -99,8 +99,9 @@ public:
     // Sets the target's colour as one change of the document, and shows the target selected
     // with its colour on the sliders: Paste Color, Choose Color and Pick Color end here.
     void setTargetColour(Target target, const Rgb& colour);
-    // Edit > Undo and Redo, so that their keys reach the history from any window of the editor.
-    QList<QAction*> historyActions() const;
+    // The menu items that have shortcut keys, so that their keys answer in any window of the
+    // editor (the contrast window) as they do here.
+    QList<QAction*> shortcutActions() const;
     // The target whose channels the sliders show; none before the first is chosen.
     std::optional<Target> selectedTarget() const;
     // Reads the page or style sheet at the path into the window, as File > Open does once its

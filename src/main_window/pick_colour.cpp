@@ -13,6 +13,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QShortcut>
 
 namespace tintory {
 namespace {
@@ -31,6 +32,14 @@ void FrmMain::setUpPickColor() {
     if (auto* menu = qobject_cast<QMenu*>(item->parent())) {
         menu->setToolTipsVisible(true);
     }
+    // While the item is off, its keys say why in the status line rather than do nothing, in
+    // whichever of the editor's windows they are pressed.
+    auto* whyOff = new QShortcut(item->shortcut(), this);
+    whyOff->setObjectName(QStringLiteral("mnuEditPickColorOff"));
+    whyOff->setContext(Qt::ApplicationShortcut);
+    whyOff->setEnabled(!item->isEnabled());
+    connect(item, &QAction::enabledChanged, whyOff, [whyOff](bool on) { whyOff->setEnabled(!on); });
+    connect(whyOff, &QShortcut::activated, this, [this, item] { ShowStatus(item->toolTip()); });
     if (services_.screenPicker == nullptr) {
         SetAvailability(item, QStringLiteral("No color can be picked from the screen here."));
         return;

@@ -72,8 +72,8 @@ void StyleFrame::fillWeights() {
 }
 
 QList<QWidget*> StyleFrame::focusOrder() const {
-    QList<QWidget*> order{cbweight_};
-    order.append(QList<QWidget*>(decorationBoxes_.begin(), decorationBoxes_.end()));
+    QList<QWidget*> order(decorationBoxes_.begin(), decorationBoxes_.end());
+    order.append(cbweight_);
     return order;
 }
 

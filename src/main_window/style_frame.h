@@ -31,7 +31,7 @@ public:
     // choice as they are.
     void fillWeights();
 
-    // The controls in their focus order: the weight list, then the decoration boxes.
+    // The controls in their focus order: the decoration boxes, then the weight list.
     QList<QWidget*> focusOrder() const;
 
     // Ticks the boxes of the style's decorations and shows its weight in the list, as a command

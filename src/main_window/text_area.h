@@ -18,6 +18,9 @@ public:
     // is not laid out again for nothing (the cursor and any selection stay as they were).
     void setText(const QString& text);
     QString text() const;
+
+protected:
+    bool event(QEvent* event) override;
 };
 
 } // namespace tintory

@@ -179,8 +179,9 @@ void DesktopScreenPicker::checkAvailable(QObject* context,
         if (answers) {
             answer(std::nullopt);
         } else {
-            answer(QStringLiteral("This desktop offers no color picker: it needs the desktop "
-                                  "portal's Screenshot interface, version 2 or later."));
+            // Said as a user would: the missing portal interface means nothing to them.
+            answer(QCoreApplication::translate(
+                "ScreenPicker", "Off: this desktop lets no program read colors from the screen."));
         }
     });
 }

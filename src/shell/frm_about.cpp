@@ -110,8 +110,13 @@ void FrmAbout::createControls() {
                   LegibleOn(palette().color(QPalette::Window), QColor(255, 0, 0), palette()));
     connect(label1_, &ClickableLabel::clicked, this, &FrmAbout::openHomePage);
 
+    // The address is a link that the keyboard reaches too: Tab comes to it after the buttons,
+    // and Enter or Space opens it.
+    label1_->setFocusPolicy(Qt::TabFocus);
+
     // OK first, so it has the focus when the box opens; Esc closes the box from anywhere.
     setTabOrder(cmdOK_, cmdSysInfo_);
+    setTabOrder(cmdSysInfo_, label1_);
     cmdOK_->setFocus();
 }
 

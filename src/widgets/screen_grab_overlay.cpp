@@ -23,6 +23,16 @@ constexpr int kStrip = 22;
 // Away from the pointer, so that the pixel picked stays in sight.
 constexpr int kOffset = 24;
 
+// A frame one pixel wide along the inside of the rectangle, filled rather than stroked: a
+// stroke is centred on the rectangle's edge, and at a scale above 1 half of it falls outside,
+// where the repaint of the rectangle never reaches and a trail would stay.
+void FrameInside(QPainter& painter, const QRect& rect, const QColor& colour) {
+    painter.fillRect(QRect(rect.left(), rect.top(), rect.width(), 1), colour);
+    painter.fillRect(QRect(rect.left(), rect.bottom(), rect.width(), 1), colour);
+    painter.fillRect(QRect(rect.left(), rect.top(), 1, rect.height()), colour);
+    painter.fillRect(QRect(rect.right(), rect.top(), 1, rect.height()), colour);
+}
+
 QString HexOf(const QColor& colour) {
     return QString::fromStdString(HexColourText(RgbOf(colour)));
 }
@@ -78,17 +88,14 @@ void ScreenGrabOverlay::paintEvent(QPaintEvent*) {
     }
     // The pixel that a click takes, framed in black and white so that it shows on any colour.
     const QRect centre(zoomed.left() + kReach * kZoom, zoomed.top() + kReach * kZoom, kZoom, kZoom);
-    painter.setPen(Qt::black);
-    painter.drawRect(centre.adjusted(-1, -1, 0, 0));
-    painter.setPen(Qt::white);
-    painter.drawRect(centre.adjusted(-2, -2, 1, 1));
+    FrameInside(painter, centre.adjusted(-1, -1, 1, 1), Qt::black);
+    FrameInside(painter, centre.adjusted(-2, -2, 2, 2), Qt::white);
 
     const QRect strip(lens.left(), zoomed.bottom() + 1, kLens, kStrip);
     painter.fillRect(strip, Qt::black);
     painter.setPen(Qt::white);
     painter.drawText(strip, Qt::AlignCenter, HexOf(colourAt(pointer_)));
-    painter.setPen(Qt::black);
-    painter.drawRect(lens.adjusted(0, 0, -1, -1));
+    FrameInside(painter, lens, Qt::black);
 }
 
 void ScreenGrabOverlay::mouseMoveEvent(QMouseEvent* event) {

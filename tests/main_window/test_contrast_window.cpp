@@ -8,6 +8,7 @@
 #include "colour/colour_vision.h"
 #include "model/contrast.h"
 
+#include <QAccessible>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -159,6 +160,8 @@ private slots:
     void fix_noSharedLightness_fixesTheRowAndSaysWhatStillFails();
     void fixAll_everyFailingRow_oneStep();
     void fixAll_fixesEachColourOnce();
+    void fixAllThenUndo_windowKeepsItsSize_data();
+    void fixAllThenUndo_windowKeepsItsSize();
     void viewAs_deficiency_judgesAndShowsSimulatedColours_data();
     void viewAs_deficiency_judgesAndShowsSimulatedColours();
     void viewAs_fix_passesForBothViews();
@@ -169,7 +172,10 @@ private slots:
     void closes_byEscOrItsButton();
     void historyKeys_reachTheMainWindowsHistory_data();
     void historyKeys_reachTheMainWindowsHistory();
+    void mainWindowKeys_answerHere_data();
+    void mainWindowKeys_answerHere();
     void accessKeys_oneControlEach();
+    void screenReader_readsTheResultsAsATable();
 };
 
 void TestContrastWindow::defaults_oneFixNamedByItsRow() {
@@ -300,6 +306,32 @@ void TestContrastWindow::fixAll_fixesEachColourOnce() {
                                                  "\"#BCBCBC\">"));
 }
 
+void TestContrastWindow::fixAllThenUndo_windowKeepsItsSize_data() {
+    QTest::addColumn<QString>("palette"); // set before the window opens
+    QTest::newRow("the default palette") << QString();
+    QTest::newRow("three rows failing") << QStringLiteral("bgc=32,32,32 hc=96,96,32");
+}
+
+// What a fix says is room the window has from the start: neither the sentence nor its going
+// away moves the Close button under the user's pointer.
+void TestContrastWindow::fixAllThenUndo_windowKeepsItsSize() {
+    QFETCH(QString, palette);
+    Fixture f;
+    for (const QString& action : palette.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        Act(f, action);
+    }
+    QWidget& contrast = f.contrast();
+    QVERIFY(QTest::qWaitForWindowExposed(&contrast));
+    const QSize opened = contrast.size();
+    Click(Child<QPushButton>(contrast, "cmdFixAll"));
+    QVERIFY(!f.fixStatus().isEmpty());
+    QTest::qWait(50); // the layout's requests are posted
+    QCOMPARE(contrast.size(), opened);
+    f.trigger("mnuEditUndo");
+    QTest::qWait(50);
+    QCOMPARE(contrast.size(), opened);
+}
+
 void TestContrastWindow::viewAs_deficiency_judgesAndShowsSimulatedColours_data() {
     QTest::addColumn<QString>("view");
     QTest::addColumn<int>("vision");
@@ -401,14 +433,19 @@ void TestContrastWindow::opens_besideTheMainWindow_withinTheScreen_data() {
         << QByteArray("1") << fullHd << right << 0 << "left";
     QTest::newRow("scale 1, large font, at the left edge")
         << QByteArray("1") << fullHd << left << 20 << "right";
+    // Where the screen holds both side by side, the main window moves over to make room.
     QTest::newRow("scale 1, large font, centred")
-        << QByteArray("1") << fullHd << centre << 20 << "";
+        << QByteArray("1") << fullHd << centre << 20 << "left";
     QTest::newRow("scale 1.5, centred")
         << QByteArray("1.5") << fullHdAt1_5 << centre << 0 << "right";
     QTest::newRow("scale 1.5, small screen, at the left edge")
         << QByteArray("1.5") << fullHd << left << 0 << "right";
     QTest::newRow("scale 1.5, small screen, centred")
-        << QByteArray("1.5") << fullHd << centre << 0 << "";
+        << QByteArray("1.5") << fullHd << centre << 0 << "left";
+    QTest::newRow("1366x768, centred")
+        << QByteArray("1") << QSize(1366, 768) << centre << 0 << "left";
+    QTest::newRow("1600x1000, centred")
+        << QByteArray("1") << QSize(1600, 1000) << centre << 0 << "left";
     QTest::newRow("scale 2, centred") << QByteArray("2") << fullHdAt2 << centre << 0 << "right";
     QTest::newRow("scale 2, small screen, centred")
         << QByteArray("2") << fullHd << centre << 0 << "";
@@ -475,6 +512,7 @@ void TestContrastWindow::opens_besideTheMainWindow_withinTheScreen() {
             .arg(QDebug::toString(available), QDebug::toString(main), QDebug::toString(contrast));
     QVERIFY2(!contrast.isEmpty(), qPrintable(output));
     QVERIFY2(available.contains(contrast), qPrintable(where));
+    QVERIFY2(available.contains(main), qPrintable(where));
     QVERIFY2(seen.value(QStringLiteral("client")).contains(seen.value(QStringLiteral("close"))),
              qPrintable(where));
     if (side.isEmpty()) {
@@ -553,6 +591,48 @@ void TestContrastWindow::historyKeys_reachTheMainWindowsHistory() {
     QVERIFY(contrast.isActiveWindow());
 }
 
+void TestContrastWindow::mainWindowKeys_answerHere_data() {
+    QTest::addColumn<QKeySequence>("keys");
+    QTest::addColumn<QString>("clipboard"); // what the clipboard holds before
+    QTest::addColumn<QString>("seen");      // "body", "clipboard" or "status"
+    QTest::addColumn<QString>("expected");  // the body tag's start, the clipboard or the status
+    const QString bodyStart = QStringLiteral("<Body BGColor = \"#%1\"");
+    QTest::newRow("Ctrl+N starts anew") << QKeySequence(Qt::CTRL | Qt::Key_N) << QString() << "body"
+                                        << bodyStart.arg(QStringLiteral("000000"));
+    QTest::newRow("Ctrl+Shift+V pastes a color")
+        << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V) << QStringLiteral("#123456") << "body"
+        << bodyStart.arg(QStringLiteral("123456"));
+    QTest::newRow("Ctrl+Alt+C copies the color")
+        << QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_C) << QString() << "clipboard"
+        << QStringLiteral("#200000");
+    QTest::newRow("Ctrl+Shift+P says why no pick")
+        << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P) << QString() << "status"
+        << QStringLiteral("No color can be picked from the screen here.");
+}
+
+// The main window's shortcuts, pressed while the user reads the report, do what they do there.
+void TestContrastWindow::mainWindowKeys_answerHere() {
+    QFETCH(QKeySequence, keys);
+    QFETCH(QString, clipboard);
+    QFETCH(QString, seen);
+    QFETCH(QString, expected);
+    Fixture f;
+    Act(f, QStringLiteral("bgc=32,0,0"));
+    if (!clipboard.isEmpty()) {
+        f.fakes.clipboard.setPlainText(clipboard);
+    }
+    f->ShowStatus(QString());
+    QWidget& contrast = f.contrast();
+    contrast.activateWindow();
+    QTRY_VERIFY(contrast.isActiveWindow());
+    QTest::keyClick(QApplication::focusWidget(), keys[0].key(), keys[0].keyboardModifiers());
+    const QString got = seen == QLatin1String("body")        ? BodyText(*f.window)
+                        : seen == QLatin1String("clipboard") ? f.fakes.clipboard.plainText()
+                                                             : StatusText(*f.window);
+    QVERIFY2(got.startsWith(expected), qPrintable(got));
+    QVERIFY(contrast.isActiveWindow());
+}
+
 // Every access key of the window's buttons and labels is one control's; each Fix button has its
 // own, and pressing it fixes that row.
 void TestContrastWindow::accessKeys_oneControlEach() {
@@ -589,6 +669,59 @@ void TestContrastWindow::accessKeys_oneControlEach() {
     QCOMPARE(BodyText(*f.window).section(QStringLiteral(" VLink = \""), 0, 0),
              body.section(QStringLiteral(" VLink = \""), 0, 0));
     QVERIFY(Ratio(f.cell("ratio", visited)) >= 4.5);
+}
+
+// A screen reader is given the results as a table: one row a pair that reads its colours, ratio,
+// verdict, APCA contrast and, where it fails, its Fix, under the five columns' headers; and the
+// view list by its name.
+void TestContrastWindow::screenReader_readsTheResultsAsATable() {
+    Fixture f;
+    QAccessibleInterface* table =
+        QAccessible::queryAccessibleInterface(Child<QWidget>(f.contrast(), "results"));
+    QVERIFY(table != nullptr);
+    QCOMPARE(table->role(), QAccessible::Table);
+    QAccessibleTableInterface* cells = table->tableInterface();
+    QVERIFY(cells != nullptr);
+    QCOMPARE(cells->rowCount(), int(kContrastRows));
+    QCOMPARE(cells->columnCount(), 5);
+    const auto rowText = [&](int row) {
+        QStringList texts;
+        for (int column = 0; column < cells->columnCount(); ++column) {
+            QAccessibleInterface* cell = cells->cellAt(row, column);
+            texts << (cell == nullptr ? QStringLiteral("<none>") : cell->text(QAccessible::Name));
+        }
+        return texts;
+    };
+    QStringList headers;
+    for (int column = 0; column < cells->columnCount(); ++column) {
+        for (QAccessibleInterface* header :
+             cells->cellAt(0, column)->tableCellInterface()->columnHeaderCells()) {
+            headers << header->text(QAccessible::Name);
+        }
+    }
+    QCOMPARE(headers, (QStringList{QStringLiteral("Colors"), QStringLiteral("Contrast"),
+                                   QStringLiteral("Verdict"), QStringLiteral("APCA Lc"),
+                                   QStringLiteral("Fix")}));
+    const int visited = f.row(QStringLiteral("Visited Link on Background"));
+    QCOMPARE(
+        rowText(visited),
+        (QStringList{f.cell("pair", visited), f.cell("ratio", visited), f.cell("verdict", visited),
+                     f.cell("apca", visited) + QLatin1Char(' ') + f.cell("apcaUse", visited),
+                     QStringLiteral("Fix Visited Link on Background")}));
+    QCOMPARE(rowText(visited).first(), QStringLiteral("Visited Link on Background"));
+    // Its Fix is the button itself, which the reader can press.
+    QAccessibleInterface* fixCell = cells->cellAt(visited, 4);
+    QCOMPARE(fixCell->childCount(), 1);
+    QCOMPARE(fixCell->child(0)->object(), f.fix(QStringLiteral("Visited Link on Background")));
+    QCOMPARE(fixCell->tableCellInterface()->rowIndex(), visited);
+    QCOMPARE(table->child(table->indexOfChild(fixCell)), fixCell);
+    const int text = f.row(QStringLiteral("Text on Background"));
+    QCOMPARE(rowText(text).last(), QString()); // it passes: no Fix
+    QCOMPARE(cells->cellAt(text, 4)->childCount(), 0);
+
+    QAccessibleInterface* views =
+        QAccessible::queryAccessibleInterface(Child<QWidget>(f.contrast(), "cbViewAs"));
+    QCOMPARE(views->text(QAccessible::Name), QStringLiteral("View as"));
 }
 
 // Run as a test, or as the child that shows one screen for the placement test.

@@ -74,6 +74,7 @@ private slots:
     void txtBody_refusesTypedKeys_txtCSS_acceptsThem();
     void tabOrder_followsTheDesign();
     void menus_haveCaptionsKeysAndShortcuts();
+    void shortcuts_clashWithNone();
     void controls_haveAccessibleNames();
     void resetDefaults_withTextSelected_movesNothing();
     void resetDefaults_withOtherTarget_loadsTextChannelsBeforeReset();
@@ -290,14 +291,15 @@ void TestMainWindow::txtBody_refusesTypedKeys_txtCSS_acceptsThem() {
 
 void TestMainWindow::tabOrder_followsTheDesign() {
     FakeWindow window;
+    // As the window reads: targets, sliders, number boxes, decoration boxes, weight, texts.
     const QStringList expected{
-        QStringLiteral("tc"),       QStringLiteral("lc"),       QStringLiteral("vlc"),
-        QStringLiteral("alc"),      QStringLiteral("bgc"),      QStringLiteral("hc"),
-        QStringLiteral("cbweight"), QStringLiteral("ul"),       QStringLiteral("lt"),
-        QStringLiteral("ol"),       QStringLiteral("b"),        QStringLiteral("n"),
-        QStringLiteral("hsRed"),    QStringLiteral("hsGreen"),  QStringLiteral("hsBlue"),
-        QStringLiteral("txtRed"),   QStringLiteral("txtGreen"), QStringLiteral("txtBlue"),
-        QStringLiteral("txtBody"),  QStringLiteral("txtCSS")};
+        QStringLiteral("tc"),      QStringLiteral("lc"),       QStringLiteral("vlc"),
+        QStringLiteral("alc"),     QStringLiteral("bgc"),      QStringLiteral("hc"),
+        QStringLiteral("hsRed"),   QStringLiteral("hsGreen"),  QStringLiteral("hsBlue"),
+        QStringLiteral("txtRed"),  QStringLiteral("txtGreen"), QStringLiteral("txtBlue"),
+        QStringLiteral("ul"),      QStringLiteral("lt"),       QStringLiteral("ol"),
+        QStringLiteral("b"),       QStringLiteral("n"),        QStringLiteral("cbweight"),
+        QStringLiteral("txtBody"), QStringLiteral("txtCSS")};
     QStringList chain;
     QWidget* widget = Child<QWidget>(*window, "tc");
     do {
@@ -345,8 +347,8 @@ void TestMainWindow::menus_haveCaptionsKeysAndShortcuts() {
                        QStringLiteral("menuEditCopyCSS=Copy &CSS|"),
                        QStringLiteral("mnuEditCopyModernCSS=Copy &Modern CSS|"),
                        QStringLiteral("mnuEditBar1=-|"),
-                       QStringLiteral("mnuEditPasteColor=&Paste Color|"),
-                       QStringLiteral("mnuEditCopyColor=Copy Co&lor|"),
+                       QStringLiteral("mnuEditPasteColor=&Paste Color|Ctrl+Shift+V"),
+                       QStringLiteral("mnuEditCopyColor=Copy Co&lor|Ctrl+Alt+C"),
                        QStringLiteral("mnuEditCopyColorAs=Copy Color &As|"),
                        QStringLiteral("mnuEditChooseColor=C&hoose Color...|Ctrl+Shift+C"),
                        QStringLiteral("mnuEditPickColor=Pic&k Color from Screen|Ctrl+Shift+P"),
@@ -356,6 +358,27 @@ void TestMainWindow::menus_haveCaptionsKeysAndShortcuts() {
                        QStringLiteral("mnuHelpGuide=Tintory &Guide|F1"),
                        QStringLiteral("mnuHelpAbout=&About |"),
                    }));
+}
+
+// Each key is one item's, and none takes a key that the text boxes answer for their text.
+void TestMainWindow::shortcuts_clashWithNone() {
+    FakeWindow window;
+    QList<QKeySequence> textKeys;
+    for (const QKeySequence::StandardKey key :
+         {QKeySequence::Copy, QKeySequence::Paste, QKeySequence::Cut, QKeySequence::SelectAll}) {
+        textKeys << QKeySequence::keyBindings(key);
+    }
+    QMap<QKeySequence, QString> owners;
+    QStringList clashes;
+    for (const QAction* item : window->findChildren<QAction*>()) {
+        for (const QKeySequence& key : item->shortcuts()) {
+            if (owners.contains(key) || textKeys.contains(key)) {
+                clashes << key.toString() + QLatin1Char(' ') + item->objectName();
+            }
+            owners.insert(key, item->objectName());
+        }
+    }
+    QCOMPARE(clashes, QStringList());
 }
 
 void TestMainWindow::controls_haveAccessibleNames() {

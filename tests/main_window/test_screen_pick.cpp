@@ -90,8 +90,8 @@ void TestScreenPick::availability_data() {
     QTest::addColumn<std::optional<uint>>("portal");
     QTest::addColumn<bool>("enabled");
     QTest::addColumn<QString>("tooltip");
-    const QString none = QStringLiteral("This desktop offers no color picker: it needs the desktop "
-                                        "portal's Screenshot interface, version 2 or later.");
+    const QString none =
+        QStringLiteral("Off: this desktop lets no program read colors from the screen.");
     // An item with no tooltip of its own answers its caption.
     const QString caption = QStringLiteral("Pick Color from Screen");
     QTest::newRow("a portal of version 2") << std::optional<uint>(2) << true << caption;
@@ -108,6 +108,15 @@ void TestScreenPick::availability() {
     PortalWindow f(bus_.address, portal, 5000);
     QTRY_COMPARE(f.item()->toolTip(), tooltip);
     QCOMPARE(f.item()->isEnabled(), enabled);
+    if (!enabled) {
+        // Its keys, pressed where the user works, say why it is off.
+        f.window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f.window.window.get()));
+        Click(*f.window, "tc");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_P,
+                        Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(StatusText(*f.window), tooltip);
+    }
 }
 
 void TestScreenPick::pick_data() {

@@ -416,6 +416,145 @@ private slots:
         QVERIFY2(cramped.isEmpty(), qPrintable(cramped.join(QStringLiteral(", "))));
     }
 
+    // Under the dark palettes, each as the desktop sets it: Fusion with a dark palette, and
+    // Adwaita-Dark with its own.
+    static void darkStyles_data() {
+        QTest::addColumn<QString>("style");
+        QTest::addColumn<bool>("ownPalette");
+        QTest::newRow("Fusion, dark palette") << QStringLiteral("Fusion") << false;
+        QTest::newRow("Adwaita-Dark") << QStringLiteral("Adwaita-Dark") << true;
+    }
+    static bool setDarkStyle() {
+        QFETCH(QString, style);
+        QFETCH(bool, ownPalette);
+        QStyle* chosen = QStyleFactory::create(style);
+        if (chosen == nullptr) {
+            return false;
+        }
+        QApplication::setStyle(chosen);
+        QApplication::setPalette(ownPalette ? chosen->standardPalette() : DarkPalette());
+        return true;
+    }
+
+    // The digits of the number boxes as the screen shows them, at scale 1: thin strokes smoothed
+    // at their edges, which read paler than their colour.
+    void numberBoxDigits_readAtAAAsDrawn_data() { darkStyles_data(); }
+    void numberBoxDigits_readAtAAAsDrawn() {
+        if (!setDarkStyle()) {
+            QSKIP("the style is not installed (scripts/setup.sh installs adwaita-qt6)");
+        }
+        FakeWindow main;
+        QImage image(main->size(), QImage::Format_ARGB32);
+        image.fill(Qt::transparent);
+        main->render(&image);
+        QStringList pale;
+        for (const char* name : {"txtRed", "txtGreen", "txtBlue"}) {
+            auto* box = Child<QLineEdit>(*main, name);
+            const std::optional<TextPlace> place = TextPlaceOf(box);
+            QVERIFY(place.has_value());
+            const double ratio =
+                InkContrast(image, place->rect.translated(box->mapTo(main.window.get(), QPoint())));
+            if (ratio < 4.5) {
+                pale << QStringLiteral("%1 %2:1")
+                            .arg(QString::fromLatin1(name))
+                            .arg(ratio, 0, 'f', 2);
+            }
+        }
+        QVERIFY2(pale.isEmpty(), qPrintable(pale.join(QStringLiteral(", "))));
+    }
+
+    // An empty option button or check box is seen against the window: some of its edge stands
+    // out from the window's colour at 3:1.
+    void indicators_standOutFromTheWindow_data() { darkStyles_data(); }
+    void indicators_standOutFromTheWindow() {
+        if (!setDarkStyle()) {
+            QSKIP("the style is not installed (scripts/setup.sh installs adwaita-qt6)");
+        }
+        FakeWindow main;
+        QImage image(main->size(), QImage::Format_ARGB32);
+        image.fill(Qt::transparent);
+        main->render(&image);
+        const Rgb window = RgbOf(main->palette().color(QPalette::Window));
+        QStringList unseen;
+        for (const char* name : {"lc", "ul"}) {
+            auto* button = Child<QAbstractButton>(*main, name);
+            QVERIFY(!button->isChecked());
+            QStyleOptionButton option;
+            option.initFrom(button);
+            const bool radio = qobject_cast<QRadioButton*>(button) != nullptr;
+            const QRect indicator = button->style()
+                                        ->subElementRect(radio ? QStyle::SE_RadioButtonIndicator
+                                                               : QStyle::SE_CheckBoxIndicator,
+                                                         &option, button)
+                                        .translated(button->mapTo(main.window.get(), QPoint()));
+            double best = 1.0;
+            for (int y = indicator.top(); y <= indicator.bottom(); ++y) {
+                for (int x = indicator.left(); x <= indicator.right(); ++x) {
+                    best = std::max(best, WcagRatio(At(image, {x, y}), window));
+                }
+            }
+            if (best < 3.0) {
+                unseen << QStringLiteral("%1 %2:1")
+                              .arg(QString::fromLatin1(name))
+                              .arg(best, 0, 'f', 2);
+            }
+        }
+        QVERIFY2(unseen.isEmpty(), qPrintable(unseen.join(QStringLiteral(", "))));
+    }
+
+    // The body tag's and the style sheet's boxes keep the line around them at every scale: at
+    // 1.5 a style's line falls between two device pixels and is lost.
+    void textAreas_keepTheirFrames_data() {
+        QTest::addColumn<qreal>("scale");
+        for (const qreal scale : {1.0, 1.25, 1.5, 2.0}) {
+            QTest::addRow("scale %g", scale) << scale;
+        }
+    }
+    void textAreas_keepTheirFrames() {
+        QFETCH(qreal, scale);
+        FakeWindow main;
+        QImage image(QSize(qCeil(main->width() * scale), qCeil(main->height() * scale)),
+                     QImage::Format_RGB32);
+        image.setDevicePixelRatio(scale);
+        image.fill(Qt::red);
+        main->render(&image);
+        const QColor window = main->palette().color(QPalette::Window);
+        QStringList lost;
+        for (const char* name : {"txtBody", "txtCSS"}) {
+            auto* area = Child<QWidget>(*main, name);
+            const QRect box(area->mapTo(main.window.get(), QPoint()), area->size());
+            const QColor base = area->palette().color(QPalette::Base);
+            // Across each edge at its middle, from outside the box to well inside it: some
+            // device pixel is neither the window's colour nor the box's own.
+            const int midX = int((box.left() + box.width() / 2) * scale);
+            const int midY = int((box.top() + box.height() / 2) * scale);
+            const struct {
+                const char* edge;
+                QPoint from;
+                QPoint step;
+            } edges[] = {
+                {"left", {int((box.left() - 1) * scale), midY}, {1, 0}},
+                {"right", {int((box.right() + 2) * scale), midY}, {-1, 0}},
+                {"top", {midX, int((box.top() - 1) * scale)}, {0, 1}},
+                {"bottom", {midX, int((box.bottom() + 2) * scale)}, {0, -1}},
+            };
+            for (const auto& edge : edges) {
+                bool seen = false;
+                QPoint at = edge.from;
+                for (int i = 0; i < int(4 * scale) && !seen; ++i, at += edge.step) {
+                    const QColor pixel = image.pixelColor(at);
+                    seen = pixel != window && pixel != base;
+                }
+                if (!seen) {
+                    lost << QStringLiteral("%1 %2").arg(QString::fromLatin1(name),
+                                                        QString::fromLatin1(edge.edge));
+                }
+            }
+        }
+        QVERIFY2(lost.isEmpty(),
+                 qPrintable(QStringLiteral("no frame: ") + lost.join(QStringLiteral(", "))));
+    }
+
     void slidersShowTrackThumbAndArrows_data() {
         QTest::addColumn<QString>("style");
         QTest::addColumn<bool>("dark");

@@ -7,6 +7,7 @@
 #include "shell/sys_info.h"
 #include "widgets/clickable_label.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -79,6 +80,8 @@ private slots:
     void about_texts_sameOnEveryOpening();
     void about_escapeAndEnter_close();
     void about_homePageLabel_opensBrowserAndStaysOpen();
+    void about_homePageLink_reachedByTab_opensOnEnter_data();
+    void about_homePageLink_reachedByTab_opensOnEnter();
     void about_longHomePage_elidedInTheMiddle_wholeInTipAndName();
     void about_opensModalFromHelpMenu();
 };
@@ -434,6 +437,45 @@ void TestShell::about_homePageLabel_opensBrowserAndStaysOpen() {
     QTest::mouseClick(Child<QWidget>(about, "Label1"), Qt::LeftButton);
     QCOMPARE(fakes.messages.shown.size(), 1);
     QVERIFY(about.isVisible());
+}
+
+void TestShell::about_homePageLink_reachedByTab_opensOnEnter_data() {
+    QTest::addColumn<int>("key");
+    QTest::newRow("Return") << int(Qt::Key_Return);
+    QTest::newRow("Space") << int(Qt::Key_Space);
+}
+
+// From OK, Tab goes to System Info and then to the address, which its key opens in the browser.
+void TestShell::about_homePageLink_reachedByTab_opensOnEnter() {
+    QFETCH(int, key);
+    FakeWindow window;
+    FakeServices& fakes = window.fakes;
+    FrmAbout about(fakes.services(), window.window.get());
+    about.show();
+    about.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&about));
+    QTRY_VERIFY(QApplication::focusWidget() != nullptr &&
+                QApplication::focusWidget()->window() == &about);
+    QStringList reached;
+    for (int tab = 0; tab < 3; ++tab) {
+        reached << QApplication::focusWidget()->objectName();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    QCOMPARE(reached, (QStringList{QStringLiteral("cmdOK"), QStringLiteral("cmdSysInfo"),
+                                   QStringLiteral("Label1")}));
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("cmdOK"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Label1"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+    QCOMPARE(fakes.desktop.opened, QList<QUrl>{QUrl(QStringLiteral("https://tintory.example/"))});
+    QVERIFY(about.isVisible());
+    // A screen reader is told it is a link, by its address, and can open it.
+    QAccessibleInterface* link =
+        QAccessible::queryAccessibleInterface(Child<QWidget>(about, "Label1"));
+    QCOMPARE(link->role(), QAccessible::Link);
+    QCOMPARE(link->text(QAccessible::Name), QStringLiteral("https://tintory.example/"));
+    link->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(fakes.desktop.opened.size(), 2);
 }
 
 void TestShell::about_longHomePage_elidedInTheMiddle_wholeInTipAndName() {
