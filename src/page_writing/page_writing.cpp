@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "page_writing/page_writing.h"
 
-#include "text/ascii_text.h"
 #include "colour/colour_forms.h"
 #include "page_reading/cascade/colour_value.h"
 #include "page_reading/css_syntax/css_syntax.h"
 #include "page_reading/html/html.h"
+#include "text/ascii_text.h"
 
 #include <algorithm>
 #include <set>
