@@ -121,12 +121,18 @@ QString OpenedStatus(const QString& fileName, const PageReading& reading) {
         for (const std::string& name : reading.sheetsRead) {
             names << Utf8(name);
         }
+        if (reading.moreSheetsRead > 0) {
+            names << QStringLiteral("%1 more").arg(reading.moreSheetsRead);
+        }
         text += QStringLiteral("; read ") + names.join(QStringLiteral(", "));
     }
     if (!reading.sheetsSkipped.empty()) {
         QStringList skipped;
         for (const page_reading::SkippedSheet& sheet : reading.sheetsSkipped) {
             skipped << QStringLiteral("%1 (%2)").arg(Utf8(sheet.name), Utf8(sheet.reason));
+        }
+        if (reading.moreSheetsSkipped > 0) {
+            skipped << QStringLiteral("%1 more").arg(reading.moreSheetsSkipped);
         }
         text += QStringLiteral("; not read: ") + skipped.join(QStringLiteral(", "));
     }

@@ -352,9 +352,9 @@ void TestOpenPage::open_refused_namesFileAndReason_changesNothing_data() {
     QTest::addColumn<QString>("reason");
     QTest::newRow("missing") << "gone.htm" << QByteArray("(none)") << "No such file or directory";
     QTest::newRow("a folder") << "pages.htm" << QByteArray("(folder)") << "It is a folder.";
-    QTest::newRow("a page one byte over 1 MiB")
+    QTest::newRow("a page one byte over 64 MiB")
         << "big.htm" << PageOfSize(qsizetype{page_reading::kMaxPageBytes} + 1)
-        << "It is larger than 1 MiB.";
+        << "It is larger than 64 MiB.";
     QTest::newRow("binary, with page colours in it")
         << "image.png"
         << QByteArray("\x89PNG\r\n\x1a\n") + QByteArray(3, '\0') + "\rIHDR<body text=red>"

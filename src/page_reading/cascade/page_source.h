@@ -13,8 +13,9 @@
 
 namespace tintory::page_reading {
 
-inline constexpr std::size_t kMaxSheetBytes = 1'048'576;
-inline constexpr std::size_t kMaxSheetsBytes = 4 * 1'048'576;
+inline constexpr std::size_t kMaxSheetBytes = 16 * 1'048'576;
+// Of all the sheet text a page makes the reader parse, each import of a sheet counted.
+inline constexpr std::size_t kMaxSheetsBytes = 64 * 1'048'576;
 inline constexpr std::size_t kMaxImportDepth = 8;
 
 // A linked sheet's file, read whole, or why it was not.

@@ -7,6 +7,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <map>
+#include <memory>
+#include <set>
 
 namespace tintory::page_reading {
 namespace {
@@ -119,44 +122,17 @@ bool IsNestingSelector(const ComponentValue& value) {
     return value.Is(TokenType::Delim) && value.token.value == "&";
 }
 
-// ":is(parent)", as selector values.
-css::ComponentValues IsOf(const css::ComponentValues& parent) {
-    ComponentValue colon;
-    colon.token.type = TokenType::Colon;
-    ComponentValue is;
-    is.kind = ComponentValue::Kind::Function;
-    is.token.type = TokenType::Function;
-    is.token.value = "is";
-    is.children = parent;
-    return {colon, is};
+bool HoldsNestingSelector(std::span<const ComponentValue> values) {
+    return std::any_of(values.begin(), values.end(), [](const ComponentValue& value) {
+        return IsNestingSelector(value) ||
+               (value.kind != ComponentValue::Kind::Token && HoldsNestingSelector(value.children));
+    });
 }
 
-// "&" replaced by :is(parent), in the values and the functions and blocks inside them.
-css::ComponentValues WithParent(std::span<const ComponentValue> values,
-                                const css::ComponentValues& parent, bool& found) {
-    css::ComponentValues out;
-    for (const ComponentValue& value : values) {
-        if (IsNestingSelector(value)) {
-            const css::ComponentValues is = IsOf(parent);
-            out.insert(out.end(), is.begin(), is.end());
-            found = true;
-        } else if (value.kind != ComponentValue::Kind::Token) {
-            ComponentValue copy;
-            copy.kind = value.kind;
-            copy.token = value.token;
-            copy.children = WithParent(value.children, parent, found);
-            out.push_back(std::move(copy));
-        } else {
-            out.push_back(value);
-        }
-    }
-    return out;
-}
-
-// CSS Nesting 1, 3: a nested rule's selectors as selectors of their own. Each holding "&" has
-// :is(parent) in its place; each without one is relative to the parent, as if "& " began it.
-css::ComponentValues NestedPrelude(const css::ComponentValues& parent,
-                                   std::span<const ComponentValue> nested) {
+// CSS Nesting 1, 3: a nested rule's selectors, each relative to the parent as if "& " began it
+// when it holds no "&" of its own. "&" stays as written: the selector parser matches it as
+// :is(parent) by reference, so that "& &" nested many levels does not double at each level.
+css::ComponentValues NestedPrelude(std::span<const ComponentValue> nested) {
     css::ComponentValues out;
     for (const std::span<const ComponentValue> part : css::SplitAtCommas(nested)) {
         if (!out.empty()) {
@@ -164,16 +140,17 @@ css::ComponentValues NestedPrelude(const css::ComponentValues& parent,
             comma.token.type = TokenType::Comma;
             out.push_back(std::move(comma));
         }
-        bool found = false;
-        css::ComponentValues replaced = WithParent(css::Trimmed(part), parent, found);
-        if (!found) {
-            css::ComponentValues is = IsOf(parent);
+        const std::span<const ComponentValue> trimmed = css::Trimmed(part);
+        if (!HoldsNestingSelector(trimmed)) {
+            ComponentValue nesting;
+            nesting.token.type = TokenType::Delim;
+            nesting.token.value = "&";
             ComponentValue blank;
             blank.token.type = TokenType::Whitespace;
-            is.push_back(std::move(blank));
-            replaced.insert(replaced.begin(), is.begin(), is.end());
+            out.push_back(std::move(nesting));
+            out.push_back(std::move(blank));
         }
-        out.insert(out.end(), replaced.begin(), replaced.end());
+        out.insert(out.end(), trimmed.begin(), trimmed.end());
     }
     return out;
 }
@@ -286,35 +263,53 @@ public:
             Skip(written, "linked files are not read here");
             return;
         }
-        SheetFile file = source_.files->Read(resolved.path, kMaxSheetBytes);
+        // Each file is read once however often the page imports it.
+        auto [cached, unread] = files_.try_emplace(resolved.path);
+        if (unread) {
+            SheetFile file = source_.files->Read(resolved.path, kMaxSheetBytes);
+            if (!file.failure && file.bytes.size() > kMaxSheetBytes) {
+                file.failure = "it is over 16 MiB";
+            }
+            if (!file.failure) {
+                file.bytes = html::Utf8(html::DecodePage(file.bytes));
+            }
+            cached->second = std::move(file);
+        }
+        const SheetFile& file = cached->second;
         if (file.failure) {
             Skip(written, *file.failure);
             return;
         }
-        if (file.bytes.size() > kMaxSheetBytes) {
-            Skip(written, "it is over 1 MiB");
+        // The same sheet again at the same place in the layers: its rules are those it gave
+        // before, which now come later in the order of appearance. Only the last of identical
+        // rules can win, so moving them is the same as adding them again.
+        const ExpansionKey key{resolved.path, layer, depth};
+        if (const auto before = expansions_.find(key); before != expansions_.end()) {
+            Reorder(before->second);
             return;
         }
-        if (total_ + file.bytes.size() > kMaxSheetsBytes) {
-            Skip(written, "the page's sheets are over 4 MiB together");
+        if (parsed_ + file.bytes.size() > kMaxSheetsBytes) {
+            Skip(written, "the page's sheets are over 64 MiB together");
             return;
         }
-        total_ += file.bytes.size();
-        out_.read.push_back(FileNameOf(resolved.path));
-        const std::string text = html::Utf8(html::DecodePage(file.bytes));
+        parsed_ += file.bytes.size();
+        Read(FileNameOf(resolved.path));
         chain_.push_back(resolved.path);
         const std::size_t slash = resolved.path.find_last_of('/');
-        Sheet(text, resolved.path.substr(0, slash == std::string::npos ? 0 : slash), depth, layer);
+        const std::size_t first = out_.rules.size();
+        Sheet(file.bytes, resolved.path.substr(0, slash == std::string::npos ? 0 : slash), depth,
+              layer);
+        expansions_[key] = {first, out_.rules.size(), order_};
         chain_.pop_back();
     }
 
     void Given(const std::string& bytes, const std::string& name, const std::string& folder) {
         if (bytes.size() > kMaxSheetBytes) {
-            Skip(name, "it is over 1 MiB");
+            Skip(name, "it is over 16 MiB");
             return;
         }
-        total_ += bytes.size();
-        out_.read.push_back(name);
+        parsed_ += bytes.size();
+        Read(name);
         chain_.push_back(folder + "/" + name);
         Sheet(html::Utf8(html::DecodePage(bytes)), folder, 1, 0);
         chain_.pop_back();
@@ -323,8 +318,69 @@ public:
     void Finish() { out_.layerRanks = layers_.Ranks(); }
 
 private:
+    struct ExpansionKey {
+        std::string path;
+        std::size_t layer = 0;
+        std::size_t depth = 0;
+        auto operator<=>(const ExpansionKey&) const = default;
+    };
+    struct Expansion {
+        std::size_t first = 0; // the rules it added, by index
+        std::size_t end = 0;
+        std::size_t placedUntil = 0; // the next order after its rules when they were placed
+    };
+
+    // A name as the status line shows it: at most kLongestSheetName characters.
+    static std::string Shown(const std::string& name) {
+        if (name.size() <= kLongestSheetName) {
+            return name;
+        }
+        std::size_t cut = kLongestSheetName;
+        while (cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80) {
+            --cut; // not inside a character
+        }
+        return name.substr(0, cut) + "\u2026";
+    }
+
     void Skip(const std::string& name, const std::string& reason) {
-        out_.skipped.push_back({name, reason});
+        const SkippedSheet sheet{Shown(name), reason};
+        if (!skippedSeen_.insert({sheet.name, sheet.reason}).second) {
+            return;
+        }
+        if (out_.skipped.size() < kMostNamedSheets) {
+            out_.skipped.push_back(sheet);
+        } else {
+            ++out_.moreSkipped;
+        }
+    }
+
+    void Read(const std::string& name) {
+        if (!readSeen_.insert(name).second) {
+            return;
+        }
+        if (out_.read.size() < kMostNamedSheets) {
+            out_.read.push_back(Shown(name));
+        } else {
+            ++out_.moreRead;
+        }
+    }
+
+    // The rules of an expansion, moved after every rule so far in their own order.
+    void Reorder(Expansion& expansion) {
+        if (expansion.placedUntil == order_) {
+            return; // nothing came after them: they are the last already
+        }
+        std::vector<std::size_t> rules(expansion.end - expansion.first);
+        for (std::size_t i = 0; i < rules.size(); ++i) {
+            rules[i] = expansion.first + i;
+        }
+        std::sort(rules.begin(), rules.end(), [this](std::size_t a, std::size_t b) {
+            return out_.rules[a].order < out_.rules[b].order;
+        });
+        for (const std::size_t rule : rules) {
+            out_.rules[rule].order = order_++;
+        }
+        expansion.placedUntil = order_;
     }
 
     void LayerStatement(const css::Rule& rule, std::size_t layer) {
@@ -400,11 +456,9 @@ private:
 
     // A style rule and the rules nested in it (CSS Nesting 1), each run of declarations a rule
     // of its own in the order they stand.
-    void StyleRuleOf(const css::ComponentValues& prelude, std::span<const ComponentValue> block,
-                     std::size_t layer, std::size_t depth) {
-        std::optional<std::vector<selectors::ComplexSelector>> list =
-            selectors::ParseSelectorList(prelude);
-        if (!list || depth > kDeepestNesting) {
+    void StyleRuleOf(const std::shared_ptr<const std::vector<selectors::ComplexSelector>>& list,
+                     std::span<const ComponentValue> block, std::size_t layer, std::size_t depth) {
+        if (depth > kDeepestNesting) {
             return;
         }
         for (const css::BlockItem& item : css::ParseBlockContents(block)) {
@@ -413,15 +467,20 @@ private:
                 style.selectors = *list;
                 style.declarations = DeclaredValues(item.declarations, source_.readColour);
                 style.layer = layer;
-                style.order = out_.rules.size();
+                style.order = order_;
                 if (!style.declarations.empty()) {
+                    ++order_;
                     out_.rules.push_back(std::move(style));
                 }
             } else if (!item.rule.atRule) {
-                StyleRuleOf(NestedPrelude(prelude, item.rule.prelude), item.rule.block, layer,
-                            depth + 1);
+                if (auto nested =
+                        selectors::ParseSelectorList(NestedPrelude(item.rule.prelude), list)) {
+                    StyleRuleOf(std::make_shared<const std::vector<selectors::ComplexSelector>>(
+                                    std::move(*nested)),
+                                item.rule.block, layer, depth + 1);
+                }
             } else if (const std::optional<std::size_t> inner = GroupLayer(item.rule, layer)) {
-                StyleRuleOf(prelude, item.rule.block, *inner, depth + 1);
+                StyleRuleOf(list, item.rule.block, *inner, depth + 1);
             }
         }
     }
@@ -453,7 +512,11 @@ private:
 
     void Rule(const css::Rule& rule, std::size_t layer) {
         if (!rule.atRule) {
-            StyleRuleOf(rule.prelude, rule.block, layer, 0);
+            if (auto list = selectors::ParseSelectorList(rule.prelude)) {
+                StyleRuleOf(std::make_shared<const std::vector<selectors::ComplexSelector>>(
+                                std::move(*list)),
+                            rule.block, layer, 0);
+            }
             return;
         }
         const std::string name = Lowered(rule.name);
@@ -479,7 +542,12 @@ private:
     GatheredSheets& out_;
     Layers layers_;
     std::vector<std::string> chain_;
-    std::size_t total_ = 0;
+    std::size_t parsed_ = 0;
+    std::size_t order_ = 0;
+    std::map<std::string, SheetFile> files_;
+    std::map<ExpansionKey, Expansion> expansions_;
+    std::set<std::pair<std::string, std::string>> skippedSeen_;
+    std::set<std::string> readSeen_;
 };
 
 // The HTML standard, 4.2.4 and 4.2.6: a link that is a style sheet of the page, and a style
