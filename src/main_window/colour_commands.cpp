@@ -10,6 +10,7 @@
 #include "main_window/text_area.h"
 #include "model/colour_text.h"
 #include "model/modern_css.h"
+#include "model/palette_state.h"
 #include "platform/dialogs.h"
 
 #include <QAction>
@@ -47,21 +48,6 @@ std::optional<QString> WhyNoPageColour(const QString& text, const CssColourReadi
     return std::nullopt;
 }
 
-// The palette and hover style as the window holds them.
-PagePalette PaletteOf(const ColourModel& model, const HoverStyle& style) {
-    PagePalette palette;
-    for (const Target target : kAllTargets) {
-        palette.colours[TargetIndex(target)] = ColourOf(model, target);
-    }
-    for (const DecorationInfo& decoration : kDecorations) {
-        palette.decorations.*decoration.chosen = !(style.*decoration.field).empty();
-    }
-    if (style.fontweight.starts_with(kFontWeightPrefix)) {
-        palette.weight = style.fontweight.substr(kFontWeightPrefix.size());
-    }
-    return palette;
-}
-
 } // namespace
 
 // One item a form of the colour forms' table (mnuEditCopyColorAsHex, ...AsRgb, ...), captioned
@@ -84,8 +70,7 @@ void FrmMain::onCopyCss() {
 }
 
 void FrmMain::onCopyModernCss() {
-    services_.clipboard->setPlainText(
-        QString::fromStdString(ModernCssText(PaletteOf(model_, style_))));
+    services_.clipboard->setPlainText(QString::fromStdString(ModernCssText(document_.palette())));
 }
 
 void FrmMain::onPasteColor() {
@@ -104,22 +89,20 @@ void FrmMain::onPasteColor() {
         ShowStatus(QStringLiteral("The clipboard holds no color."));
         return;
     }
-    // Through the sliders, so that everything follows as if the user had moved them.
-    const Rgb colour{reading.colour.red, reading.colour.green, reading.colour.blue};
-    runAsOneStep([this, target, &colour] { setTargetColour(*target, colour); });
+    setTargetColour(*target, {reading.colour.red, reading.colour.green, reading.colour.blue});
 }
 
 void FrmMain::onCopyColor() {
     if (const std::optional<Target> target = colourFrame_->selectedTarget()) {
         services_.clipboard->setPlainText(
-            QString::fromStdString(HexColourText(ColourOf(model_, *target))));
+            QString::fromStdString(HexColourText(ColourOf(document_.colours(), *target))));
     }
 }
 
 void FrmMain::onCopyColorAs(ColourForm form) {
     if (const std::optional<Target> target = colourFrame_->selectedTarget()) {
         services_.clipboard->setPlainText(
-            QString::fromStdString(ColourFormText(form, ColourOf(model_, *target))));
+            QString::fromStdString(ColourFormText(form, ColourOf(document_.colours(), *target))));
     }
 }
 
@@ -128,7 +111,7 @@ void FrmMain::onChooseColor() {
     if (!target) {
         return;
     }
-    const Rgb current = ColourOf(model_, *target);
+    const Rgb current = ColourOf(document_.colours(), *target);
     const std::optional<QColor> chosen =
         services_.colourDialog->ask(this, QColor(current.red, current.green, current.blue));
     if (!chosen || !chosen->isValid()) {
@@ -137,7 +120,7 @@ void FrmMain::onChooseColor() {
     const QColor rgb = chosen->toRgb();
     const Rgb colour{static_cast<ChannelValue>(rgb.red()), static_cast<ChannelValue>(rgb.green()),
                      static_cast<ChannelValue>(rgb.blue())};
-    runAsOneStep([this, &target, &colour] { setTargetColour(*target, colour); });
+    setTargetColour(*target, colour);
 }
 
 } // namespace tintory

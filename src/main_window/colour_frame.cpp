@@ -5,15 +5,19 @@
 #include "main_window/control_table.h"
 #include "main_window/design.h"
 #include "main_window/indicator_style.h"
+#include "main_window/palette_document.h"
 #include "model/number_text.h"
 #include "widgets/legible_text.h"
 #include "widgets/qt_colour.h"
 
+#include <QApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QRadioButton>
+
+#include <utility>
 
 namespace tintory {
 namespace {
@@ -52,8 +56,8 @@ QColor BoxTextColour(BoxText text, const QPalette& palette) {
 
 } // namespace
 
-ColourFrame::ColourFrame(ColourModel& model, QWidget* parent)
-    : EtchedFrame(QStringLiteral("Color Change:"), parent), model_(model) {
+ColourFrame::ColourFrame(PaletteDocument& document, QWidget* parent)
+    : EtchedFrame(QStringLiteral("Color Change:"), parent), document_(document) {
     setObjectName(QStringLiteral("Frame1"));
     createControls();
     wireControls();
@@ -133,6 +137,22 @@ void ColourFrame::wireControls() {
         // textChanged, not textEdited: the slider handler's own writes must run it too.
         connect(numberBoxes_[Index(channel)], &QLineEdit::textChanged, this,
                 [this, channel] { onNumberBoxChanged(channel); });
+        // Sent for typing only, and before the box's own handler runs on the new text.
+        const QLineEdit* box = numberBoxes_[Index(channel)];
+        connect(box, &QLineEdit::textEdited, this, [this, box] { onTyped(box); });
+    }
+    // The typing in one box is one step of the history until the focus leaves the box.
+    connect(qApp, &QApplication::focusChanged, this, [this](const QWidget* old) {
+        if (old == typingIn_) {
+            typingIn_ = nullptr;
+        }
+    });
+}
+
+void ColourFrame::onTyped(const QLineEdit* box) {
+    if (typingIn_ != box) {
+        typingIn_ = box;
+        typingKey_ = nextTypingKey_++;
     }
 }
 
@@ -147,15 +167,26 @@ Rgb ColourFrame::sliderColour() const {
     return {at(Channel::Red), at(Channel::Green), at(Channel::Blue)};
 }
 
-void ColourFrame::moveSliders(const Rgb& colour) {
-    sliders_[Index(Channel::Red)]->setValue(colour.red);
-    sliders_[Index(Channel::Green)]->setValue(colour.green);
-    sliders_[Index(Channel::Blue)]->setValue(colour.blue);
+void ColourFrame::showTarget(Target target, const std::optional<Rgb>& colour) {
+    const bool wasShowing = std::exchange(showing_, true);
+    targetButtons_[TargetIndex(target)]->setChecked(true);
+    selected_ = target;
+    if (colour) {
+        for (const Channel channel : kAllChannels) {
+            const ChannelValue value = channel == Channel::Red     ? colour->red
+                                       : channel == Channel::Green ? colour->green
+                                                                   : colour->blue;
+            sliders_[Index(channel)]->setValue(value);
+            // The box in the slider handler's own digits, as after any move of the slider.
+            numberBoxes_[Index(channel)]->setText(QString::number(value));
+        }
+    }
+    showing_ = wasShowing;
 }
 
 void ColourFrame::paintSwatches() {
     for (Target target : kAllTargets) {
-        const QColor colour = ToQColor(ColourOf(model_, target));
+        const QColor colour = ToQColor(ColourOf(document_.colours(), target));
         if (target == Target::Background) {
             SetPaletteColour(lbbc_, QPalette::Window, colour);
         } else {
@@ -177,24 +208,38 @@ QList<QWidget*> ColourFrame::channelControls() const {
 void ColourFrame::onTargetSelected(Target target) {
     // Selected before the sliders move, so that their handlers store into this target.
     selected_ = target;
+    if (showing_) {
+        return;
+    }
+    // The values the sliders store back are unchanged: no step of the history.
+    PaletteDocument::HandEdit edit = document_.handEdit();
     emit statusText(Latin1(ControlOf(target).status));
     // Red, then blue, then green; each change runs that slider's handler before the next.
     for (Channel channel : {Channel::Red, Channel::Blue, Channel::Green}) {
-        sliders_[Index(channel)]->setValue(ChannelOf(model_, target, channel));
+        sliders_[Index(channel)]->setValue(ChannelOf(document_.colours(), target, channel));
     }
 }
 
 void ColourFrame::onSliderChanged(Channel channel) {
+    if (showing_) {
+        return;
+    }
+    PaletteDocument::HandEdit edit = document_.handEdit();
     const int value = sliders_[Index(channel)]->value();
     numberBoxes_[Index(channel)]->setText(QString::number(value));
     if (selected_) {
-        SetChannel(model_, *selected_, channel, static_cast<ChannelValue>(value));
+        SetChannel(edit.state().colours, *selected_, channel, static_cast<ChannelValue>(value));
     }
-    emit edited();
+    edit.notify();
 }
 
 void ColourFrame::onNumberBoxChanged(Channel channel) {
+    if (showing_) {
+        return;
+    }
     QLineEdit* box = numberBoxes_[Index(channel)];
+    // Typing into one box joins the steps it makes; the box set by its slider joins the slider's.
+    PaletteDocument::HandEdit edit = document_.handEdit(typingIn_ == box ? typingKey_ : 0);
     if (box->text().isEmpty()) {
         box->setText(QStringLiteral("0"));
     }

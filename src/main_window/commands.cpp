@@ -121,7 +121,7 @@ void FrmMain::createMenus() {
 void FrmMain::onContrastCheck() {
     if (contrastWindow_.isNull()) {
         // It places itself beside this window as it is first shown.
-        contrastWindow_ = new FrmContrast(*this, this);
+        contrastWindow_ = new FrmContrast(document_, historyActions(), this);
     }
     contrastWindow_->show();
     contrastWindow_->raise();

@@ -2,9 +2,9 @@
 #include "main_window/frm_contrast.h"
 
 #include "colour/apca.h"
-#include "colour/contrast_fix.h"
 #include "main_window/control_table.h"
 #include "main_window/design.h"
+#include "main_window/palette_document.h"
 #include "model/colour_text.h"
 #include "widgets/centring.h"
 #include "widgets/qt_colour.h"
@@ -37,18 +37,6 @@ QAccessibleInterface* ContrastWindowAccessible(const QString&, QObject* object) 
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
     }
     return nullptr;
-}
-
-// The palette's colours as the view shows them.
-ColourModel SeenAs(const ColourModel& model, Vision vision) {
-    ColourModel seen;
-    for (const TargetInfo& target : kTargets) {
-        const Rgb colour = SimulateVision(vision, ColourOf(model, target.target));
-        seen.*target.fields[static_cast<std::size_t>(Channel::Red)] = colour.red;
-        seen.*target.fields[static_cast<std::size_t>(Channel::Green)] = colour.green;
-        seen.*target.fields[static_cast<std::size_t>(Channel::Blue)] = colour.blue;
-    }
-    return seen;
 }
 
 // Only a text that changed is set, so that an edit which leaves a cell as it was costs neither a
@@ -118,8 +106,8 @@ QPoint PlaceBeside(const QRect& owner, const QSize& size, const QRect& available
     return best;
 }
 
-FrmContrast::FrmContrast(ColourEditor& editor, QWidget* owner)
-    : QWidget(owner, Qt::Window), editor_(editor) {
+FrmContrast::FrmContrast(PaletteDocument& document, const QList<QAction*>& history, QWidget* owner)
+    : QWidget(owner, Qt::Window), document_(document) {
     static const bool accessibleInstalled = [] {
         QAccessible::installFactory(&ContrastWindowAccessible);
         return true;
@@ -166,7 +154,7 @@ FrmContrast::FrmContrast(ColourEditor& editor, QWidget* owner)
 
     // The main window's Undo and Redo, with their keys and their enabled state: the report's own
     // controls take no text, so the keys mean what they mean there.
-    addActions(editor_.historyActions());
+    addActions(history);
 
     refresh();
     fitToScreen();
@@ -402,7 +390,7 @@ void FrmContrast::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     // Shown again (also restored from the task bar): follow the edits, from the current palette.
     if (!following_) {
-        following_ = editor_.onRegenerated(this, [this] { onEdited(); });
+        following_ = connect(&document_, &PaletteDocument::changed, this, &FrmContrast::onEdited);
     }
     refresh();
 }
@@ -422,12 +410,12 @@ Vision FrmContrast::vision() const {
 }
 
 ContrastReport FrmContrast::reportAsSeen() const {
-    return CheckContrast(SeenAs(editor_.colourModel(), vision()), editor_.hoverStyle());
+    return CheckContrast(SeenAs(document_.colours(), vision()), document_.style());
 }
 
 void FrmContrast::refresh() {
-    const ColourModel seen = SeenAs(editor_.colourModel(), vision());
-    const ContrastReport report = CheckContrast(seen, editor_.hoverStyle());
+    const ColourModel seen = SeenAs(document_.colours(), vision());
+    const ContrastReport report = CheckContrast(seen, document_.style());
     const Rgb background = ColourOf(seen, Target::Background);
     bool anyFailing = false;
     for (int row = 0; row < kRows; ++row) {
@@ -469,89 +457,44 @@ void FrmContrast::onEdited() {
     refresh();
 }
 
-// The fix changes the row's first colour (never the Background, on which five rows depend) to
-// the nearest lightness at which every row that colour is in passes AA, else at which the row
-// passes alone. With a colour-vision view chosen, the buttons are those of the rows failing for
-// that reader, and a fix passes both for normal vision and for the view; where nothing passes
-// the row for both, it passes for normal vision and says so.
-std::optional<FrmContrast::Applied> FrmContrast::fixRow(int row) {
-    const ColourModel& model = editor_.colourModel();
-    const ContrastReport report = CheckContrast(model, editor_.hoverStyle());
-    const ContrastRow& asked = report.rows[row];
-    const Target target = asked.first;
-    const auto colourOf = [&model](Target of) { return ColourOf(model, of); };
-
-    std::vector<ContrastNeed> others;
-    std::vector<int> otherRows;
-    for (int other = 0; other < kRows; ++other) {
-        const ContrastRow& line = report.rows[other];
-        if (other != row && (line.first == target || line.second == target)) {
-            others.push_back({colourOf(line.first == target ? line.second : line.first), line.aa});
-            otherRows.push_back(other);
-        }
-    }
-    const ContrastNeed need{colourOf(asked.second), asked.aa};
-    std::optional<ContrastFix> fix = FixContrast(colourOf(target), need, others, vision());
-    bool normalOnly = false;
-    if (!fix && vision() != Vision::Normal) {
-        fix = FixContrast(colourOf(target), need, others);
-        normalOnly = true;
-    }
-    // AA always has a fix for normal vision: black or white reaches 4.58:1 against any colour.
-    if (!fix) {
-        return std::nullopt;
-    }
-    Applied applied{row, fix->colour, {}, normalOnly};
-    for (const std::size_t failing : fix->failing) {
-        applied.leftFailing.push_back(otherRows[failing]);
-    }
-    editor_.setTargetColour(target, applied.colour);
-    return applied;
-}
-
+// Each fix is the model's choice (model/contrast_fixes.h), made as one change of the document
+// that ends with the last fixed colour's target selected in the main window.
 void FrmContrast::onFix(int row) {
-    std::vector<Applied> applied;
-    fixing_ = true;
-    editor_.runAsOneStep([&] {
-        if (const std::optional<Applied> fixed = fixRow(row)) {
-            applied.push_back(*fixed);
-        }
-    });
-    fixing_ = false;
-    tellFixes(applied);
+    const std::optional<PlannedFix> fix =
+        PlanFix(document_.colours(), document_.style(), static_cast<std::size_t>(row), vision());
+    if (!fix) {
+        tellFixes({});
+        return;
+    }
+    ColourModel colours = document_.colours();
+    SetChannel(colours, fix->target, Channel::Red, fix->colour.red);
+    SetChannel(colours, fix->target, Channel::Green, fix->colour.green);
+    SetChannel(colours, fix->target, Channel::Blue, fix->colour.blue);
+    applyFixes({*fix}, colours);
 }
 
-// In table order, each row judged after the fixes before it, which may have made it pass. A
-// colour is fixed once: its first failing row's fix already looked for a lightness that passes
-// all its rows, and where there is none that row has the say, not a later one.
 void FrmContrast::onFixAll() {
-    std::vector<Applied> applied;
-    fixing_ = true;
-    editor_.runAsOneStep([&] {
-        std::array<bool, kTargets.size()> fixed{};
-        for (int row = 0; row < kRows; ++row) {
-            const ContrastRow line = reportAsSeen().rows[row];
-            if (line.passesAA() || fixed[TargetIndex(line.first)]) {
-                continue;
-            }
-            fixed[TargetIndex(line.first)] = true;
-            if (const std::optional<Applied> done = fixRow(row)) {
-                applied.push_back(*done);
-            }
-        }
-    });
-    fixing_ = false;
-    tellFixes(applied);
+    const FixPlan plan = PlanFixAll(document_.colours(), document_.style(), vision());
+    applyFixes(plan.fixes, plan.colours);
+}
+
+void FrmContrast::applyFixes(const std::vector<PlannedFix>& fixes, const ColourModel& colours) {
+    if (!fixes.empty()) {
+        fixing_ = true;
+        document_.change({colours, document_.style()}, {.select = fixes.back().target});
+        fixing_ = false;
+    }
+    tellFixes(fixes);
 }
 
 // "Link Color is now #D200D1. Link against Text still fails: no lightness of Link Color passes
 // it together with Link on Background."
-void FrmContrast::tellFixes(const std::vector<Applied>& applied) {
-    const ContrastReport normal = CheckContrast(editor_.colourModel(), editor_.hoverStyle());
+void FrmContrast::tellFixes(const std::vector<PlannedFix>& applied) {
+    const ContrastReport normal = CheckContrast(document_.colours(), document_.style());
     const ContrastReport seen = reportAsSeen();
-    const auto pair = [&normal](int row) { return FromUtf8(normal.rows[row].pair); };
+    const auto pair = [&normal](std::size_t row) { return FromUtf8(normal.rows[row].pair); };
     QStringList sentences;
-    for (const Applied& fix : applied) {
+    for (const PlannedFix& fix : applied) {
         const QString caption = Latin1(ControlOf(normal.rows[fix.row].first).caption);
         sentences
             << QStringLiteral("%1 is now %2.").arg(caption, FromUtf8(HexColourText(fix.colour)));
@@ -560,7 +503,7 @@ void FrmContrast::tellFixes(const std::vector<Applied>& applied) {
                              .arg(pair(fix.row), cbViewAs_->currentText());
         }
         QStringList left;
-        for (const int row : fix.leftFailing) {
+        for (const std::size_t row : fix.leftFailing) {
             if (!normal.rows[row].passesAA() || !seen.rows[row].passesAA()) {
                 left << pair(row);
             }

@@ -4,7 +4,9 @@
 // The contrast check: every pair of page colours that matters, with its contrast ratio, a
 // verdict in words and, for text on the background, the APCA contrast of the WCAG 3 drafts; a
 // Fix for each pair that fails AA, and the palette as readers with a colour-vision deficiency see
-// it. Kept current as the main window's texts are made anew, but only while it is shown. Drawn
+// it. A view of the palette document (main_window/palette_document.h): kept current as the
+// document changes, but only while it is shown; its fixes are changes of the document, each
+// Fix and each Fix All one step of the history, chosen by the model (model/contrast_fixes.h). Drawn
 // in the system's colours, whatever the page's are, so that a bad palette cannot hide the report;
 // only the sample shows the page colours.
 //
@@ -14,15 +16,17 @@
 // of the main window answer their keys here too.
 
 #include "colour/colour_vision.h"
-#include "main_window/colour_editor.h"
 #include "model/contrast.h"
+#include "model/contrast_fixes.h"
 
+#include <QList>
 #include <QWidget>
 
 #include <array>
 #include <optional>
 #include <vector>
 
+class QAction;
 class QComboBox;
 class QFrame;
 class QLabel;
@@ -31,6 +35,8 @@ class QScrollArea;
 class QVBoxLayout;
 
 namespace tintory {
+
+class PaletteDocument;
 
 // Where a window whose frame has the given size goes beside the owner's frame, within the
 // screen's available area: its frame's top left. On the right, else the left, else below, else
@@ -41,8 +47,9 @@ QPoint PlaceBeside(const QRect& owner, const QSize& size, const QRect& available
 class FrmContrast : public QWidget {
     Q_OBJECT
 public:
-    // A window of the owner's, which is the editor it reports on.
-    FrmContrast(ColourEditor& editor, QWidget* owner);
+    // A window of the owner's, reporting on the owner's document. The owner's Undo and Redo
+    // items answer their keys here too.
+    FrmContrast(PaletteDocument& document, const QList<QAction*>& history, QWidget* owner);
 
     // The report made anew from the main window's palette, as the chosen view shows it.
     void refresh();
@@ -66,14 +73,6 @@ private:
         QPushButton* fix = nullptr;
     };
 
-    // What one fix did, for the sentence under the table.
-    struct Applied {
-        int row;
-        Rgb colour;
-        std::vector<int> leftFailing; // rows of the colour that no lightness passes with the row
-        bool normalOnly;              // nothing passes the row for the chosen view as well
-    };
-
     void createViewList();
     void createTable();
     void createFixAll();
@@ -92,10 +91,10 @@ private:
     ContrastReport reportAsSeen() const;
     void onFix(int row);
     void onFixAll();
-    std::optional<Applied> fixRow(int row);
-    void tellFixes(const std::vector<Applied>& applied);
+    void applyFixes(const std::vector<PlannedFix>& fixes, const ColourModel& colours);
+    void tellFixes(const std::vector<PlannedFix>& applied);
 
-    ColourEditor& editor_;
+    PaletteDocument& document_;
     QWidget* content_ = nullptr; // what the scroll area shows: all but the Close button
     QScrollArea* scroll_ = nullptr;
     QVBoxLayout* layout_ = nullptr;

@@ -2,6 +2,7 @@
 #include "main_window/frm_main.h"
 
 #include "main_window/colour_frame.h"
+#include "main_window/control_table.h"
 #include "main_window/design.h"
 #include "main_window/edit_history.h"
 #include "main_window/page_commands.h"
@@ -10,7 +11,7 @@
 #include "main_window/style_frame.h"
 #include "main_window/text_area.h"
 #include "model/body_tag.h"
-#include "model/page_palette.h"
+#include "model/palette_state.h"
 #include "platform/app_texts.h"
 #include "widgets/fonts.h"
 #include "widgets/twips.h"
@@ -45,8 +46,7 @@ FrmMain::FrmMain(const Services& services, QWidget* parent)
     createFrames(client);
     createTextAreas(client);
     // Before the menus, whose File items run its commands.
-    pageCommands_ =
-        new PageCommands({*this, *colourFrame_, *styleFrame_, *txtBody_, *txtCSS_}, services_);
+    pageCommands_ = new PageCommands({*this, *txtBody_, *txtCSS_}, services_);
     createMenus();
     createStatusBar();
     setTabOrderOfControls();
@@ -56,11 +56,9 @@ FrmMain::FrmMain(const Services& services, QWidget* parent)
 
     onLoad();
     // The loaded window is where the history starts.
-    history_ = new EditHistory(*this,
-                               {.sliders = colourFrame_->sliders(),
-                                .numberBoxes = colourFrame_->numberBoxes(),
-                                .decorationBoxes = styleFrame_->decorationBoxes(),
-                                .weightList = styleFrame_->weightList(),
+    document_.history().clear();
+    history_ = new EditHistory(document_.history(),
+                               {.numberBoxes = colourFrame_->numberBoxes(),
                                 .styleText = txtCSS_,
                                 .undo = mnuEditUndo_,
                                 .redo = mnuEditRedo_},
@@ -76,9 +74,9 @@ FrmMain::FrmMain(const Services& services, QWidget* parent)
 FrmMain::~FrmMain() = default;
 
 void FrmMain::createFrames(QWidget* client) {
-    colourFrame_ = new ColourFrame(model_, client);
+    colourFrame_ = new ColourFrame(document_, client);
     PlaceAt(colourFrame_, {0, 240, 3495, 2895});
-    styleFrame_ = new StyleFrame(style_, client);
+    styleFrame_ = new StyleFrame(document_, client);
     PlaceAt(styleFrame_, {3480, 240, 3255, 2535});
 }
 
@@ -134,12 +132,11 @@ void FrmMain::holdFixedSize() {
 void FrmMain::wireFrames() {
     // Direct connections: each runs inside the handler that emitted it, in the nested order.
     connect(colourFrame_, &ColourFrame::statusText, this, &FrmMain::ShowStatus);
-    connect(colourFrame_, &ColourFrame::edited, this, [this] {
-        PaintSwatches();
-        BuildBodyTag();
-    });
     connect(styleFrame_, &StyleFrame::statusText, this, &FrmMain::ShowStatus);
-    connect(styleFrame_, &StyleFrame::edited, this, &FrmMain::BuildBodyTag);
+    // Connected before any other view of the document (the contrast window), so that the texts
+    // are made before the others look.
+    connect(&document_, &PaletteDocument::changed, this, &FrmMain::onDocumentChanged);
+    document_.setSelectionSource([this] { return colourFrame_->selectedTarget(); });
 }
 
 void FrmMain::onLoad() {
@@ -153,13 +150,71 @@ void FrmMain::ResetDefaults() {
 
     styleFrame_->fillWeights();
 
-    // Runs the Text target's handler when another target was selected, which moves the sliders
-    // to the Text target's channels as they are before the reset below.
-    colourFrame_->selectTarget(Target::Text);
+    // Selects the Text target; when another target was selected, the sliders move to the Text
+    // target's channels as they are before the reset. Then the defaults, the swatches and the
+    // texts, in one change.
+    document_.change(WithDefaultColours(document_.state()),
+                     {.select = Target::Text, .reset = true});
+}
 
-    ResetToDefaults(model_);
+void FrmMain::onDocumentChanged(const PaletteChange& change) {
+    if (change.origin != PaletteChange::Origin::Hand) {
+        showDocument(change);
+    }
     PaintSwatches();
     BuildBodyTag();
+}
+
+// What the controls show after a command or a step of the history: what they show after the
+// same change made with the user's hand on them, every cascade included.
+void FrmMain::showDocument(const PaletteChange& change) {
+    const bool command = change.origin == PaletteChange::Origin::Command;
+    const std::optional<Target> shown = colourFrame_->selectedTarget();
+    // A step of the history shows the target whose colour it brings back; one of the style alone
+    // leaves the target and the sliders be. A command shows its own target, else the selected.
+    const std::optional<Target> select = command && !change.select ? shown : change.select;
+    if (select) {
+        // Selecting a target shows its status text; so does selecting it afresh, as a command
+        // does where the sliders do not show its colour, and as setting several colours does.
+        const Rgb sliders = colourFrame_->sliderColour();
+        const bool announced =
+            select != shown ||
+            (!change.reset &&
+             (sliders != ColourOf(change.before->colours, *select) || change.targetsChanged() > 1));
+        std::optional<Rgb> onSliders = ColourOf(document_.colours(), *select);
+        if (change.reset) {
+            // File > New: only selecting the Text target moves the sliders, to its old colour.
+            onSliders = select != shown ? std::optional(ColourOf(change.before->colours, *select))
+                                        : std::nullopt;
+        }
+        colourFrame_->showTarget(*select, onSliders);
+        if (announced) {
+            ShowStatus(Latin1(ControlOf(*select).status));
+        }
+    }
+    if (change.style) {
+        styleFrame_->showStyle(document_.style());
+        if (change.origin != PaletteChange::Origin::Command) {
+            // Taking a style back or forth ticks its boxes, the ones to untick first: the status
+            // line ends on the keyword of the last ticked, else empty where any was unticked.
+            std::optional<QString> status;
+            for (const DecorationInfo& decoration : kDecorations) {
+                if (IsOn(change.before->style, decoration.decoration) !=
+                    IsOn(document_.style(), decoration.decoration)) {
+                    status = QString();
+                }
+            }
+            for (const DecorationInfo& decoration : kDecorations) {
+                if (!IsOn(change.before->style, decoration.decoration) &&
+                    IsOn(document_.style(), decoration.decoration)) {
+                    status = Latin1(decoration.keyword);
+                }
+            }
+            if (status) {
+                ShowStatus(*status);
+            }
+        }
+    }
 }
 
 void FrmMain::PaintSwatches() {
@@ -167,56 +222,26 @@ void FrmMain::PaintSwatches() {
 }
 
 void FrmMain::BuildBodyTag() {
-    txtBody_->setText(QString::fromStdString(BodyTagText(model_)));
+    txtBody_->setText(QString::fromStdString(BodyTagText(document_.colours())));
     BuildStyleSheet();
 }
 
 void FrmMain::BuildStyleSheet() {
-    NormaliseToCount(style_);
-    txtCSS_->setText(QString::fromStdString(StyleSheetText(style_, model_)));
-    emit regenerated();
+    // The document keeps the style normalised to its count at every change (NormaliseToCount).
+    txtCSS_->setText(
+        QString::fromStdString(StyleSheetText(document_.style(), document_.colours())));
 }
 
 void FrmMain::setTargetColour(Target target, const Rgb& colour) {
-    if (colourFrame_->selectedTarget() == target &&
-        colourFrame_->sliderColour() != ColourOf(model_, target)) {
-        // At start and after New the sliders keep what they showed before the reset, and a slider
-        // that already stands at a wanted value would store nothing. So, as a user clicks another
-        // option button and then this one, the target is selected afresh and the sliders come to
-        // its colour first.
-        colourFrame_->selectTarget(kAllTargets[(TargetIndex(target) + 1) % kAllTargets.size()]);
-    }
-    colourFrame_->selectTarget(target);
-    colourFrame_->moveSliders(colour);
-}
-
-void FrmMain::setHoverStyle(const HoverStyle& style) {
-    style_ = style;
-    BuildBodyTag();
-}
-
-void FrmMain::chooseWeight(std::string_view weight) {
-    styleFrame_->chooseWeight(weight);
+    document_.change(WithColour(document_.state(), target, colour), {.select = target});
 }
 
 std::optional<Target> FrmMain::selectedTarget() const {
     return colourFrame_->selectedTarget();
 }
 
-QMetaObject::Connection FrmMain::onRegenerated(QObject* receiver, std::function<void()> handler) {
-    return connect(this, &FrmMain::regenerated, receiver, std::move(handler));
-}
-
 QList<QAction*> FrmMain::historyActions() const {
     return history_ == nullptr ? QList<QAction*>() : history_->actions();
-}
-
-void FrmMain::runAsOneStep(const std::function<void()>& change) {
-    if (history_ == nullptr) {
-        change(); // while the window loads
-        return;
-    }
-    history_->runAsOneStep(change);
 }
 
 void FrmMain::openPage(const QString& path) {

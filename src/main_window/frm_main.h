@@ -3,15 +3,26 @@
 
 // frmMain, the one editing window.
 //
-// It owns the colour model (model/colour_targets.h) and the hover style state
-// (model/hover_style.h), and is composed of two frames that edit them: the ColourFrame (target,
-// sliders, number boxes, swatches) and the StyleFrame (weight and decorations). Every edit runs
-// the same road: a frame's handler changes the model and tells the window with edited(); the
-// window recolours the swatches (PaintSwatches) after a colour edit, then regenerates the texts
-// (BuildBodyTag), which writes the body tag into txtBody and ends with BuildStyleSheet, which
-// writes the a:hover style block into txtCSS. Status texts reach the status line through
-// ShowStatus. All of it runs nested inside the handler that started it: a handler sets other
-// controls in code, Qt runs their handlers at once, and the connections here are direct.
+// What it edits is the palette document (palette_document.h): the colour model
+// (model/colour_targets.h) and the hover style state (model/hover_style.h), with the history of
+// Undo and Redo. The window and its two frames are views of it: the ColourFrame (target,
+// sliders, number boxes, swatches) and the StyleFrame (weight and decorations) send the edits of
+// the user's hand to it, and everything shown follows its one notification, changed().
+//
+// A user's hand on a control runs that control's handler, which changes the document in a hand
+// edit and notifies it; the window recolours the swatches (PaintSwatches) and regenerates the
+// texts (BuildBodyTag), which writes the body tag into txtBody and ends with BuildStyleSheet,
+// which writes the a:hover style block into txtCSS. All of it runs nested inside the handler that
+// started it: a handler sets other controls in code, Qt runs their handlers at once, and the
+// connections here are direct.
+//
+// A command (New, Open, Undo, Redo, Paste Color, Pick Color, Choose Color, the contrast window's
+// Fix and Fix All) makes the state it leads to with the model's functions
+// (model/palette_state.h, model/contrast_fixes.h) and hands it to the document in one change:
+// one step of the history, one changed(). The window then shows the new state (showDocument):
+// the selected target, the sliders and number boxes on its colour, the decoration boxes and
+// weight, the status line, the swatches, and both texts made once. No handler runs on the way,
+// and no palette between the old and the new is ever shown.
 //
 //   frm_main.cpp         creation, its own controls, load and unload, the shared routines
 //   commands.cpp         the menus, made from one table that names what each item runs, and
@@ -24,15 +35,15 @@
 //   style_frame.cpp      the Cascading Style Sheet frame
 //   control_table.h      each target's, channel's and decoration's controls: names, captions,
 //                        places in twips, by the model's enums
-//   colour_editor.h      what the contrast check and the history see of this window
-//   frm_contrast.cpp     the contrast check's window
-//   edit_history.cpp     Edit > Undo and Redo: the steps of the user's edits
+//   palette_document.cpp the document: its state, its change and hand edits, its history
+//   frm_contrast.cpp     the contrast check's window, a second view of the document
+//   edit_history.cpp     Edit > Undo and Redo: the menu items on the document's history
 //   status_bar.cpp       the three panels of the status line
 //   placement.cpp        the window's position and size written to the settings store
 //   pick_colour.cpp      Edit > Pick Color from Screen
 
 #include "colour/colour_forms.h"
-#include "main_window/colour_editor.h"
+#include "main_window/palette_document.h"
 #include "model/colour_targets.h"
 #include "model/hover_style.h"
 #include "platform/services.h"
@@ -40,7 +51,7 @@
 #include <QMainWindow>
 #include <QPointer>
 
-#include <functional>
+#include <optional>
 
 class QMenu;
 
@@ -53,7 +64,7 @@ class StatusBar;
 class StyleFrame;
 class TextArea;
 
-class FrmMain : public QMainWindow, public ColourEditor {
+class FrmMain : public QMainWindow {
     Q_OBJECT
 public:
     // Creates the window and runs its load handler: after this the window holds the default
@@ -69,21 +80,21 @@ public:
     void ShowStatus(const QString& text);
     void BuildStyleSheet();
 
-    // The editor as the contrast check and the history see it (colour_editor.h).
-    void setTargetColour(Target target, const Rgb& colour) override;
-    void setHoverStyle(const HoverStyle& style) override;
-    void chooseWeight(std::string_view weight) override;
-    void runAsOneStep(const std::function<void()>& change) override;
-    QMetaObject::Connection onRegenerated(QObject* receiver,
-                                          std::function<void()> handler) override;
-    QList<QAction*> historyActions() const override;
-    std::optional<Target> selectedTarget() const override;
+    // The document the window shows and edits.
+    PaletteDocument& document() { return document_; }
+    // Sets the target's colour as one change of the document, and shows the target selected
+    // with its colour on the sliders: Paste Color, Choose Color and Pick Color end here.
+    void setTargetColour(Target target, const Rgb& colour);
+    // Edit > Undo and Redo, so that their keys reach the history from any window of the editor.
+    QList<QAction*> historyActions() const;
+    // The target whose channels the sliders show; none before the first is chosen.
+    std::optional<Target> selectedTarget() const;
     // Reads the page or style sheet at the path into the window, as File > Open does once its
     // dialog has answered (a page named on the command line comes this way).
     void openPage(const QString& path);
 
-    const ColourModel& colourModel() const override { return model_; }
-    const HoverStyle& hoverStyle() const override { return style_; }
+    const ColourModel& colourModel() const { return document_.colours(); }
+    const HoverStyle& hoverStyle() const { return document_.style(); }
 
     // Size of the client area below the menu bar, in twips.
     static constexpr int kClientWidthTwips = 6885;
@@ -92,8 +103,6 @@ public:
 signals:
     // Help > About: the shell answers it with the About box.
     void helpAboutRequested();
-    // Both texts were made anew from the model.
-    void regenerated();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -107,6 +116,8 @@ private:
     void wireFrames();
     void onLoad();
     void unloadOtherWindows();
+    void onDocumentChanged(const PaletteChange& change);
+    void showDocument(const PaletteChange& change);
 
     // commands.cpp
     void createMenus();
@@ -127,8 +138,7 @@ private:
     void onPickColor();
 
     Services services_;
-    ColourModel model_;
-    HoverStyle style_;
+    PaletteDocument document_;
 
     ColourFrame* colourFrame_ = nullptr;
     StyleFrame* styleFrame_ = nullptr;

@@ -1,24 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The File commands. Open reads a page's palette, or a style sheet's, as a browser shows it and
-// sets it into the window through its controls; the status line says what came from the page,
+// sets it into the window's document in one change; the status line says what came from the page,
 // what is the browser's default, and which linked sheets were read or left unread. Save writes
 // the two texts into a page where the user says; Preview writes them into the preview page and
 // starts the browser on it, and the preview timer removes that page again.
 
 #include "main_window/page_commands.h"
 
-#include "main_window/colour_frame.h"
 #include "main_window/design.h"
 #include "main_window/frm_main.h"
-#include "main_window/style_frame.h"
 #include "main_window/text_area.h"
 #include "model/page_files.h"
+#include "model/palette_state.h"
 #include "page_reading/page_reading.h"
 #include "platform/desktop.h"
 #include "platform/dialogs.h"
 #include "platform/file_system.h"
 
-#include <QCheckBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QTimer>
@@ -151,7 +149,7 @@ PageCommands::PageCommands(const Window& window, const Services& services)
 }
 
 void PageCommands::onNew() {
-    window_.window.runAsOneStep([this] { window_.window.ResetDefaults(); });
+    window_.window.ResetDefaults();
 }
 
 void PageCommands::onOpen() {
@@ -188,32 +186,13 @@ void PageCommands::openPage(const QString& path) {
         return;
     }
     lastSavePath_ = path;
-    window_.window.runAsOneStep([this, &reading] { applyPage(reading); });
+    // The page's palette as File > New and then each value set through its control leave it; the
+    // user's target stays the selected one, showing its colour on the sliders.
+    PaletteDocument& document = window_.window.document();
+    document.change(WithPalette(document.state(), PagePalette{.colours = reading.colours,
+                                                              .decorations = reading.decorations,
+                                                              .weight = reading.weight}));
     window_.window.ShowStatus(OpenedStatus(QFileInfo(path).fileName(), reading));
-}
-
-void PageCommands::applyPage(const PageReading& reading) {
-    const std::optional<Target> selected = window_.colourFrame.selectedTarget();
-    // File > New, then each value through its controls, so that every cascade runs as for the
-    // user's own setting. The hover style is set exactly: what the page does not set is cleared.
-    window_.window.ResetDefaults();
-    for (const Target target : kAllTargets) {
-        window_.window.setTargetColour(target, reading.colours[TargetIndex(target)]);
-    }
-    window_.styleFrame.setDecorations(reading.decorations);
-    if (reading.decorations == HoverDecorations{}) {
-        window_.styleFrame.decorationBoxes()[static_cast<std::size_t>(Decoration::None)]
-            ->setChecked(false);
-    }
-    if (reading.weight.empty()) {
-        window_.styleFrame.clearWeight();
-    } else {
-        window_.styleFrame.chooseWeight(reading.weight);
-    }
-    // The user's target stays the selected one, showing its colour on the sliders.
-    if (selected) {
-        window_.colourFrame.selectTarget(*selected);
-    }
 }
 
 QString PageCommands::previewPagePath() const {

@@ -14,23 +14,16 @@ class QTimer;
 
 namespace tintory {
 
-class ColourFrame;
 class FrmMain;
-namespace page_reading {
-struct PageReading;
-}
-class StyleFrame;
 class TextArea;
 
 class PageCommands : public QObject {
     Q_OBJECT
 public:
-    // What of the window the commands read and set: the two text areas that Save and Preview
-    // write out, and the frames that Open sets a page's palette into.
+    // What of the window the commands read and set: the window, whose document New and Open
+    // change, and the two text areas that Save and Preview write out.
     struct Window {
         FrmMain& window;
-        ColourFrame& colourFrame;
-        StyleFrame& styleFrame;
         const TextArea& txtBody;
         const TextArea& txtCSS;
     };
@@ -49,7 +42,6 @@ public:
     void openPage(const QString& path);
 
 private:
-    void applyPage(const page_reading::PageReading& reading);
     void onPreviewTimer();
     QString previewPagePath() const;
 

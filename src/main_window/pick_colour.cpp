@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Edit > Pick Color from Screen: the selected target takes a colour that the user clicks anywhere
-// on the screen, through the three sliders and as one step of the history. The pick is the
+// on the screen, as one change of the document and one step of the history. The pick is the
 // platform's (platform/screen_picker.h): it answers later, and the window stays usable while it
 // waits. The target is the one selected when the pick began, since the user may select another
 // while the desktop's picker is up.
@@ -53,7 +53,7 @@ void FrmMain::onPickColor() {
             const Rgb colour{static_cast<ChannelValue>(rgb.red()),
                              static_cast<ChannelValue>(rgb.green()),
                              static_cast<ChannelValue>(rgb.blue())};
-            runAsOneStep([this, target, &colour] { setTargetColour(target, colour); });
+            setTargetColour(target, colour);
             ShowStatus(QStringLiteral("Picked %1 from the screen.")
                            .arg(QString::fromStdString(HexColourText(colour))));
             return;

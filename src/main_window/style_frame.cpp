@@ -4,6 +4,7 @@
 #include "main_window/control_table.h"
 #include "main_window/design.h"
 #include "main_window/indicator_style.h"
+#include "main_window/palette_document.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -13,8 +14,8 @@
 
 namespace tintory {
 
-StyleFrame::StyleFrame(HoverStyle& style, QWidget* parent)
-    : EtchedFrame(QStringLiteral("Cascading Style Sheet:"), parent), style_(style) {
+StyleFrame::StyleFrame(PaletteDocument& document, QWidget* parent)
+    : EtchedFrame(QStringLiteral("Cascading Style Sheet:"), parent), document_(document) {
     setObjectName(QStringLiteral("Frame2"));
     createControls();
     wireControls();
@@ -76,65 +77,57 @@ QList<QWidget*> StyleFrame::focusOrder() const {
     return order;
 }
 
-void StyleFrame::setDecorations(const HoverDecorations& decorations) {
-    if (decorations.none) {
-        decorationBox(Decoration::None)->setChecked(true);
-        return;
+void StyleFrame::showStyle(const HoverStyle& style) {
+    const bool wasShowing = std::exchange(showing_, true);
+    for (const DecorationInfo& decoration : kDecorations) {
+        decorationBox(decoration.decoration)->setChecked(IsOn(style, decoration.decoration));
     }
-    // Ticking a line unticks "none" first, through its handler.
-    for (const DecorationInfo& line : kDecorations) {
-        if (line.decoration != Decoration::None) {
-            decorationBox(line.decoration)->setChecked(decorations.*line.chosen);
-        }
-    }
-}
-
-bool StyleFrame::chooseWeight(std::string_view weight) {
-    const int index = cbweight_->findText(Latin1(weight));
-    if (index < 0) {
-        return false;
-    }
-    cbweight_->setCurrentIndex(index);
-    onWeightChosen(index);
-    return true;
-}
-
-void StyleFrame::clearWeight() {
-    cbweight_->setCurrentIndex(-1);
-    style_.fontweight.clear();
-    style_.semicolon2.clear();
-    emit edited();
+    const std::string_view weight = style.fontweight;
+    cbweight_->setCurrentIndex(
+        weight.starts_with(kFontWeightPrefix)
+            ? cbweight_->findText(Latin1(weight.substr(kFontWeightPrefix.size())))
+            : -1);
+    showing_ = wasShowing;
 }
 
 void StyleFrame::onDecorationToggled(Decoration decoration, bool checked) {
+    if (showing_) {
+        return;
+    }
+    PaletteDocument::HandEdit edit = document_.handEdit();
     if (checked) {
         decorationBox(Decoration::None)->setChecked(false);
-        DecorationOn(style_, decoration);
+        DecorationOn(edit.state().style, decoration);
     } else {
-        DecorationOff(style_, decoration);
+        DecorationOff(edit.state().style, decoration);
     }
-    PrefixCheck(style_);
-    emit statusText(QString::fromStdString(DecorationField(style_, decoration)));
-    emit edited();
+    PrefixCheck(edit.state().style);
+    emit statusText(QString::fromStdString(DecorationField(edit.state().style, decoration)));
+    edit.notify();
 }
 
 void StyleFrame::onNoneToggled(bool checked) {
+    if (showing_) {
+        return;
+    }
+    PaletteDocument::HandEdit edit = document_.handEdit();
     if (checked) {
-        NoneOnBegin(style_);
+        NoneOnBegin(edit.state().style);
         for (Decoration decoration : kNoneSwitchesOff) {
             decorationBox(decoration)->setChecked(false);
         }
-        NoneOnEnd(style_);
+        NoneOnEnd(edit.state().style);
     } else {
-        NoneOff(style_);
+        NoneOff(edit.state().style);
     }
-    emit statusText(QString::fromStdString(DecorationField(style_, Decoration::None)));
-    emit edited();
+    emit statusText(QString::fromStdString(DecorationField(edit.state().style, Decoration::None)));
+    edit.notify();
 }
 
 void StyleFrame::onWeightChosen(int index) {
-    WeightChosen(style_, cbweight_->itemText(index).toStdString());
-    emit edited();
+    PaletteDocument::HandEdit edit = document_.handEdit();
+    WeightChosen(edit.state().style, cbweight_->itemText(index).toStdString());
+    edit.notify();
 }
 
 } // namespace tintory

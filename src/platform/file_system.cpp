@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/file_system.h"
 
+#include "platform/user_file.h"
+
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringEncoder>
 
 #include <cerrno>
@@ -17,68 +18,13 @@
 #endif
 
 namespace tintory {
-namespace {
-
-constexpr qint64 kChunkSize = 1024;
-
-// Pushes what the system holds of the file to the disk, so that a disk that is full or failing
-// says so now rather than after the rename.
-bool SyncToDisk(QFileDevice& file) {
-#ifdef Q_OS_WIN
-    return ::_commit(file.handle()) == 0;
-#else
-    return ::fsync(file.handle()) == 0;
-#endif
-}
-
-} // namespace
 
 Failure SystemFileSystem::writeWhole(const QString& path, const QByteArray& bytes) {
-    if (path.isEmpty()) {
-        return QStringLiteral("No file name was given.");
-    }
-    const QFileInfo target(path);
-    if (target.isDir()) {
-        return QStringLiteral("It is a folder.");
-    }
-    // The temporary file would replace a read-only file too; the user said not to write it.
-    if (target.exists() && !target.isWritable()) {
-        return QStringLiteral("The file may not be written.");
-    }
-
-    // Written beside the target and renamed over it once complete, so a failure at any point
-    // leaves the old file exactly as it was.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        return file.errorString();
-    }
-    const auto fail = [&file](const QString& reason) -> Failure {
-        file.cancelWriting();
-        return reason.isEmpty() ? QStringLiteral("The file could not be written.") : reason;
+    UserFileOptions options;
+    options.writeChunk = [this](QIODevice& file, const char* data, qint64 size) {
+        return writeChunk(file, data, size);
     };
-    qint64 written = 0;
-    while (written < bytes.size()) {
-        const qint64 size = std::min(kChunkSize, bytes.size() - written);
-        const qint64 done = writeChunk(file, bytes.constData() + written, size);
-        if (done <= 0) {
-            // A write of nothing sets no error, whose text would then be "Unknown error".
-            return fail(file.error() != QFileDevice::NoError ? file.errorString() : QString());
-        }
-        written += done;
-    }
-    // Qt's commit() does not check its own final flush: on a full disk it would rename an empty
-    // file over the old one and report success. So the buffer is flushed and the data synced to
-    // the disk first, and any error on the way cancels the whole write.
-    if (!file.flush() || file.error() != QFileDevice::NoError) {
-        return fail(file.errorString());
-    }
-    if (!SyncToDisk(file)) {
-        return fail(qt_error_string(errno));
-    }
-    if (!file.commit()) {
-        return file.errorString();
-    }
-    return std::nullopt;
+    return WriteUserFile(path, bytes, options);
 }
 
 qint64 SystemFileSystem::writeChunk(QIODevice& file, const char* data, qint64 size) {

@@ -25,7 +25,8 @@ struct Reading {
 class FileSystem {
 public:
     virtual ~FileSystem() = default;
-    // Replaces the file's whole content, or leaves an existing file exactly as it was.
+    // Replaces the file's whole content, or leaves an existing file exactly as it was; only a
+    // regular file is written (WriteUserFile in platform/user_file.h, without a backup).
     virtual Failure writeWhole(const QString& path, const QByteArray& bytes) = 0;
     // The file's whole content, or the reason it cannot be had: a folder, a pipe or device, or a
     // file of more than maxBytes (of which no more than one byte past maxBytes is read).

@@ -5,12 +5,19 @@
 #include "model/body_tag.h"
 #include "model/hover_style.h"
 
+#include "platform/file_system.h"
+
 #include <QAction>
 #include <QElapsedTimer>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
+
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 using namespace tintory;
 using namespace tintory::testing;
@@ -24,6 +31,18 @@ QByteArray Bytes(std::string_view text) {
 }
 
 using Fixture = FakeWindow;
+
+// A window whose files are the real ones.
+struct RealFiles {
+    SystemFileSystem files;
+};
+struct RealFilesWindow : RealFiles, FakeWindow {
+    RealFilesWindow()
+        : FakeWindow([this](FakeServices& fakes) { fakes.fileSystemInUse = &files; }) {}
+};
+
+// Makes a node in place of a page; false when this system does not let the test.
+using MakeNode = std::function<bool(const QByteArray& path)>;
 
 std::string StartBody() {
     ColourModel colours;
@@ -40,6 +59,8 @@ std::string StartCss() {
 
 } // namespace
 
+Q_DECLARE_METATYPE(MakeNode)
+
 class TestCommands : public QObject {
     Q_OBJECT
 private slots:
@@ -50,6 +71,8 @@ private slots:
     void save_writesTheSavedPageBytes();
     void save_remembersPath_alsoAfterNew_andCancelKeepsFile();
     void save_failure_namesPathAndReason();
+    void save_ontoWhatIsNotAFile_isRefusedAndLeft_data();
+    void save_ontoWhatIsNotAFile_isRefusedAndLeft();
     void preview_writesOpensAndArmsTimer();
     void preview_twiceWithinLifetime_deletesOnceAfterSecond();
     void preview_pageAlreadyGone_stopsQuietly();
@@ -140,6 +163,58 @@ void TestCommands::save_failure_namesPathAndReason() {
     QVERIFY(f.fakes.messages.shown[0].contains(QLatin1String("/media/stick/page.htm")));
     QVERIFY(f.fakes.messages.shown[0].contains(QLatin1String("The disk is full.")));
     QCOMPARE(BodyText(*f.window), body);
+}
+
+void TestCommands::save_ontoWhatIsNotAFile_isRefusedAndLeft_data() {
+    QTest::addColumn<MakeNode>("make");
+    QTest::addColumn<QString>("what");
+    const MakeNode fifo = [](const QByteArray& path) { return ::mkfifo(path, 0666) == 0; };
+    // The numbers of the kernel's "full" device, on a node of the test's own (root only).
+    const MakeNode device = [](const QByteArray& path) {
+        return ::mknod(path, S_IFCHR | 0666, makedev(1, 7)) == 0;
+    };
+    QTest::newRow("named pipe") << fifo << "a named pipe, not a regular file";
+    QTest::newRow("device") << device << "a device, not a regular file";
+}
+
+// Save onto a name that is, or links to, a pipe or a device says why and leaves the node; the
+// same Save onto a link to a regular file writes through the link.
+void TestCommands::save_ontoWhatIsNotAFile_isRefusedAndLeft() {
+    QFETCH(MakeNode, make);
+    QFETCH(QString, what);
+    const QTemporaryDir dir;
+    const QString node = dir.filePath(QStringLiteral("node"));
+    if (!make(QFile::encodeName(node))) {
+        QSKIP("this system does not let the test make such a node (a device needs root)");
+    }
+    const QString link = dir.filePath(QStringLiteral("page.htm"));
+    QVERIFY(QFile::link(node, link));
+    RealFilesWindow f;
+    f.fakes.dialog.answers = {node, link};
+    f.trigger("mnuFileSave");
+    f.trigger("mnuFileSave");
+    QCOMPARE(f.fakes.messages.shown,
+             (QStringList{QStringLiteral("The page could not be saved as %1.\n\n%1 is %2; it was "
+                                         "left as it was.")
+                              .arg(node, what),
+                          QStringLiteral("The page could not be saved as %1.\n\n%1 leads to %2, "
+                                         "which is %3; it was left as it was.")
+                              .arg(link, node, what)}));
+    QVERIFY(!QFileInfo(node).isFile());
+    QVERIFY(QFileInfo(link).isSymLink());
+    QCOMPARE(QDir(dir.path())
+                 .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+             (QStringList{QStringLiteral("node"), QStringLiteral("page.htm")}));
+
+    const QString page = dir.filePath(QStringLiteral("real.htm"));
+    QVERIFY(QFile::remove(link));
+    QVERIFY(QFile::link(page, link));
+    f.fakes.dialog.answers = {link};
+    f.trigger("mnuFileSave");
+    QCOMPARE(f.fakes.messages.shown.size(), 2);
+    QFile saved(page);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QCOMPARE(saved.readAll(), Bytes(kStartUpSavedPage));
 }
 
 void TestCommands::preview_writesOpensAndArmsTimer() {

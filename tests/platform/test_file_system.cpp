@@ -187,7 +187,7 @@ void TestFileSystem::write_inPieces() {
         QCOMPARE(failure, Failure());
         QCOMPARE(Read(path), page);
     } else {
-        QCOMPARE(failure, Failure(QStringLiteral("The file could not be written.")));
+        QCOMPARE(failure, Failure(QStringLiteral("%1 could not be written.").arg(path)));
         QCOMPARE(Read(path), QByteArray("old page"));
     }
     QCOMPARE(Entries(dir_.path()).filter(QStringLiteral("pieces")),
