@@ -10,7 +10,14 @@
 #include <QObject>
 #include <QString>
 
+#include <memory>
+
+class QProgressDialog;
 class QTimer;
+
+namespace tintory::page_reading {
+template <typename Result> class BackgroundReading;
+}
 
 namespace tintory {
 
@@ -30,6 +37,7 @@ public:
 
     // A child of the window; it makes the preview timer tmrPreview as its own child.
     PageCommands(const Window& window, const Services& services);
+    ~PageCommands() override;
 
     void onNew();
     void onOpen();
@@ -38,10 +46,17 @@ public:
     void onExit();
 
     // Reads the page or style sheet at the path into the window, as Open does once its dialog
-    // has answered.
+    // has answered. The reading runs off the window's thread; one that takes longer than a
+    // moment shows its progress in dlgReading, which Esc cancels, and the window keeps what it
+    // had until the reading is applied in one change.
     void openPage(const QString& path);
 
 private:
+    struct OpenedFile;
+    void finishOpen(const QString& path, const OpenedFile& opened);
+    void onReadingTimer();
+    void cancelReading();
+
     void onPreviewTimer();
     QString previewPagePath() const;
 
@@ -51,6 +66,11 @@ private:
     // The save dialog's file name, kept for the life of the window; also the page last opened,
     // where the open dialog starts.
     QString lastSavePath_;
+    // The reading that takes longer than a moment, its page, and what shows its progress.
+    std::unique_ptr<page_reading::BackgroundReading<OpenedFile>> reading_;
+    QString readingPath_;
+    QProgressDialog* dlgReading_ = nullptr;
+    QTimer* tmrReading_ = nullptr;
 };
 
 } // namespace tintory

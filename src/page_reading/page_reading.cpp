@@ -136,6 +136,9 @@ PageReading Read(html::Document document, const PageSource& source, const std::s
                  const std::string& sheetName) {
     PageReading reading;
     const GatheredSheets sheets = GatherSheets(document, source, sheet, sheetName);
+    if (source.cancelled != nullptr && *source.cancelled) {
+        return reading;
+    }
     std::size_t link = ChooseLink(document);
     if (link == kNone) {
         link = AddLink(document);

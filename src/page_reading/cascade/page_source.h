@@ -7,6 +7,7 @@
 
 #include "page_reading/cascade/colour_value.h"
 
+#include <atomic>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -43,6 +44,9 @@ struct PageSource {
     std::string folder;          // the page's folder, which relative addresses start from
     SheetFiles* files = nullptr; // none: no linked sheet is read
     ColourReader readColour = ReadColourValue;
+    // Set once the reading is no longer wanted: no more sheets are read, and the reading ends
+    // early with whatever it has, which nobody looks at.
+    const std::atomic<bool>* cancelled = nullptr;
 };
 
 } // namespace tintory::page_reading

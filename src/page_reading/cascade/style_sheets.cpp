@@ -263,6 +263,9 @@ public:
             Skip(written, "linked files are not read here");
             return;
         }
+        if (source_.cancelled != nullptr && *source_.cancelled) {
+            return;
+        }
         // Each file is read once however often the page imports it.
         auto [cached, unread] = files_.try_emplace(resolved.path);
         if (unread) {
