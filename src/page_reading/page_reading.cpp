@@ -41,7 +41,8 @@ Placing PlacingOf(const html::Document& document, std::size_t at,
         element.name, {"nav", "header", "footer", "aside", "h1", "h2", "h3", "h4", "h5", "h6"});
     if (const std::u32string* role = element.AttributeValue("role")) {
         const std::string roles = " " + Lowered(html::Utf8(*role)) + " ";
-        for (const std::string_view landmark : {"navigation", "banner", "contentinfo"}) {
+        for (const std::string_view landmark :
+             {"navigation", "banner", "contentinfo", "complementary"}) {
             furniture =
                 furniture || roles.find(" " + std::string(landmark) + " ") != std::string::npos;
         }
@@ -205,7 +206,7 @@ PageReading ReadPage(std::string_view bytes, const PageSource& source) {
         refused.problem = PageProblem::TooLarge;
         return refused;
     }
-    const std::u32string text = html::DecodePage(bytes);
+    const std::u32string text = html::DecodeHtmlPage(bytes);
     if (const std::optional<PageProblem> problem = ProblemOf(bytes, text)) {
         PageReading refused;
         refused.problem = problem;

@@ -116,6 +116,22 @@ std::string PercentDecoded(std::string_view text) {
     return out;
 }
 
+// Whether an address begins with a scheme ("file:", "http:"), past the blanks a URL parser
+// drops.
+bool HasScheme(std::string_view address) {
+    while (!address.empty() && static_cast<unsigned char>(address.front()) <= 0x20) {
+        address.remove_prefix(1);
+    }
+    std::size_t at = 0;
+    while (at < address.size() &&
+           (std::isalnum(static_cast<unsigned char>(address[at])) != 0 || address[at] == '+' ||
+            address[at] == '-' || address[at] == '.')) {
+        ++at;
+    }
+    return at > 0 && at < address.size() && address[at] == ':' &&
+           std::isalpha(static_cast<unsigned char>(address[0])) != 0;
+}
+
 constexpr std::size_t kDeepestNesting = 32;
 
 bool IsNestingSelector(const ComponentValue& value) {
@@ -243,9 +259,16 @@ public:
     }
 
     // A linked sheet, or one an @import names; depth counts the sheets along the chain.
+    // The reason relative addresses of the page are not read: its base is a network address.
+    void SetBaseFailure(std::optional<std::string> failure) { baseFailure_ = std::move(failure); }
+
     void Linked(std::string_view address, const std::string& folder, std::size_t depth,
-                std::size_t layer) {
+                std::size_t layer, bool fromThePage = false) {
         const std::string written(address);
+        if (fromThePage && baseFailure_ && !HasScheme(address)) {
+            Skip(written, *baseFailure_);
+            return;
+        }
         const ResolvedAddress resolved = ResolveSheetAddress(address, folder);
         if (resolved.failure) {
             Skip(written, *resolved.failure);
@@ -454,7 +477,7 @@ private:
         if (!MediaQueryListMatches(prelude.subspan(at))) {
             return;
         }
-        Linked(address, folder, depth + 1, importLayer);
+        Linked(address, folder, depth + 1, importLayer, depth == 0);
     }
 
     // A style rule and the rules nested in it (CSS Nesting 1), each run of declarations a rule
@@ -547,6 +570,7 @@ private:
     std::vector<std::string> chain_;
     std::size_t parsed_ = 0;
     std::size_t order_ = 0;
+    std::optional<std::string> baseFailure_;
     std::map<std::string, SheetFile> files_;
     std::map<ExpansionKey, Expansion> expansions_;
     std::set<std::pair<std::string, std::string>> skippedSeen_;
@@ -692,7 +716,13 @@ ResolvedAddress ResolveSheetAddress(std::string_view address, const std::string&
     } else {
         path = folder + "/" + rest;
     }
-    path = PercentDecoded(NormalisedPath(path));
+    path = NormalisedPath(path);
+    // An escaped slash would make a new segment after the path was normalised, reaching past
+    // where the address leads; a browser turns no such address into a file.
+    if (Lowered(path).find("%2f") != std::string::npos) {
+        return {{}, "it names no file"};
+    }
+    path = PercentDecoded(path);
     if (path.find('\0') != std::string::npos) {
         return {{}, "it names no file"};
     }
@@ -710,18 +740,25 @@ GatheredSheets GatherSheets(const html::Document& document, const PageSource& so
         gatherer.Given(*givenSheet, givenName, source.folder);
     }
     // A <base href> moves where relative addresses start, when it names a local folder.
+    // One that names no local folder (an http: address) leaves relative addresses on the network,
+    // where they are not fetched.
     std::string folder = source.folder;
+    std::optional<std::string> baseFailure;
     for (const html::Element& element : document.elements) {
         if (element.name == "base" && !element.inTemplate) {
             if (const std::u32string* href = element.AttributeValue("href")) {
                 const ResolvedAddress base = ResolveSheetAddress(html::Utf8(*href) + "x", folder);
                 if (!base.failure) {
                     folder = base.path.substr(0, base.path.find_last_of('/'));
+                } else if (base.failure->find("network") != std::string::npos ||
+                           base.failure->find("another computer") != std::string::npos) {
+                    baseFailure = base.failure;
                 }
             }
             break;
         }
     }
+    gatherer.SetBaseFailure(baseFailure);
     // CSSOM's preferred style sheet set: the first titled sheet that is not an alternate names
     // it, and a sheet of any other title is an alternate the user would have to choose.
     std::optional<std::u32string> preferred;
@@ -752,7 +789,7 @@ GatheredSheets GatherSheets(const html::Document& document, const PageSource& so
                 !MediaAttributeMatches(element)) {
                 continue;
             }
-            gatherer.Linked(html::Utf8(*href), folder, 1, 0);
+            gatherer.Linked(html::Utf8(*href), folder, 1, 0, true);
         }
     }
     gatherer.Finish();
