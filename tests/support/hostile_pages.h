@@ -56,7 +56,7 @@ inline std::vector<HostilePage> HostilePages() {
     }
     {
         // :is(... ~ *) three deep over 2,000 siblings, with no h1 to end the search early.
-        pages.push_back({":is(~) three deep over 2,000 siblings",
+        pages.push_back({"nested :is(~) over 2,000 siblings",
                          "<style>:is(:is(:is(h1 ~ *) ~ *) ~ *) a{color:#ff0000}"
                          "p a{color:#00f000}</style>" +
                              Repeated("<p>x</p>", 2000) + "<p><a href=x>x</a>",
@@ -65,7 +65,7 @@ inline std::vector<HostilePage> HostilePages() {
     {
         // :is(section div) div over 1,000 nested elements, none a section.
         pages.push_back(
-            {":is(section div) div on 1,000 nested elements",
+            {"an :is(section div) div over 1,000 nested elements",
              "<style>:is(section div) div a{color:#ff0000}div a{color:#00f000}</style>" +
                  Repeated("<div>", 1000) + "<a href=x>x</a>",
              {}});
