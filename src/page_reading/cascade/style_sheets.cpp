@@ -611,6 +611,23 @@ std::vector<Declared> DeclaredValues(std::vector<css::Declaration> declarations,
             continue;
         }
         const std::string name = Lowered(declaration.name);
+        // "all" takes only a CSS-wide keyword (or var()), and sets every property read here to
+        // it; custom properties are not among those it sets.
+        if (name == "all") {
+            if (WideKeywordOf(declaration.value) == WideKeyword::None &&
+                !HoldsVar(declaration.value)) {
+                continue;
+            }
+            for (const Property property : {Property::Color, Property::BackgroundColor,
+                                            Property::TextDecorationLine, Property::FontWeight}) {
+                Declared each;
+                each.important = declaration.important;
+                each.property = property;
+                each.value = declaration.value;
+                declared.push_back(std::move(each));
+            }
+            continue;
+        }
         static const std::pair<std::string_view, std::pair<Property, bool>> kProperties[] = {
             {"color", {Property::Color, false}},
             {"background-color", {Property::BackgroundColor, false}},
