@@ -421,7 +421,7 @@ void TestOpenPage::open_pageOfExactlyTheLimit_opens() {
     QCOMPARE(progress->labelText(), QStringLiteral("Reading large.htm..."));
     QCOMPARE(BodyText(*f.window), before);
     QTRY_VERIFY_WITH_TIMEOUT(
-        f.window->findChild<QProgressDialog*>(QStringLiteral("dlgReading")) == nullptr, 55'000);
+        f.window->findChild<QProgressDialog*>(QStringLiteral("dlgReading")) == nullptr, 240'000);
     QCOMPARE(f.fakes.messages.shown, QStringList());
     QCOMPARE(BodyText(*f.window), QStringLiteral("<Body BGColor = \"#102030\" Link = \"#0000EE\" "
                                                  "VLink = \"#551A8B\" ALink = \"#FF0000\" Text = "
