@@ -5,7 +5,7 @@
 // reading's time over the tokenizing's.
 
 #include "hostile_pages.h"
-#include "page_reading/css_syntax/css_syntax.h"
+#include "page_reading/css_syntax/css_tokens.h"
 #include "page_reading/html/html.h"
 #include "page_reading/page_reading.h"
 
@@ -75,9 +75,9 @@ void ReadShape(benchmark::State& state, const testing::HostilePage& page) {
         html::Tokenizer tokenizer(text);
         while (tokenizer.Next().kind != html::Token::Kind::EndOfFile) {
         }
-        std::size_t tokens = css::Tokenize(page.page).size();
+        std::size_t tokens = TokenizeCss(page.page).size();
         for (const auto& [name, sheet] : page.sheets) {
-            tokens += css::Tokenize(sheet).size();
+            tokens += TokenizeCss(sheet).size();
         }
         benchmark::DoNotOptimize(tokens);
         tokenizing = std::min(

@@ -9,7 +9,7 @@ TINTORY_TOP=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 TINTORY_BUILD_PACKAGES=(
     g++ cmake make pkg-config
     qt6-base-dev        # Qt 6 Widgets, Qt Test, the xcb and offscreen platforms
-    libqt6svg6          # draws the SVG window icon
+    libqt6svg6          # draws SVG icons of themes and dialogs (the window icon is PNG)
     fonts-liberation2   # a sans-serif face with the widths the windows were drawn for
     qt6-wayland         # the wayland platform: runs natively on a Wayland desktop
 )
@@ -30,6 +30,8 @@ TINTORY_TEST_PACKAGES=(
     clang-format                         # the format check of the C++ sources
     g++-mingw-w64-x86-64-posix wine64    # the Windows parts, cross-built and run under Wine
     libbenchmark-dev                     # the benchmarks of bench/, smoke-run by the tests
+    python3 libglib2.0-0 groff-base      # the recently-used list read back by GLib's reader;
+                                         # the man page rendered as man shows it
 )
 
 tintory_missing() {
@@ -95,14 +97,22 @@ tintory_install_missing() {
     fi
 }
 
-# tintory_build DIR [configure arguments...]: configures and builds into DIR; only the target
+# tintory_build PRESET [configure arguments...]: configures and builds the CMake preset PRESET
+# (CMakePresets.json, the one place each build's settings are written); only the target
 # TINTORY_BUILD_TARGET when that is set.
 tintory_build() {
-    local dir=$1
+    local preset=$1
     shift
-    cmake -S "$TINTORY_TOP" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
-    cmake --build "$dir" --parallel "$(nproc)" \
-        ${TINTORY_BUILD_TARGET:+--target "$TINTORY_BUILD_TARGET"}
+    (cd "$TINTORY_TOP" && cmake --preset "$preset" "$@" &&
+        cmake --build --preset "$preset" --parallel "$(nproc)" \
+            ${TINTORY_BUILD_TARGET:+--target "$TINTORY_BUILD_TARGET"})
+}
+
+# tintory_ctest PRESET [ctest arguments...]: runs the tests of the CMake test preset PRESET.
+tintory_ctest() {
+    local preset=$1
+    shift
+    (cd "$TINTORY_TOP" && ctest --preset "$preset" "$@")
 }
 
 # Fails, naming the files, when a C++ source of the tree is not as the .clang-format at the top

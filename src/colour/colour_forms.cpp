@@ -9,6 +9,7 @@
 #include <charconv>
 #include <cmath>
 #include <functional>
+#include <string>
 
 namespace tintory {
 namespace {
@@ -36,10 +37,11 @@ std::string Decimal(double value, int decimals) {
     return text;
 }
 
-// The three numbers of a form, each with as few decimals as still read back to the colour: each
-// number's fewest while the others keep kMostDecimals, then together, with a decimal more for
-// all while that is not yet enough.
-std::string Shortest(const std::array<double, 3>& values,
+// The three numbers of a form, each with as few decimals as still read back to the colour.
+// Where no text of the numbers as they are reads back (the reader, like a browser, rounds in
+// single precision), numbers a few millionths away are tried. Then each number in turn gives up
+// decimals while the text still reads back, until none can.
+std::string Shortest(std::array<double, 3> values,
                      const std::function<std::string(const std::array<std::string, 3>&)>& write,
                      Rgb colour) {
     const auto text = [&](const std::array<int, 3>& decimals) {
@@ -50,20 +52,58 @@ std::string Shortest(const std::array<double, 3>& values,
         const CssColourReading reading = ReadCssColour(text(decimals));
         return reading.verdict == CssColourVerdict::Opaque && reading.colour == colour;
     };
-    std::array<int, 3> fewest{};
-    for (std::size_t i = 0; i < fewest.size(); ++i) {
-        std::array<int, 3> trial{kMostDecimals, kMostDecimals, kMostDecimals};
-        for (trial[i] = 0; trial[i] < kMostDecimals && !readsBack(trial); ++trial[i]) {
+    std::array<int, 3> decimals{kMostDecimals, kMostDecimals, kMostDecimals};
+    if (!readsBack(decimals)) {
+        const std::array<double, 3> exact = values;
+        constexpr int kReach = 4;
+        bool found = false;
+        for (double step : {1e-6, 1e-5, 1e-4}) {
+            for (int a = -kReach; a <= kReach && !found; ++a) {
+                for (int b = -kReach; b <= kReach && !found; ++b) {
+                    for (int c = -kReach; c <= kReach && !found; ++c) {
+                        values = {exact[0] + a * step, exact[1] + b * step, exact[2] + c * step};
+                        found = readsBack(decimals);
+                    }
+                }
+            }
+            if (found) {
+                break;
+            }
         }
-        fewest[i] = trial[i];
-    }
-    while (!readsBack(fewest) &&
-           std::any_of(fewest.begin(), fewest.end(), [](int d) { return d < kMostDecimals; })) {
-        for (int& d : fewest) {
-            d = std::min(d + 1, kMostDecimals);
+        if (!found) {
+            values = exact;
+            return text(decimals);
         }
     }
-    return text(fewest);
+    // A number a decimal shorter is the value rounded down or up to one decimal fewer, whichever
+    // reads back (rounding to nearest is one of them).
+    for (bool shorter = true; shorter;) {
+        shorter = false;
+        for (std::size_t i = 0; i < values.size(); ++i) {
+            while (decimals[i] > 0) {
+                const double value = values[i];
+                --decimals[i];
+                const double scale = std::pow(10.0, decimals[i]);
+                bool found = false;
+                for (const double candidate :
+                     {std::round(value * scale) / scale, std::floor(value * scale) / scale,
+                      std::ceil(value * scale) / scale}) {
+                    values[i] = candidate;
+                    if (readsBack(decimals)) {
+                        found = true;
+                        break;
+                    }
+                }
+                if (!found) {
+                    values[i] = value;
+                    ++decimals[i];
+                    break;
+                }
+                shorter = true;
+            }
+        }
+    }
+    return text(decimals);
 }
 
 // Hue in degrees [0, 360), saturation and lightness in percent, of an sRGB colour.

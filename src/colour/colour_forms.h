@@ -27,7 +27,7 @@ inline constexpr std::array<ColourFormInfo, 4> kColourForms{{
     {ColourForm::Oklch, "Oklch", "oklch()"},
 }};
 
-// "#0C2238", "rgb(12, 34, 56)", "hsl(209.5, 64.7%, 13.3%)", "oklch(0.2539 0.0512 248.1)".
+// "#0C2238", "rgb(12, 34, 56)", "hsl(210, 65%, 13.3%)", "oklch(0.247 0.05 250)".
 std::string ColourFormText(ColourForm form, Rgb colour);
 
 } // namespace tintory

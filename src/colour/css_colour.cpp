@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "colour/css_colour.h"
 
-#include "colour/ascii_text.h"
+#include "text/ascii_text.h"
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -333,52 +334,211 @@ Vector SrgbFromSkiaXyzD50(const Vector& xyz) {
     return {SrgbEncode(linear[0]), SrgbEncode(linear[1]), SrgbEncode(linear[2])};
 }
 
-// Gamma-encoded sRGB, 0 to 1 where in gamut, of a colour in XYZ with a D65 white.
-Vector SrgbFromXyzD65(const Vector& xyz) {
-    const Vector linear = Times(kXyzD65ToLinearSrgb, xyz);
-    return {SrgbEncode(linear[0]), SrgbEncode(linear[1]), SrgbEncode(linear[2])};
+// Chromium converts OKLab in single precision: to LMS, cubed, to XYZ D65 by the matrices of its
+// colour conversions, then to linear sRGB by Skia's sRGB gamut, adapted from D50 to D65 by the
+// Bradford method as Skia adapts it. Every step rounds to a float, as there.
+using Matrix3f = std::array<std::array<float, 3>, 3>;
+using Vector3f = std::array<float, 3>;
+
+Vector3f Times3f(const Matrix3f& m, const Vector3f& v) {
+    Vector3f out{};
+    for (int r = 0; r < 3; ++r) {
+        out[r] = m[r][0] * v[0] + m[r][1] * v[1] + m[r][2] * v[2];
+    }
+    return out;
 }
 
-// CSS Color 4, 18: Lab to XYZ D50.
-Vector XyzD50FromLab(double l, double a, double b) {
-    constexpr double kappa = 24389.0 / 27.0;
-    constexpr double epsilon = 216.0 / 24389.0;
-    const double f1 = (l + 16.0) / 116.0;
-    const double f0 = a / 500.0 + f1;
-    const double f2 = f1 - b / 200.0;
-    const double x = f0 * f0 * f0 > epsilon ? f0 * f0 * f0 : (116.0 * f0 - 16.0) / kappa;
-    const double y = l > kappa * epsilon ? f1 * f1 * f1 : l / kappa;
-    const double z = f2 * f2 * f2 > epsilon ? f2 * f2 * f2 : (116.0 * f2 - 16.0) / kappa;
-    return {x * kD50White[0], y * kD50White[1], z * kD50White[2]};
+Matrix3f Concat3f(const Matrix3f& a, const Matrix3f& b) {
+    Matrix3f m{};
+    for (int r = 0; r < 3; ++r) {
+        for (int c = 0; c < 3; ++c) {
+            m[r][c] = a[r][0] * b[0][c] + a[r][1] * b[1][c] + a[r][2] * b[2][c];
+        }
+    }
+    return m;
 }
 
-Vector XyzD65FromOklab(double l, double a, double b) {
-    Vector lms = Times(kOklabToLms, {l, a, b});
-    for (double& c : lms) {
+Matrix3f D65ToD50_3f();
+
+Matrix3f XyzD65ToLinearSrgb3f() {
+    // Skia's sRGB gamut, inverted in double precision and kept in floats.
+    Matrix3f toSrgb{};
+    const Matrix inverse = Inverse(kSkiaSrgbToXyzD50);
+    for (int r = 0; r < 3; ++r) {
+        for (int c = 0; c < 3; ++c) {
+            toSrgb[r][c] = static_cast<float>(inverse[r][c]);
+        }
+    }
+    return Concat3f(toSrgb, D65ToD50_3f());
+}
+
+// Skia's Bradford adaptation of the D65 white to D50, in floats.
+Matrix3f D65ToD50_3f() {
+    constexpr float wx = 0.3127F;
+    constexpr float wy = 0.3290F;
+    const Vector3f white{wx / wy, 1.0F, (1.0F - wx - wy) / wy};
+    const Vector3f whiteD50{0.96422F, 1.0F, 0.82521F};
+    const Matrix3f xyzToLms{
+        {{0.8951F, 0.2664F, -0.1614F}, {-0.7502F, 1.7135F, 0.0367F}, {0.0389F, -0.0685F, 1.0296F}}};
+    const Matrix3f lmsToXyz{{{0.9869929F, -0.1470543F, 0.1599627F},
+                             {0.4323053F, 0.5183603F, 0.0492912F},
+                             {-0.0085287F, 0.0400428F, 0.9684867F}}};
+    const Vector3f source = Times3f(xyzToLms, white);
+    const Vector3f target = Times3f(xyzToLms, whiteD50);
+    Matrix3f adapt{{{target[0] / source[0], 0.0F, 0.0F},
+                    {0.0F, target[1] / source[1], 0.0F},
+                    {0.0F, 0.0F, target[2] / source[2]}}};
+    adapt = Concat3f(adapt, xyzToLms);
+    return Concat3f(lmsToXyz, adapt);
+}
+
+Matrix3f XyzD50ToLinearSrgb3f() {
+    Matrix3f toSrgb{};
+    const Matrix inverse = Inverse(kSkiaSrgbToXyzD50);
+    for (int r = 0; r < 3; ++r) {
+        for (int c = 0; c < 3; ++c) {
+            toSrgb[r][c] = static_cast<float>(inverse[r][c]);
+        }
+    }
+    return toSrgb;
+}
+
+// The sRGB transfer function in single precision, extended to negative values by symmetry.
+Vector Encoded3f(const Vector3f& linear) {
+    Vector out;
+    for (int i = 0; i < 3; ++i) {
+        const float x = linear[i];
+        const float sign = x < 0.0F ? -1.0F : 1.0F;
+        const float ax = x * sign;
+        const float e = ax < 0.0031308F ? 12.92F * ax : 1.055F * std::pow(ax, 1.0F / 2.4F) - 0.055F;
+        out[i] = sign * e;
+    }
+    return out;
+}
+
+// Skia's fast log2 and exp2 in single precision, which its transfer functions raise powers with.
+float SkiaLog2(float x) {
+    const auto bits = std::bit_cast<std::int32_t>(x);
+    const float e = static_cast<float>(bits) * (1.0F / static_cast<float>(1 << 23));
+    const float m = std::bit_cast<float>((bits & 0x007fffff) | 0x3f000000);
+    return e - 124.225514990F - 1.498030302F * m - 1.725879990F / (0.3520887068F + m);
+}
+
+float SkiaExp2(float x) {
+    if (x > 128.0F) {
+        return std::numeric_limits<float>::infinity();
+    }
+    if (x < -127.0F) {
+        return 0.0F;
+    }
+    const float fract = x - std::floor(x);
+    const float fbits = static_cast<float>(1 << 23) * (x + 121.274057500F - 1.490129070F * fract +
+                                                       27.728023300F / (4.84252568F - fract));
+    return std::bit_cast<float>(static_cast<std::int32_t>(fbits));
+}
+
+float SkiaPow(float x, float y) {
+    return x == 0.0F || x == 1.0F ? x : SkiaExp2(SkiaLog2(x) * y);
+}
+
+// The inverse of Skia's sRGB transfer function as Skia inverts it, evaluated as Skia does: how
+// Chromium encodes linear sRGB.
+Vector EncodedBySkia(const Vector& linear) {
+    constexpr float g = 2.4F;
+    constexpr float a = static_cast<float>(1 / 1.055);
+    constexpr float b = static_cast<float>(0.055 / 1.055);
+    constexpr float c = static_cast<float>(1 / 12.92);
+    constexpr float d = 0.04045F;
+    static const float invA = SkiaPow(a, -g);
+    static const float invG = 1.0F / g;
+    static const float invD = c * d;
+    static const float invC = 1.0F / c;
+    static const float invE = [] {
+        const float s = SkiaPow(a * 1.0F + b, g);
+        return 1.0F - SkiaPow(SkiaPow(a, -g) * s, 1.0F / g);
+    }();
+    Vector out;
+    for (int i = 0; i < 3; ++i) {
+        float x = static_cast<float>(linear[i]);
+        const float sign = x < 0.0F ? -1.0F : 1.0F;
+        x *= sign;
+        out[i] = sign * (x < invD ? invC * x : SkiaPow(invA * x, invG) + invE);
+    }
+    return out;
+}
+
+Vector3f Floats(const Vector& v) {
+    return {static_cast<float>(v[0]), static_cast<float>(v[1]), static_cast<float>(v[2])};
+}
+
+Vector SrgbFromXyzD65_3f(const Vector& xyz) {
+    static const Matrix3f toSrgb = XyzD65ToLinearSrgb3f();
+    return Encoded3f(Times3f(toSrgb, Floats(xyz)));
+}
+
+Vector SrgbFromXyzD50_3f(const Vector3f& xyz) {
+    static const Matrix3f toSrgb = XyzD50ToLinearSrgb3f();
+    return Encoded3f(Times3f(toSrgb, xyz));
+}
+
+// Lab to XYZ D50 as Chromium converts it, in single precision.
+Vector SrgbFromLab3f(double lightness, double a, double b) {
+    const float y = (static_cast<float>(lightness) + 16.0F) / 116.0F;
+    const float x = y + static_cast<float>(a) / 500.0F;
+    const float z = y - static_cast<float>(b) / 200.0F;
+    const auto inverse = [](float t) {
+        constexpr float delta = 24.0F / 116.0F;
+        if (t <= delta) {
+            return (108.0F / 841.0F) * (t - (16.0F / 116.0F));
+        }
+        return t * t * t;
+    };
+    return SrgbFromXyzD50_3f({inverse(x) * 0.9642F, inverse(y), inverse(z) * 0.8251F});
+}
+
+Vector SrgbFromOklab3f(double l, double a, double b) {
+    static const Matrix3f toSrgb = XyzD65ToLinearSrgb3f();
+    constexpr Matrix3f toLms{
+        {{0.99999999845051981432F, 0.39633779217376785678F, 0.21580375806075880339F},
+         {1.0000000088817607767F, -0.1055613423236563494F, -0.063854174771705903402F},
+         {1.0000000546724109177F, -0.089484182094965759684F, -1.2914855378640917399F}}};
+    constexpr Matrix3f lmsToXyz{
+        {{1.2268798758459243F, -0.5578149944602171F, 0.2813910456659647F},
+         {-0.0405757452148008F, 1.1122868032803170F, -0.0717110580655164F},
+         {-0.0763729366746601F, -0.4214933324022432F, 1.5869240198367816F}}};
+    Vector3f lms =
+        Times3f(toLms, {static_cast<float>(l), static_cast<float>(a), static_cast<float>(b)});
+    for (float& c : lms) {
         c = c * c * c;
     }
-    return Times(kLmsToXyzD65, lms);
+    return Encoded3f(Times3f(toSrgb, Times3f(lmsToXyz, lms)));
 }
 
 // CSS Color 4, 7.1 converting HSL colours; hue in degrees, saturation and lightness 0 to 1.
 Vector SrgbFromHsl(double hue, double saturation, double lightness) {
-    const auto f = [&](double n) {
-        const double k = std::fmod(n + hue / 30.0, 12.0);
-        const double a = saturation * std::min(lightness, 1.0 - lightness);
-        return lightness - a * std::max(-1.0, std::min({k - 3.0, 9.0 - k, 1.0}));
+    // In single precision, as Chromium converts it.
+    const float h = static_cast<float>(hue);
+    const float s = static_cast<float>(saturation);
+    const float l = static_cast<float>(lightness);
+    const auto f = [&](float n) {
+        const float k = static_cast<float>(std::fmod(n + h / 30.0F, 12.0));
+        const float a = s * std::min(l, 1.0F - l);
+        return double(l - a * std::max(-1.0F, std::min({k - 3.0F, 9.0F - k, 1.0F})));
     };
-    return {f(0.0), f(8.0), f(4.0)};
+    return {f(0.0F), f(8.0F), f(4.0F)};
 }
 
-// CSS Color 4, 8.1 converting HWB colours.
+// CSS Color 4, 8.1 converting HWB colours, in the order of Chromium's steps, whose rounding
+// decides a channel that comes to half a step (hwb(120 30% 50%) has a green of 128).
 Vector SrgbFromHwb(double hue, double white, double black) {
     if (white + black >= 1.0) {
-        const double grey = white / (white + black);
+        const float w = static_cast<float>(white);
+        const float grey = w / (w + static_cast<float>(black));
         return {grey, grey, grey};
     }
     Vector rgb = SrgbFromHsl(hue, 1.0, 0.5);
     for (double& c : rgb) {
-        c = c * (1.0 - white - black) + white;
+        c = c + white - (white + black) * c;
     }
     return rgb;
 }
@@ -399,23 +559,26 @@ std::uint8_t Channel8(double encoded) {
     if (encoded >= 1.0) {
         return 255;
     }
-    return static_cast<std::uint8_t>(std::floor(encoded * 255.0 + 0.5));
+    // In single precision, as Skia turns a float colour into 8 bits.
+    return static_cast<std::uint8_t>(static_cast<float>(encoded) * 255.0F + 0.5F);
 }
 
 Rgb RgbOf(const Vector& srgb) {
     return {Channel8(srgb[0]), Channel8(srgb[1]), Channel8(srgb[2])};
 }
 
-// Chromium keeps alpha in 8 bits when it paints: an alpha that rounds to 255 is opaque.
+// Chromium keeps alpha in 8 bits when it paints, rounded from its single-precision value: an
+// alpha that rounds to 255 is opaque.
 bool PaintsOpaque(double alpha) {
-    return alpha * 255.0 >= 254.5;
+    return static_cast<float>(alpha) * 255.0F > 254.5F;
 }
 
 // One argument of a colour function, after CSS Syntax's component values.
 struct Arg {
     enum Kind : std::uint8_t { Number, Percentage, Angle, None, Comma, Slash, Ident } kind;
-    double value = 0; // Angle: degrees
-    std::string name; // Ident: lower case
+    double value = 0;      // Angle: degrees
+    std::string name;      // Ident: lower case
+    bool computed = false; // the result of a math function, not a value as written
 };
 
 std::optional<double> DegreesOf(const CssToken& token) {
@@ -443,9 +606,14 @@ bool IsMathFunction(std::string_view name) {
 // calc(), min(), max() and clamp() of numbers, percentages and angles (CSS Values 4, 10: math
 // functions). Percentages stay a type of their own, as in a colour function, where they never
 // resolve against a number; an angle is held in degrees.
+// The channel keywords of a relative colour ("r", "h", "alpha", ...) with the origin colour's
+// values; empty elsewhere.
+using ChannelKeywords = std::span<const std::pair<std::string_view, double>>;
+
 class MathParser {
 public:
-    MathParser(std::span<const CssToken> tokens, std::size_t& at) : t_(tokens), i_(at) {}
+    MathParser(std::span<const CssToken> tokens, std::size_t& at, ChannelKeywords keywords = {})
+        : t_(tokens), i_(at), keywords_(keywords) {}
 
     // The math function whose function token is at the cursor; the cursor then stands after its
     // closing parenthesis. A top-level NaN is 0 (CSS Values 4, 10.9); an infinite value is left
@@ -480,13 +648,23 @@ private:
         const std::string name = Lowered(t_[i_].value);
         ++i_;
         std::vector<Arg> args;
+        // clamp()'s first and last bound may be "none": no bound on that side.
+        std::vector<bool> unbounded;
         for (;;) {
             SkipWhitespace();
-            const std::optional<Arg> arg = Sum(depth);
-            if (!arg || (!args.empty() && arg->kind != args.front().kind)) {
-                return std::nullopt;
+            const bool bound = name == "clamp" && (args.size() == 0 || args.size() == 2);
+            if (bound && !AtEnd() && t_[i_].kind == CssTokenKind::Ident &&
+                CssNameIs(t_[i_].value, "none")) {
+                ++i_;
+                args.push_back(Arg{Arg::None, 0, {}});
+            } else {
+                const std::optional<Arg> arg = Sum(depth);
+                if (!arg) {
+                    return std::nullopt;
+                }
+                args.push_back(*arg);
             }
-            args.push_back(*arg);
+            SkipWhitespace();
             SkipWhitespace();
             if (AtEnd()) {
                 break;
@@ -500,20 +678,46 @@ private:
             }
             ++i_;
         }
-        Arg result = args.front();
+        // All of one type; a "none" bound has none.
+        const auto typed = std::find_if(args.begin(), args.end(),
+                                        [](const Arg& a) { return a.kind != Arg::None; });
+        if (typed == args.end() || std::any_of(args.begin(), args.end(), [&](const Arg& a) {
+                return a.kind != Arg::None && a.kind != typed->kind;
+            })) {
+            return std::nullopt;
+        }
+        Arg result = *typed;
+        // A NaN argument makes min(), max() and clamp() NaN.
+        const bool nan =
+            std::any_of(args.begin(), args.end(), [](const Arg& a) { return std::isnan(a.value); });
         if (name == "calc") {
-            return args.size() == 1 ? std::optional<Arg>(result) : std::nullopt;
+            return args.size() == 1 && args[0].kind != Arg::None ? std::optional<Arg>(result)
+                                                                 : std::nullopt;
         }
         if (name == "clamp") {
-            if (args.size() != 3) {
+            if (args.size() != 3 || args[1].kind == Arg::None) {
                 return std::nullopt;
             }
-            result.value = std::max(args[0].value, std::min(args[1].value, args[2].value));
+            double value = args[1].value;
+            if (args[2].kind != Arg::None) {
+                value = std::min(value, args[2].value);
+            }
+            if (args[0].kind != Arg::None) {
+                value = std::max(args[0].value, value);
+            }
+            result.value = nan ? std::numeric_limits<double>::quiet_NaN() : value;
             return result;
+        }
+        if (std::any_of(args.begin(), args.end(),
+                        [](const Arg& a) { return a.kind == Arg::None; })) {
+            return std::nullopt;
         }
         for (const Arg& arg : args) {
             result.value = name == "min" ? std::min(result.value, arg.value)
                                          : std::max(result.value, arg.value);
+        }
+        if (nan) {
+            result.value = std::numeric_limits<double>::quiet_NaN();
         }
         return result;
     }
@@ -599,6 +803,12 @@ private:
             }
             return std::nullopt;
         case CssTokenKind::Ident: {
+            for (const auto& [name, value] : keywords_) {
+                if (CssNameIs(token.value, name)) {
+                    ++i_;
+                    return Arg{Arg::Number, value, {}};
+                }
+            }
             constexpr double kInfinity = std::numeric_limits<double>::infinity();
             constexpr std::pair<std::string_view, double> kConstants[] = {
                 {"e", std::numbers::e},
@@ -640,12 +850,14 @@ private:
 
     std::span<const CssToken> t_;
     std::size_t& i_;
+    ChannelKeywords keywords_;
 };
 
 // The arguments between a function token and its closing parenthesis (or the end of the tokens,
 // which closes it). Nothing when an argument is no single number, percentage, angle, math
 // function, ident, comma or slash, or when tokens follow the closing parenthesis.
-std::optional<std::vector<Arg>> ArgumentsOf(std::span<const CssToken> tokens) {
+std::optional<std::vector<Arg>> ArgumentsOf(std::span<const CssToken> tokens,
+                                            ChannelKeywords keywords = {}) {
     std::vector<Arg> args;
     std::size_t i = 0;
     while (i < tokens.size()) {
@@ -671,15 +883,21 @@ std::optional<std::vector<Arg>> ArgumentsOf(std::span<const CssToken> tokens) {
             if (!IsMathFunction(token.value)) {
                 return std::nullopt;
             }
-            const std::optional<Arg> value = MathParser(tokens, i).TopLevel();
+            std::optional<Arg> value = MathParser(tokens, i, keywords).TopLevel();
             if (!value) {
                 return std::nullopt;
             }
+            value->computed = true;
             args.push_back(*value);
             continue; // the parser has moved past the function
         }
         case CssTokenKind::Ident:
-            if (CssNameIs(token.value, "none")) {
+            if (const auto keyword =
+                    std::find_if(keywords.begin(), keywords.end(),
+                                 [&](const auto& k) { return CssNameIs(token.value, k.first); });
+                keyword != keywords.end()) {
+                args.push_back({Arg::Number, keyword->second, {}});
+            } else if (CssNameIs(token.value, "none")) {
                 args.push_back({Arg::None, 0, {}});
             } else {
                 args.push_back({Arg::Ident, 0, Lowered(token.value)});
@@ -775,8 +993,9 @@ std::optional<double> AlphaOf(const Arg& a) {
 // A number that a math function made infinite, as the largest finite one, for the component's
 // range to clamp.
 double Finite(double value) {
-    return std::clamp(value, -std::numeric_limits<double>::max(),
-                      std::numeric_limits<double>::max());
+    // Chromium holds components in single precision: an infinity becomes the largest float.
+    constexpr double kLargest = std::numeric_limits<float>::max();
+    return std::clamp(value, -kLargest, kLargest);
 }
 
 // <number> | <percentage> | none, with 100% standing for `full`; none is zero.
@@ -806,58 +1025,472 @@ std::optional<double> HueOf(const Arg& a) {
     }
 }
 
-struct Colour {
-    Vector srgb; // gamma-encoded, not yet clipped
-    double alpha;
+// The colour spaces a colour is held in until it is painted: where it was written, or where
+// color-mix() mixed it. Rgb is rgb() and the hex and named colours, its channels 0 to 1.
+enum class Space : std::uint8_t {
+    Rgb,
+    Hsl, // hue in degrees, saturation and lightness 0 to 1
+    Hwb, // hue in degrees, whiteness and blackness 0 to 1
+    Srgb,
+    SrgbLinear,
+    DisplayP3,
+    A98,
+    ProPhoto,
+    Rec2020,
+    XyzD50,
+    XyzD65,
+    Lab,
+    Lch,
+    Oklab,
+    Oklch,
 };
 
+struct Colour {
+    Space space = Space::Rgb;
+    Vector c{};
+    // Components given as "none" (or carried so by a mix): painted as zero.
+    std::array<bool, 3> missing{};
+    double alpha = 1.0;
+    bool alphaMissing = false;
+};
+
+// A converted colour whose chroma is at most this has no hue to mix, as in Chromium.
+constexpr double kPowerlessChroma = 0.02;
+
+bool IsNone(const Arg& a) {
+    return a.kind == Arg::None;
+}
+
+// The colour's components with a missing one as zero.
+Vector Resolved(const Colour& colour) {
+    Vector v = colour.c;
+    for (int i = 0; i < 3; ++i) {
+        if (colour.missing[i] || !std::isfinite(v[i])) {
+            v[i] = 0.0;
+        }
+    }
+    return v;
+}
+
+Vector PolarOf(const Vector& lab) {
+    double hue = std::atan2(lab[2], lab[1]) * 180.0 / std::numbers::pi;
+    return {lab[0], std::hypot(lab[1], lab[2]), NormalHue(hue)};
+}
+
+Vector RectangularOf(const Vector& lch) {
+    const double hue = lch[2] * std::numbers::pi / 180.0;
+    const double chroma = std::max(lch[1], 0.0);
+    return {lch[0], chroma * std::cos(hue), chroma * std::sin(hue)};
+}
+
+// sRGB to HSL and HWB as Chromium converts them (CSS Color 4, 7.2 and 8.2, without turning the
+// hue of a negative saturation); the hue of a grey is NaN.
+Vector HslFromSrgb(const Vector& rgb) {
+    const double high = std::max({rgb[0], rgb[1], rgb[2]});
+    const double low = std::min({rgb[0], rgb[1], rgb[2]});
+    const double lightness = (high + low) / 2.0;
+    const double d = high - low;
+    double hue = std::numeric_limits<double>::quiet_NaN();
+    double saturation = 0.0;
+    if (d != 0.0) {
+        saturation = lightness == 0.0 || lightness == 1.0
+                         ? 0.0
+                         : (high - lightness) / std::min(lightness, 1.0 - lightness);
+        if (high == rgb[0]) {
+            hue = (rgb[1] - rgb[2]) / d + (rgb[1] < rgb[2] ? 6.0 : 0.0);
+        } else if (high == rgb[1]) {
+            hue = (rgb[2] - rgb[0]) / d + 2.0;
+        } else {
+            hue = (rgb[0] - rgb[1]) / d + 4.0;
+        }
+        hue = NormalHue(hue * 60.0);
+    }
+    return {hue, saturation, lightness};
+}
+
+Vector HwbFromSrgb(const Vector& rgb) {
+    const double white = std::min({rgb[0], rgb[1], rgb[2]});
+    const double black = 1.0 - std::max({rgb[0], rgb[1], rgb[2]});
+    return {HslFromSrgb(rgb)[0], white, black};
+}
+
+double A98Encode(double linear) {
+    return std::copysign(std::pow(std::abs(linear), 1.0 / 2.2), linear);
+}
+
+double ProPhotoEncode(double linear) {
+    return std::copysign(std::pow(std::abs(linear), 1.0 / 1.8), linear);
+}
+
+double Rec2020Encode(double linear) {
+    constexpr double alpha = 1.09929682680944;
+    constexpr double beta = 0.018053968510807;
+    const double a = std::abs(linear);
+    if (a < beta) {
+        return linear * 4.5;
+    }
+    return std::copysign(alpha * std::pow(a, 0.45) - (alpha - 1.0), linear);
+}
+
+// Gamma-encoded sRGB, not yet clipped: what is painted of a colour.
+Vector SrgbOf(const Colour& colour) {
+    const Vector v = Resolved(colour);
+    switch (colour.space) {
+    case Space::Rgb:
+    case Space::Srgb:
+        return v;
+    case Space::Hsl:
+        return SrgbFromHsl(v[0], v[1], v[2]);
+    case Space::Hwb:
+        return SrgbFromHwb(v[0], v[1], v[2]);
+    case Space::SrgbLinear:
+        return EncodedBySkia(v);
+    case Space::DisplayP3:
+        return SrgbFromSkiaXyzD50(Times(kSkiaP3ToXyzD50, Decoded(v, SrgbDecode)));
+    case Space::A98:
+        return SrgbFromSkiaXyzD50(Times(kSkiaA98ToXyzD50, Decoded(v, A98Decode)));
+    case Space::ProPhoto:
+        return SrgbFromSkiaXyzD50(Times(kSkiaProPhotoToXyzD50, Decoded(v, ProPhotoDecode)));
+    case Space::Rec2020:
+        return SrgbFromSkiaXyzD50(Times(kSkiaRec2020ToXyzD50, Decoded(v, Rec2020Decode)));
+    case Space::XyzD50:
+        return SrgbFromSkiaXyzD50(v);
+    case Space::XyzD65:
+        return SrgbFromXyzD65_3f(v);
+    case Space::Lab:
+        return SrgbFromLab3f(v[0], v[1], v[2]);
+    case Space::Lch: {
+        const Vector lab = RectangularOf(v);
+        return SrgbFromLab3f(lab[0], lab[1], lab[2]);
+    }
+    case Space::Oklab:
+        return SrgbFromOklab3f(v[0], v[1], v[2]);
+    case Space::Oklch: {
+        const Vector lab = RectangularOf(v);
+        return SrgbFromOklab3f(lab[0], lab[1], lab[2]);
+    }
+    }
+    return v;
+}
+
+Matrix3f Inverse3f(const Matrix3f& m) {
+    Matrix d{};
+    for (int r = 0; r < 3; ++r) {
+        for (int c = 0; c < 3; ++c) {
+            d[r][c] = m[r][c];
+        }
+    }
+    const Matrix inverse = Inverse(d);
+    Matrix3f out{};
+    for (int r = 0; r < 3; ++r) {
+        for (int c = 0; c < 3; ++c) {
+            out[r][c] = static_cast<float>(inverse[r][c]);
+        }
+    }
+    return out;
+}
+
+// A colour in XYZ D50 as Chromium takes it there to convert it to Lab or OKLab: in floats, from
+// Lab and OKLab directly, from the others by way of sRGB.
+Vector3f XyzD50Of(const Colour& colour) {
+    const Vector v = Resolved(colour);
+    const auto lab = [](const Vector& l) {
+        const float y = (static_cast<float>(l[0]) + 16.0F) / 116.0F;
+        const float x = y + static_cast<float>(l[1]) / 500.0F;
+        const float z = y - static_cast<float>(l[2]) / 200.0F;
+        const auto inverse = [](float t) {
+            constexpr float delta = 24.0F / 116.0F;
+            return t <= delta ? (108.0F / 841.0F) * (t - (16.0F / 116.0F)) : t * t * t;
+        };
+        return Vector3f{inverse(x) * 0.9642F, inverse(y), inverse(z) * 0.8251F};
+    };
+    const auto oklab = [](const Vector& l) {
+        static const Matrix3f toD50 = D65ToD50_3f();
+        constexpr Matrix3f toLms{
+            {{0.99999999845051981432F, 0.39633779217376785678F, 0.21580375806075880339F},
+             {1.0000000088817607767F, -0.1055613423236563494F, -0.063854174771705903402F},
+             {1.0000000546724109177F, -0.089484182094965759684F, -1.2914855378640917399F}}};
+        constexpr Matrix3f lmsToXyz{
+            {{1.2268798758459243F, -0.5578149944602171F, 0.2813910456659647F},
+             {-0.0405757452148008F, 1.1122868032803170F, -0.0717110580655164F},
+             {-0.0763729366746601F, -0.4214933324022432F, 1.5869240198367816F}}};
+        Vector3f lms = Times3f(toLms, Floats(l));
+        for (float& c : lms) {
+            c = c * c * c;
+        }
+        return Times3f(toD50, Times3f(lmsToXyz, lms));
+    };
+    switch (colour.space) {
+    case Space::Lab:
+        return lab(v);
+    case Space::Lch:
+        return lab(RectangularOf(v));
+    case Space::Oklab:
+        return oklab(v);
+    case Space::Oklch:
+        return oklab(RectangularOf(v));
+    default:
+        break;
+    }
+    static const Matrix3f fromSrgb = [] {
+        Matrix3f m{};
+        for (int r = 0; r < 3; ++r) {
+            for (int c = 0; c < 3; ++c) {
+                m[r][c] = static_cast<float>(kSkiaSrgbToXyzD50[r][c]);
+            }
+        }
+        return m;
+    }();
+    const Vector srgb = SrgbOf(colour);
+    Vector3f linear{};
+    for (int i = 0; i < 3; ++i) {
+        const float x = static_cast<float>(srgb[i]);
+        const float sign = x < 0.0F ? -1.0F : 1.0F;
+        const float ax = x * sign;
+        linear[i] = sign * (ax < 0.04045F ? ax / 12.92F : std::pow((ax + 0.055F) / 1.055F, 2.4F));
+    }
+    return Times3f(fromSrgb, linear);
+}
+
+Vector LabFromXyzD50_3f(const Vector3f& xyz) {
+    const auto f = [](float t) {
+        constexpr float limit = (24.0F / 116.0F) * (24.0F / 116.0F) * (24.0F / 116.0F);
+        return t <= limit ? (841.0F / 108.0F) * t + (16.0F / 116.0F) : std::pow(t, 1.0F / 3.0F);
+    };
+    const float x = f(xyz[0] / 0.9642F);
+    const float y = f(xyz[1]);
+    const float z = f(xyz[2] / 0.8251F);
+    return {116.0F * y - 16.0F, 500.0F * (x - y), 200.0F * (y - z)};
+}
+
+Vector OklabFromXyzD50_3f(const Vector3f& xyz) {
+    static const Matrix3f toD65 = Inverse3f(D65ToD50_3f());
+    constexpr Matrix3f toLms{{{0.8190224432164319F, 0.3619062562801221F, -0.12887378261216414F},
+                              {0.0329836671980271F, 0.9292868468965546F, 0.03614466816999844F},
+                              {0.048177199566046255F, 0.26423952494422764F, 0.6335478258136937F}}};
+    constexpr Matrix3f toLab{{{0.2104542553F, 0.7936177850F, -0.0040720468F},
+                              {1.9779984951F, -2.4285922050F, 0.4505937099F},
+                              {0.0259040371F, 0.7827717662F, -0.8086757660F}}};
+    Vector3f lms = Times3f(toLms, Times3f(toD65, xyz));
+    for (float& c : lms) {
+        c = std::cbrt(c);
+    }
+    const Vector3f lab = Times3f(toLab, lms);
+    return {lab[0], lab[1], lab[2]};
+}
+
+// The components of a colour in another space, through linear sRGB by the paths that paint it.
+// A hue that has no meaning there (a grey's) comes out NaN.
+Vector ComponentsIn(const Colour& colour, Space space) {
+    if (colour.space == space) {
+        return Resolved(colour);
+    }
+    if ((colour.space == Space::Lab && space == Space::Lch) ||
+        (colour.space == Space::Oklab && space == Space::Oklch)) {
+        return PolarOf(Resolved(colour));
+    }
+    if ((colour.space == Space::Lch && space == Space::Lab) ||
+        (colour.space == Space::Oklch && space == Space::Oklab)) {
+        return RectangularOf(Resolved(colour));
+    }
+    const Vector srgb = SrgbOf(colour);
+    const Vector linear = Decoded(srgb, SrgbDecode);
+    const auto viaD50 = [&](const Matrix& toXyz, double (*encode)(double)) {
+        const Vector v = Times(Inverse(toXyz), Times(kSkiaSrgbToXyzD50, linear));
+        return Vector{encode(v[0]), encode(v[1]), encode(v[2])};
+    };
+    const auto xyzD65 = [&] { return Times(Inverse(kXyzD65ToLinearSrgb), linear); };
+    switch (space) {
+    case Space::Rgb:
+    case Space::Srgb:
+        return srgb;
+    case Space::Hsl:
+        return HslFromSrgb(srgb);
+    case Space::Hwb:
+        return HwbFromSrgb(srgb);
+    case Space::SrgbLinear:
+        return linear;
+    case Space::DisplayP3:
+        return viaD50(kSkiaP3ToXyzD50, SrgbEncode);
+    case Space::A98:
+        return viaD50(kSkiaA98ToXyzD50, A98Encode);
+    case Space::ProPhoto:
+        return viaD50(kSkiaProPhotoToXyzD50, ProPhotoEncode);
+    case Space::Rec2020:
+        return viaD50(kSkiaRec2020ToXyzD50, Rec2020Encode);
+    case Space::XyzD50:
+        return Times(kSkiaSrgbToXyzD50, linear);
+    case Space::XyzD65:
+        return xyzD65();
+    case Space::Lab:
+        return LabFromXyzD50_3f(XyzD50Of(colour));
+    case Space::Lch:
+        return PolarOf(LabFromXyzD50_3f(XyzD50Of(colour)));
+    case Space::Oklab:
+        return OklabFromXyzD50_3f(XyzD50Of(colour));
+    case Space::Oklch:
+        return PolarOf(OklabFromXyzD50_3f(XyzD50Of(colour)));
+    }
+    return srgb;
+}
+
+bool IsPolar(Space space) {
+    return space == Space::Hsl || space == Space::Hwb || space == Space::Lch ||
+           space == Space::Oklch;
+}
+
+int HueIndex(Space space) {
+    return space == Space::Hsl || space == Space::Hwb ? 0 : 2;
+}
+
+// CSS Color 4, 12.2: components of different spaces that stand for the same thing, so that a
+// missing one is carried over when a colour is converted for a mix.
+enum class Analogue : std::uint8_t {
+    Red,
+    Green,
+    Blue,
+    Lightness,
+    Colourfulness,
+    Hue,
+    OpponentA,
+    OpponentB,
+    NoneLike
+};
+
+std::array<Analogue, 3> AnaloguesOf(Space space) {
+    switch (space) {
+    case Space::Hsl:
+        return {Analogue::Hue, Analogue::Colourfulness, Analogue::Lightness};
+    case Space::Hwb:
+        return {Analogue::Hue, Analogue::NoneLike, Analogue::NoneLike};
+    case Space::Lab:
+    case Space::Oklab:
+        return {Analogue::Lightness, Analogue::OpponentA, Analogue::OpponentB};
+    case Space::Lch:
+    case Space::Oklch:
+        return {Analogue::Lightness, Analogue::Colourfulness, Analogue::Hue};
+    default:
+        return {Analogue::Red, Analogue::Green, Analogue::Blue};
+    }
+}
+
+// A colour converted for a mix in another space: missing components carried over, and a hue
+// that has no meaning there (a grey's, or one of too little chroma) made missing, as Chromium
+// does.
+Colour ConvertedForMix(const Colour& colour, Space space) {
+    Colour out;
+    out.space = space;
+    out.alpha = colour.alpha;
+    out.alphaMissing = colour.alphaMissing;
+    out.c = ComponentsIn(colour, space);
+    if (colour.space == space) {
+        out.missing = colour.missing;
+        return out;
+    }
+    const std::array<Analogue, 3> from = AnaloguesOf(colour.space);
+    const std::array<Analogue, 3> to = AnaloguesOf(space);
+    for (int i = 0; i < 3; ++i) {
+        for (int j = 0; j < 3; ++j) {
+            if (colour.missing[j] && from[j] == to[i] && to[i] != Analogue::NoneLike) {
+                out.missing[i] = true;
+            }
+        }
+    }
+    if (IsPolar(space)) {
+        const int h = HueIndex(space);
+        bool powerless = std::isnan(out.c[h]);
+        if (space == Space::Lch || space == Space::Oklch) {
+            powerless = powerless || out.c[1] <= kPowerlessChroma;
+        } else if (space == Space::Hwb) {
+            powerless = powerless || out.c[1] + out.c[2] >= 1.0;
+        }
+        if (powerless) {
+            out.missing[h] = true;
+        }
+    }
+    for (int i = 0; i < 3; ++i) {
+        if (std::isnan(out.c[i])) {
+            out.c[i] = 0.0;
+        }
+    }
+    return out;
+}
+
 // CSS Color 4, 5.1: rgb() and rgba().
-std::optional<Colour> RgbFunction(const Components& k) {
+std::optional<Colour> RgbFunction(const Components& k, Space space) {
     if (k.legacy) {
         const Arg::Kind kind = k.c[0].kind;
         if (kind == Arg::Angle || k.c[1].kind != kind || k.c[2].kind != kind) {
             return std::nullopt;
         }
     }
-    Vector rgb;
+    Colour colour;
+    colour.space = space;
     for (int i = 0; i < 3; ++i) {
         const Arg& a = k.c[i];
         if (a.kind == Arg::Angle) {
             return std::nullopt;
         }
-        rgb[i] = a.kind == Arg::Percentage ? a.value / 100.0 : *NumberOf(a, 0) / 255.0;
+        colour.missing[i] = IsNone(a);
+        colour.c[i] = a.kind == Arg::Percentage ? Finite(a.value) / 100.0 : *NumberOf(a, 0) / 255.0;
+        // rgb() as written holds channels of the sRGB cube, as Chromium does before it mixes or
+        // converts them; a relative colour's stay as they come.
+        if (space == Space::Rgb) {
+            colour.c[i] = std::clamp(colour.c[i], 0.0, 1.0);
+        }
     }
     const std::optional<double> alpha = AlphaOf(k.alpha);
     if (!alpha) {
         return std::nullopt;
     }
-    return Colour{rgb, *alpha};
+    colour.alpha = *alpha;
+    colour.alphaMissing = IsNone(k.alpha);
+    return colour;
 }
 
 // hsl() and hwb(): a hue, then two values that are percentages (or plain numbers of percent).
-std::optional<Colour> HueBased(const Components& k, bool hwb) {
+// Those of a relative colour are taken as they come; written ones are clamped as Chromium clamps
+// them.
+std::optional<Colour> HueBased(const Components& k, bool hwb, bool relative,
+                               bool topLevel = false) {
     const std::optional<double> hue = HueOf(k.c[0]);
     if (!hue) {
         return std::nullopt;
     }
-    double parts[2];
-    for (int i = 0; i < 2; ++i) {
-        const Arg& a = k.c[i + 1];
+    Colour colour;
+    colour.space = hwb ? Space::Hwb : Space::Hsl;
+    colour.c[0] = *hue;
+    colour.missing[0] = IsNone(k.c[0]);
+    // Chromium takes a negative saturation, whiteness or blackness as zero, and clamps a
+    // saturation to 100% only in an opaque hsl() of plain values (no "none", no alpha in percent)
+    // that is the whole value, which it holds as rgb().
+    const std::optional<double> opaque = AlphaOf(k.alpha);
+    const bool plain = topLevel && opaque && *opaque >= 1.0 && !k.alpha.computed &&
+                       k.alpha.kind != Arg::Percentage &&
+                       std::none_of(k.c.begin(), k.c.end(),
+                                    [](const Arg& a) { return a.computed || a.kind == Arg::None; });
+    for (int i = 1; i < 3; ++i) {
+        const Arg& a = k.c[i];
         if (a.kind == Arg::Angle || (k.legacy && a.kind != Arg::Percentage)) {
             return std::nullopt;
         }
-        parts[i] = *NumberOf(a, 100.0) / 100.0;
+        colour.missing[i] = IsNone(a);
+        double part = *NumberOf(a, 100.0) / 100.0;
+        if (!relative && (hwb || i == 1)) {
+            part = std::max(part, 0.0);
+        }
+        if (!relative && !hwb && i == 1 && plain) {
+            part = std::min(part, 1.0);
+        }
+        colour.c[i] = part;
     }
     const std::optional<double> alpha = AlphaOf(k.alpha);
     if (!alpha) {
         return std::nullopt;
     }
-    if (hwb) {
-        return Colour{
-            SrgbFromHwb(*hue, std::clamp(parts[0], 0.0, 1.0), std::clamp(parts[1], 0.0, 1.0)),
-            *alpha};
-    }
-    return Colour{SrgbFromHsl(*hue, std::max(parts[0], 0.0), parts[1]), *alpha};
+    colour.alpha = *alpha;
+    colour.alphaMissing = IsNone(k.alpha);
+    return colour;
 }
 
 enum class LabKind : std::uint8_t { Lab, Lch, Oklab, Oklch };
@@ -876,20 +1509,36 @@ std::optional<Colour> LabBased(const Components& k, LabKind kind) {
     if (!l || !second || !third || !alpha) {
         return std::nullopt;
     }
-    const double lightness = std::clamp(*l, 0.0, fullL);
-    double a = *second;
-    double b = *third;
-    if (polar) {
-        const double chroma = std::max(*second, 0.0);
-        const double hue = *third * std::numbers::pi / 180.0;
-        a = chroma * std::cos(hue);
-        b = chroma * std::sin(hue);
+    Colour colour;
+    colour.space = kind == LabKind::Lab     ? Space::Lab
+                   : kind == LabKind::Lch   ? Space::Lch
+                   : kind == LabKind::Oklab ? Space::Oklab
+                                            : Space::Oklch;
+    colour.c = {std::clamp(*l, 0.0, fullL), polar ? std::max(*second, 0.0) : *second, *third};
+    for (int i = 0; i < 3; ++i) {
+        colour.missing[i] = IsNone(k.c[i]);
     }
-    if (ok) {
-        return Colour{SrgbFromXyzD65(XyzD65FromOklab(lightness, a, b)), *alpha};
+    colour.alpha = *alpha;
+    colour.alphaMissing = IsNone(k.alpha);
+    return colour;
+}
+
+std::optional<Space> PredefinedSpace(std::string_view name) {
+    constexpr std::pair<std::string_view, Space> kSpaces[] = {{"srgb", Space::Srgb},
+                                                              {"srgb-linear", Space::SrgbLinear},
+                                                              {"display-p3", Space::DisplayP3},
+                                                              {"a98-rgb", Space::A98},
+                                                              {"prophoto-rgb", Space::ProPhoto},
+                                                              {"rec2020", Space::Rec2020},
+                                                              {"xyz", Space::XyzD65},
+                                                              {"xyz-d65", Space::XyzD65},
+                                                              {"xyz-d50", Space::XyzD50}};
+    for (const auto& [spaceName, space] : kSpaces) {
+        if (name == spaceName) {
+            return space;
+        }
     }
-    // Lab is D50: to sRGB by Skia's matrix, as Chromium does.
-    return Colour{SrgbFromSkiaXyzD50(XyzD50FromLab(lightness, a, b)), *alpha};
+    return std::nullopt;
 }
 
 // color(): a predefined space and three components, 100% being 1.
@@ -897,78 +1546,32 @@ std::optional<Colour> Predefined(const std::vector<Arg>& args) {
     if (args.empty() || args[0].kind != Arg::Ident) {
         return std::nullopt;
     }
+    const std::optional<Space> space = PredefinedSpace(args[0].name);
+    if (!space) {
+        return std::nullopt;
+    }
     const std::optional<Components> k =
         ComponentsOf(std::vector<Arg>(args.begin() + 1, args.end()), false);
     if (!k) {
         return std::nullopt;
     }
-    Vector v;
+    Colour colour;
+    colour.space = *space;
     for (int i = 0; i < 3; ++i) {
         const std::optional<double> n = NumberOf(k->c[i], 1.0);
         if (!n) {
             return std::nullopt;
         }
-        v[i] = *n;
+        colour.c[i] = *n;
+        colour.missing[i] = IsNone(k->c[i]);
     }
     const std::optional<double> alpha = AlphaOf(k->alpha);
     if (!alpha) {
         return std::nullopt;
     }
-    const std::string& space = args[0].name;
-    Vector xyz;
-    if (space == "srgb") {
-        return Colour{v, *alpha};
-    } else if (space == "srgb-linear") {
-        return Colour{{SrgbEncode(v[0]), SrgbEncode(v[1]), SrgbEncode(v[2])}, *alpha};
-    } else if (space == "display-p3") {
-        return Colour{SrgbFromSkiaXyzD50(Times(kSkiaP3ToXyzD50, Decoded(v, SrgbDecode))), *alpha};
-    } else if (space == "a98-rgb") {
-        return Colour{SrgbFromSkiaXyzD50(Times(kSkiaA98ToXyzD50, Decoded(v, A98Decode))), *alpha};
-    } else if (space == "prophoto-rgb") {
-        return Colour{SrgbFromSkiaXyzD50(Times(kSkiaProPhotoToXyzD50, Decoded(v, ProPhotoDecode))),
-                      *alpha};
-    } else if (space == "rec2020") {
-        return Colour{SrgbFromSkiaXyzD50(Times(kSkiaRec2020ToXyzD50, Decoded(v, Rec2020Decode))),
-                      *alpha};
-    } else if (space == "xyz" || space == "xyz-d65") {
-        xyz = v;
-    } else if (space == "xyz-d50") {
-        return Colour{SrgbFromSkiaXyzD50(v), *alpha};
-    } else {
-        return std::nullopt;
-    }
-    return Colour{SrgbFromXyzD65(xyz), *alpha};
-}
-
-std::optional<Colour> FunctionColour(std::string_view name, const std::vector<Arg>& args) {
-    const std::string lower = Lowered(name);
-    if (lower == "color") {
-        return Predefined(args);
-    }
-    const bool legacyName = lower == "rgb" || lower == "rgba" || lower == "hsl" || lower == "hsla";
-    const std::optional<Components> k = ComponentsOf(args, legacyName);
-    if (!k) {
-        return std::nullopt;
-    }
-    if (lower == "rgb" || lower == "rgba") {
-        return RgbFunction(*k);
-    }
-    if (lower == "hsl" || lower == "hsla") {
-        return HueBased(*k, false);
-    }
-    if (lower == "hwb") {
-        return HueBased(*k, true);
-    }
-    constexpr std::pair<std::string_view, LabKind> kLabs[] = {{"lab", LabKind::Lab},
-                                                              {"lch", LabKind::Lch},
-                                                              {"oklab", LabKind::Oklab},
-                                                              {"oklch", LabKind::Oklch}};
-    for (const auto& [labName, kind] : kLabs) {
-        if (lower == labName) {
-            return LabBased(*k, kind);
-        }
-    }
-    return std::nullopt;
+    colour.alpha = *alpha;
+    colour.alphaMissing = IsNone(k->alpha);
+    return colour;
 }
 
 // #RGB, #RGBA, #RRGGBB, #RRGGBBAA.
@@ -989,18 +1592,593 @@ std::optional<Colour> HexColour(std::string_view digits) {
     for (std::size_t i = 0; i < count; ++i) {
         channels[i] = shortForm ? values[i] * 17 : values[2 * i] * 16 + values[2 * i + 1];
     }
-    return Colour{{channels[0] / 255.0, channels[1] / 255.0, channels[2] / 255.0},
-                  channels[3] / 255.0};
+    Colour colour;
+    colour.c = {channels[0] / 255.0, channels[1] / 255.0, channels[2] / 255.0};
+    colour.alpha = channels[3] / 255.0;
+    return colour;
 }
+
+// Colours nested in colours (color-mix(), light-dark(), "from") deeper than this are no colour.
+constexpr int kDeepestColour = 100;
+
+bool Blank(const CssToken& token) {
+    return token.kind == CssTokenKind::Whitespace;
+}
+
+std::span<const CssToken> Trimmed(std::span<const CssToken> value) {
+    while (!value.empty() && Blank(value.front())) {
+        value = value.subspan(1);
+    }
+    while (!value.empty() && Blank(value.back())) {
+        value = value.first(value.size() - 1);
+    }
+    return value;
+}
+
+// The parenthesis that closes the function or bracket at i, if the tokens hold it.
+std::optional<std::size_t> MatchingClose(std::span<const CssToken> tokens, std::size_t i) {
+    int open = 0;
+    for (++i; i < tokens.size(); ++i) {
+        const CssTokenKind k = tokens[i].kind;
+        if (k == CssTokenKind::Function || k == CssTokenKind::OpenParen) {
+            ++open;
+        } else if (k == CssTokenKind::CloseParen && open-- == 0) {
+            return i;
+        }
+    }
+    return std::nullopt;
+}
+
+// A function's arguments: the tokens between its function token at 0 and its closing
+// parenthesis, or the end of the tokens, which closes it. Nothing when tokens follow that
+// parenthesis.
+std::optional<std::span<const CssToken>> Inside(std::span<const CssToken> value) {
+    const std::optional<std::size_t> close = MatchingClose(value, 0);
+    if (!close) {
+        return value.subspan(1);
+    }
+    if (*close + 1 != value.size()) {
+        return std::nullopt;
+    }
+    return value.subspan(1, *close - 1);
+}
+
+// Where the component value that starts at i ends: after one token, or after the parenthesis
+// that closes a function or bracket (the end of the tokens closes it too).
+std::size_t ComponentEnd(std::span<const CssToken> tokens, std::size_t i) {
+    const CssTokenKind kind = tokens[i].kind;
+    if (kind != CssTokenKind::Function && kind != CssTokenKind::OpenParen) {
+        return i + 1;
+    }
+    const std::optional<std::size_t> close = MatchingClose(tokens, i);
+    return close ? *close + 1 : tokens.size();
+}
+
+// The arguments split at their commas outside nested functions.
+std::vector<std::span<const CssToken>> CommaParts(std::span<const CssToken> tokens) {
+    std::vector<std::span<const CssToken>> parts;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < tokens.size();) {
+        if (tokens[i].kind == CssTokenKind::Comma) {
+            parts.push_back(tokens.subspan(start, i - start));
+            start = ++i;
+        } else {
+            i = ComponentEnd(tokens, i);
+        }
+    }
+    parts.push_back(tokens.subspan(start));
+    return parts;
+}
+
+struct ColourReader {
+    ColourScheme scheme;
+
+    // One colour in a colour: no keyword that takes its colour from elsewhere.
+    std::optional<Colour> Nested(std::span<const CssToken> value, int depth) const {
+        value = Trimmed(value);
+        if (value.empty() || depth > kDeepestColour) {
+            return std::nullopt;
+        }
+        const CssToken& first = value.front();
+        if (first.kind == CssTokenKind::Function) {
+            const std::optional<std::span<const CssToken>> inside = Inside(value);
+            if (!inside) {
+                return std::nullopt;
+            }
+            return Function(first.value, *inside, depth);
+        }
+        if (value.size() != 1) {
+            return std::nullopt;
+        }
+        if (first.kind == CssTokenKind::Hash) {
+            return HexColour(first.value);
+        }
+        if (first.kind == CssTokenKind::Ident) {
+            const std::string lower = Lowered(first.value);
+            if (lower == "transparent") {
+                Colour colour;
+                colour.alpha = 0.0;
+                return colour;
+            }
+            if (const std::optional<Rgb> named = NamedOrSystem(lower)) {
+                Colour colour;
+                colour.c = {named->red / 255.0, named->green / 255.0, named->blue / 255.0};
+                return colour;
+            }
+        }
+        return std::nullopt;
+    }
+
+    static std::optional<Rgb> NamedOrSystem(const std::string& lower) {
+        if (const std::optional<Rgb> named = CssNamedColour(lower)) {
+            return named;
+        }
+        for (const auto& [name, colour] : kSystemColours) {
+            if (name == lower) {
+                return colour;
+            }
+        }
+        return std::nullopt;
+    }
+
+    // light-dark(<color>, <color>): both must be colours; the scheme's is taken, as its tokens and
+    // as a colour unless it is currentcolor.
+    struct Choice {
+        std::span<const CssToken> tokens;
+        std::optional<Colour> colour;
+    };
+
+    std::optional<Choice> LightDarkChoice(std::span<const CssToken> inside, int depth) const {
+        const std::vector<std::span<const CssToken>> parts = CommaParts(inside);
+        if (parts.size() != 2) {
+            return std::nullopt;
+        }
+        std::array<Choice, 2> choices;
+        for (std::size_t i = 0; i < 2; ++i) {
+            choices[i].tokens = Trimmed(parts[i]);
+            const std::span<const CssToken> t = choices[i].tokens;
+            const bool currentColour = t.size() == 1 && t[0].kind == CssTokenKind::Ident &&
+                                       CssNameIs(t[0].value, "currentcolor");
+            if (!currentColour) {
+                choices[i].colour = Nested(t, depth + 1);
+                if (!choices[i].colour) {
+                    return std::nullopt;
+                }
+            }
+        }
+        return choices[scheme == ColourScheme::Dark ? 1 : 0];
+    }
+
+    std::optional<Colour> Function(std::string_view name, std::span<const CssToken> inside,
+                                   int depth) const {
+        if (CssNameIs(name, "light-dark")) {
+            const std::optional<Choice> chosen = LightDarkChoice(inside, depth);
+            return chosen ? chosen->colour : std::nullopt;
+        }
+        if (CssNameIs(name, "color-mix")) {
+            return Mix(inside, depth);
+        }
+        const std::span<const CssToken> args = Trimmed(inside);
+        if (!args.empty() && args[0].kind == CssTokenKind::Ident &&
+            CssNameIs(args[0].value, "from")) {
+            return Relative(name, args.subspan(1), depth);
+        }
+        const std::optional<std::vector<Arg>> parsed = ArgumentsOf(inside);
+        return parsed ? Absolute(name, *parsed, depth == 0) : std::nullopt;
+    }
+
+    static std::optional<Colour> Absolute(std::string_view name, const std::vector<Arg>& args,
+                                          bool topLevel) {
+        const std::string lower = Lowered(name);
+        if (lower == "color") {
+            return Predefined(args);
+        }
+        const bool legacyName =
+            lower == "rgb" || lower == "rgba" || lower == "hsl" || lower == "hsla";
+        const std::optional<Components> k = ComponentsOf(args, legacyName);
+        if (!k) {
+            return std::nullopt;
+        }
+        if (lower == "rgb" || lower == "rgba") {
+            return RgbFunction(*k, Space::Rgb);
+        }
+        if (lower == "hsl" || lower == "hsla") {
+            return HueBased(*k, false, false, topLevel);
+        }
+        if (lower == "hwb") {
+            return HueBased(*k, true, false, topLevel);
+        }
+        if (const std::optional<LabKind> kind = LabKindOf(lower)) {
+            return LabBased(*k, *kind);
+        }
+        return std::nullopt;
+    }
+
+    static std::optional<LabKind> LabKindOf(std::string_view lower) {
+        constexpr std::pair<std::string_view, LabKind> kLabs[] = {{"lab", LabKind::Lab},
+                                                                  {"lch", LabKind::Lch},
+                                                                  {"oklab", LabKind::Oklab},
+                                                                  {"oklch", LabKind::Oklch}};
+        for (const auto& [labName, kind] : kLabs) {
+            if (lower == labName) {
+                return kind;
+            }
+        }
+        return std::nullopt;
+    }
+
+    // CSS Color 5, 4: relative colours. The origin colour is converted to the function's space,
+    // its channels are the keywords of the arguments, and its alpha is the alpha unless the
+    // arguments give one.
+    std::optional<Colour> Relative(std::string_view name, std::span<const CssToken> rest,
+                                   int depth) const {
+        std::size_t i = 0;
+        while (i < rest.size() && Blank(rest[i])) {
+            ++i;
+        }
+        if (i >= rest.size()) {
+            return std::nullopt;
+        }
+        const std::size_t originEnd = ComponentEnd(rest, i);
+        const std::optional<Colour> origin = Nested(rest.subspan(i, originEnd - i), depth + 1);
+        if (!origin) {
+            return std::nullopt;
+        }
+        std::span<const CssToken> channels = rest.subspan(originEnd);
+        const std::string lower = Lowered(name);
+        std::optional<Space> space;
+        std::array<std::string_view, 3> keywords{};
+        Vector scale{1.0, 1.0, 1.0};
+        if (lower == "rgb" || lower == "rgba") {
+            space = Space::Srgb;
+            keywords = {"r", "g", "b"};
+            scale = {255.0, 255.0, 255.0};
+        } else if (lower == "hsl" || lower == "hsla" || lower == "hwb") {
+            const bool hwb = lower == "hwb";
+            space = hwb ? Space::Hwb : Space::Hsl;
+            keywords = hwb ? std::array<std::string_view, 3>{"h", "w", "b"}
+                           : std::array<std::string_view, 3>{"h", "s", "l"};
+            scale = {1.0, 100.0, 100.0};
+        } else if (lower == "lab" || lower == "oklab") {
+            space = lower == "lab" ? Space::Lab : Space::Oklab;
+            keywords = {"l", "a", "b"};
+        } else if (lower == "lch" || lower == "oklch") {
+            space = lower == "lch" ? Space::Lch : Space::Oklch;
+            keywords = {"l", "c", "h"};
+        } else if (lower == "color") {
+            std::size_t j = 0;
+            while (j < channels.size() && Blank(channels[j])) {
+                ++j;
+            }
+            if (j >= channels.size() || channels[j].kind != CssTokenKind::Ident) {
+                return std::nullopt;
+            }
+            space = PredefinedSpace(Lowered(channels[j].value));
+            const bool xyz = space == Space::XyzD50 || space == Space::XyzD65;
+            keywords = xyz ? std::array<std::string_view, 3>{"x", "y", "z"}
+                           : std::array<std::string_view, 3>{"r", "g", "b"};
+            channels = channels.subspan(j + 1);
+        }
+        if (!space) {
+            return std::nullopt;
+        }
+        const Vector values = ComponentsIn(*origin, *space);
+        std::array<std::pair<std::string_view, double>, 4> table;
+        for (int k = 0; k < 3; ++k) {
+            const double v = std::isnan(values[k]) ? 0.0 : values[k];
+            table[k] = {keywords[k], v * scale[k]};
+        }
+        table[3] = {"alpha", origin->alphaMissing ? 0.0 : origin->alpha};
+        const std::optional<std::vector<Arg>> args = ArgumentsOf(channels, table);
+        if (!args || std::any_of(args->begin(), args->end(),
+                                 [](const Arg& a) { return a.kind == Arg::Comma; })) {
+            return std::nullopt;
+        }
+        std::optional<Components> k = ComponentsOf(*args, false);
+        if (!k) {
+            return std::nullopt;
+        }
+        if (args->size() == 3) {
+            k->alpha =
+                origin->alphaMissing ? Arg{Arg::None, 0, {}} : Arg{Arg::Number, origin->alpha, {}};
+        }
+        switch (lower == "color" ? Space::XyzD65 : *space) {
+        case Space::Srgb:
+            return RgbFunction(*k, Space::Srgb);
+        case Space::Hsl:
+            return HueBased(*k, false, true);
+        case Space::Hwb:
+            return HueBased(*k, true, true);
+        case Space::Lab:
+            return LabBased(*k, LabKind::Lab);
+        case Space::Oklab:
+            return LabBased(*k, LabKind::Oklab);
+        case Space::Lch:
+            return LabBased(*k, LabKind::Lch);
+        case Space::Oklch:
+            return LabBased(*k, LabKind::Oklch);
+        default: {
+            std::optional<Colour> colour = Predefined(PredefinedArgs(*space, *args));
+            if (colour && args->size() == 3) {
+                colour->alpha = origin->alpha;
+                colour->alphaMissing = origin->alphaMissing;
+            }
+            return colour;
+        }
+        }
+    }
+
+    static std::vector<Arg> PredefinedArgs(Space space, const std::vector<Arg>& args) {
+        constexpr std::pair<Space, std::string_view> kNames[] = {{Space::Srgb, "srgb"},
+                                                                 {Space::SrgbLinear, "srgb-linear"},
+                                                                 {Space::DisplayP3, "display-p3"},
+                                                                 {Space::A98, "a98-rgb"},
+                                                                 {Space::ProPhoto, "prophoto-rgb"},
+                                                                 {Space::Rec2020, "rec2020"},
+                                                                 {Space::XyzD65, "xyz-d65"},
+                                                                 {Space::XyzD50, "xyz-d50"}};
+        std::vector<Arg> out{Arg{Arg::Ident, 0, {}}};
+        for (const auto& [s, n] : kNames) {
+            if (s == space) {
+                out[0].name = std::string(n);
+            }
+        }
+        out.insert(out.end(), args.begin(), args.end());
+        return out;
+    }
+
+    // A colour of color-mix() and its percentage, in either order.
+    struct MixPart {
+        Colour colour;
+        std::optional<double> percentage;
+    };
+
+    std::optional<MixPart> MixPartOf(std::span<const CssToken> part, int depth) const {
+        part = Trimmed(part);
+        if (part.empty()) {
+            return std::nullopt;
+        }
+        const auto percentageAt = [](std::span<const CssToken> tokens,
+                                     std::size_t& end) -> std::optional<double> {
+            const CssToken& t = tokens[0];
+            if (t.kind == CssTokenKind::Percentage) {
+                end = 1;
+                if (t.number < 0.0 || t.number > 100.0) {
+                    return std::nullopt;
+                }
+                return t.number;
+            }
+            if (t.kind == CssTokenKind::Function && IsMathFunction(t.value)) {
+                std::size_t i = 0;
+                const std::optional<Arg> value = MathParser(tokens, i).TopLevel();
+                end = i;
+                if (!value || value->kind != Arg::Percentage) {
+                    return std::nullopt;
+                }
+                return std::clamp(value->value, 0.0, 100.0);
+            }
+            return std::nullopt;
+        };
+        MixPart out;
+        const CssToken& first = part[0];
+        const bool percentageFirst =
+            first.kind == CssTokenKind::Percentage ||
+            (first.kind == CssTokenKind::Function && IsMathFunction(first.value));
+        if (percentageFirst) {
+            std::size_t end = 0;
+            out.percentage = percentageAt(part, end);
+            if (!out.percentage) {
+                return std::nullopt;
+            }
+            const std::optional<Colour> colour = Nested(part.subspan(end), depth + 1);
+            if (!colour) {
+                return std::nullopt;
+            }
+            out.colour = *colour;
+            return out;
+        }
+        const std::size_t colourEnd = ComponentEnd(part, 0);
+        const std::optional<Colour> colour = Nested(part.first(colourEnd), depth + 1);
+        if (!colour) {
+            return std::nullopt;
+        }
+        out.colour = *colour;
+        std::span<const CssToken> rest = Trimmed(part.subspan(colourEnd));
+        if (!rest.empty()) {
+            std::size_t end = 0;
+            out.percentage = percentageAt(rest, end);
+            if (!out.percentage || !Trimmed(rest.subspan(end)).empty()) {
+                return std::nullopt;
+            }
+        }
+        return out;
+    }
+
+    enum class HueMethod : std::uint8_t { Shorter, Longer, Increasing, Decreasing };
+
+    // CSS Color 5, 3: color-mix([in <space> [<hue> hue]]?, <color> <percentage>?, <color>
+    // <percentage>?), mixed in premultiplied alpha, oklab where no space is given.
+    std::optional<Colour> Mix(std::span<const CssToken> inside, int depth) const {
+        std::vector<std::span<const CssToken>> parts = CommaParts(inside);
+        Space space = Space::Oklab;
+        HueMethod method = HueMethod::Shorter;
+        std::vector<std::string> words;
+        {
+            const std::span<const CssToken> head = Trimmed(parts.front());
+            if (!head.empty() && head[0].kind == CssTokenKind::Ident &&
+                CssNameIs(head[0].value, "in")) {
+                for (const CssToken& t : head) {
+                    if (Blank(t)) {
+                        continue;
+                    }
+                    if (t.kind != CssTokenKind::Ident) {
+                        return std::nullopt;
+                    }
+                    words.push_back(Lowered(t.value));
+                }
+                parts.erase(parts.begin());
+            }
+        }
+        if (!words.empty()) {
+            if (words.size() < 2) {
+                return std::nullopt;
+            }
+            const std::optional<Space> mixSpace = MixSpace(words[1]);
+            if (!mixSpace) {
+                return std::nullopt;
+            }
+            space = *mixSpace;
+            if (words.size() == 4 && IsPolar(space) && words[3] == "hue") {
+                constexpr std::pair<std::string_view, HueMethod> kMethods[] = {
+                    {"shorter", HueMethod::Shorter},
+                    {"longer", HueMethod::Longer},
+                    {"increasing", HueMethod::Increasing},
+                    {"decreasing", HueMethod::Decreasing}};
+                bool known = false;
+                for (const auto& [methodName, m] : kMethods) {
+                    if (words[2] == methodName) {
+                        method = m;
+                        known = true;
+                    }
+                }
+                if (!known) {
+                    return std::nullopt;
+                }
+            } else if (words.size() != 2) {
+                return std::nullopt;
+            }
+        }
+        if (parts.size() != 2) {
+            return std::nullopt;
+        }
+        const std::optional<MixPart> one = MixPartOf(parts[0], depth);
+        const std::optional<MixPart> two = MixPartOf(parts[1], depth);
+        if (!one || !two) {
+            return std::nullopt;
+        }
+        double p1 = 0.5;
+        double p2 = 0.5;
+        if (one->percentage && two->percentage) {
+            p1 = *one->percentage / 100.0;
+            p2 = *two->percentage / 100.0;
+        } else if (one->percentage) {
+            p1 = *one->percentage / 100.0;
+            p2 = 1.0 - p1;
+        } else if (two->percentage) {
+            p2 = *two->percentage / 100.0;
+            p1 = 1.0 - p2;
+        }
+        const double sum = p1 + p2;
+        double alphaFactor = 1.0;
+        if (sum == 0.0) {
+            p1 = p2 = 0.5;
+            alphaFactor = 0.0;
+        } else {
+            p1 /= sum;
+            p2 /= sum;
+            alphaFactor = std::min(sum, 1.0);
+        }
+        Colour a = ConvertedForMix(one->colour, space);
+        Colour b = ConvertedForMix(two->colour, space);
+        // A component missing in one colour takes the other's.
+        for (int i = 0; i < 3; ++i) {
+            if (a.missing[i] && !b.missing[i]) {
+                a.c[i] = b.c[i];
+                a.missing[i] = false;
+            } else if (b.missing[i] && !a.missing[i]) {
+                b.c[i] = a.c[i];
+                b.missing[i] = false;
+            }
+        }
+        if (a.alphaMissing && !b.alphaMissing) {
+            a.alpha = b.alpha;
+            a.alphaMissing = false;
+        } else if (b.alphaMissing && !a.alphaMissing) {
+            b.alpha = a.alpha;
+            b.alphaMissing = false;
+        }
+        Colour out;
+        out.space = space;
+        out.alphaMissing = a.alphaMissing && b.alphaMissing;
+        const double alpha1 = a.alphaMissing ? 0.0 : a.alpha;
+        const double alpha2 = b.alphaMissing ? 0.0 : b.alpha;
+        const double alpha = alpha1 * p1 + alpha2 * p2;
+        const int hue = IsPolar(space) ? HueIndex(space) : -1;
+        for (int i = 0; i < 3; ++i) {
+            out.missing[i] = a.missing[i] && b.missing[i];
+            if (out.missing[i]) {
+                continue;
+            }
+            if (i == hue) {
+                out.c[i] = MixedHue(a.c[i], b.c[i], p1, p2, method);
+            } else if (alpha == 0.0) {
+                out.c[i] = a.c[i] * p1 + b.c[i] * p2;
+            } else {
+                out.c[i] = (a.c[i] * alpha1 * p1 + b.c[i] * alpha2 * p2) / alpha;
+            }
+        }
+        out.alpha = alpha * alphaFactor;
+        return out;
+    }
+
+    static double MixedHue(double h1, double h2, double p1, double p2, HueMethod method) {
+        h1 = NormalHue(h1);
+        h2 = NormalHue(h2);
+        const double d = h2 - h1;
+        switch (method) {
+        case HueMethod::Shorter:
+            if (d > 180.0) {
+                h1 += 360.0;
+            } else if (d < -180.0) {
+                h2 += 360.0;
+            }
+            break;
+        case HueMethod::Longer:
+            if (d > 0.0 && d < 180.0) {
+                h1 += 360.0;
+            } else if (d > -180.0 && d <= 0.0) {
+                h2 += 360.0;
+            }
+            break;
+        case HueMethod::Increasing:
+            if (h2 < h1) {
+                h2 += 360.0;
+            }
+            break;
+        case HueMethod::Decreasing:
+            if (h1 < h2) {
+                h1 += 360.0;
+            }
+            break;
+        }
+        return NormalHue(h1 * p1 + h2 * p2);
+    }
+
+    static std::optional<Space> MixSpace(std::string_view name) {
+        if (const std::optional<Space> predefined = PredefinedSpace(name)) {
+            return predefined;
+        }
+        constexpr std::pair<std::string_view, Space> kSpaces[] = {
+            {"hsl", Space::Hsl}, {"hwb", Space::Hwb},     {"lab", Space::Lab},
+            {"lch", Space::Lch}, {"oklab", Space::Oklab}, {"oklch", Space::Oklch}};
+        for (const auto& [spaceName, space] : kSpaces) {
+            if (name == spaceName) {
+                return space;
+            }
+        }
+        return std::nullopt;
+    }
+};
 
 CssColourReading Verdict(const std::optional<Colour>& colour) {
     CssColourReading reading;
     if (!colour) {
         return reading;
     }
-    reading.verdict =
-        PaintsOpaque(colour->alpha) ? CssColourVerdict::Opaque : CssColourVerdict::SeeThrough;
-    reading.colour = RgbOf(colour->srgb);
+    const double alpha = colour->alphaMissing ? 0.0 : colour->alpha;
+    const Vector srgb = SrgbOf(*colour);
+    reading.colour = RgbOf(srgb);
+    reading.verdict = PaintsOpaque(alpha) ? CssColourVerdict::Opaque : CssColourVerdict::SeeThrough;
     return reading;
 }
 
@@ -1016,56 +2194,48 @@ CssColourReading KeywordColour(std::string_view ident) {
         reading.keyword = lower;
     } else if (lower == "transparent" || lower == "highlight") {
         reading.verdict = CssColourVerdict::SeeThrough;
-    } else if (const std::optional<Rgb> named = CssNamedColour(lower)) {
+    } else if (const std::optional<Rgb> named = ColourReader::NamedOrSystem(lower)) {
         reading.verdict = CssColourVerdict::Opaque;
         reading.colour = *named;
-    } else {
-        for (const auto& [name, colour] : kSystemColours) {
-            if (name == lower) {
-                reading.verdict = CssColourVerdict::Opaque;
-                reading.colour = colour;
-            }
-        }
     }
     return reading;
 }
 
 } // namespace
 
-CssColourReading ReadCssColour(std::span<const CssToken> value) {
-    while (!value.empty() && value.front().kind == CssTokenKind::Whitespace) {
-        value = value.subspan(1);
-    }
-    while (!value.empty() && value.back().kind == CssTokenKind::Whitespace) {
-        value = value.first(value.size() - 1);
-    }
+CssColourReading ReadCssColour(std::span<const CssToken> value, ColourScheme scheme) {
+    value = Trimmed(value);
     if (value.empty()) {
         return {};
     }
+    const ColourReader reader{scheme};
     const CssToken& first = value.front();
-    if (first.kind == CssTokenKind::Function) {
-        const std::optional<std::vector<Arg>> args = ArgumentsOf(value.subspan(1));
-        return args ? Verdict(FunctionColour(first.value, *args)) : CssColourReading{};
-    }
-    if (value.size() != 1) {
-        return {};
-    }
-    if (first.kind == CssTokenKind::Hash) {
-        return Verdict(HexColour(first.value));
-    }
-    if (first.kind == CssTokenKind::Ident) {
+    if (value.size() == 1 && first.kind == CssTokenKind::Ident) {
         return KeywordColour(first.value);
     }
-    return {};
+    if (first.kind == CssTokenKind::Function && CssNameIs(first.value, "light-dark")) {
+        // The scheme's colour may be currentcolor: the colour of the text in that scheme.
+        const std::optional<std::span<const CssToken>> inside = Inside(value);
+        const std::optional<ColourReader::Choice> chosen =
+            inside ? reader.LightDarkChoice(*inside, 0) : std::nullopt;
+        if (!chosen) {
+            return {};
+        }
+        if (!chosen->colour) {
+            return KeywordColour(chosen->tokens[0].value);
+        }
+        return Verdict(chosen->colour);
+    }
+    return Verdict(reader.Nested(value, 0));
 }
 
-CssColourReading ReadCssColour(std::string_view text) {
+CssColourReading ReadCssColour(std::string_view text, ColourScheme scheme) {
     const std::vector<CssToken> tokens = TokenizeCss(text);
-    return ReadCssColour(std::span<const CssToken>(tokens));
+    return ReadCssColour(std::span<const CssToken>(tokens), scheme);
 }
 
-std::optional<Rgb> OpaqueCssColour(std::string_view text) {
-    const CssColourReading reading = ReadCssColour(text);
+std::optional<Rgb> OpaqueCssColour(std::string_view text, ColourScheme scheme) {
+    const CssColourReading reading = ReadCssColour(text, scheme);
     if (reading.verdict != CssColourVerdict::Opaque) {
         return std::nullopt;
     }

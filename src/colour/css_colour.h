@@ -9,16 +9,19 @@
 //   - rgb()/rgba() and hsl()/hsla() in the comma syntax and the blank syntax (with "none");
 //   - hwb(), lab(), lch(), oklab(), oklch(), and color() with the predefined spaces;
 //   - hues as numbers or in deg, grad, rad and turn;
-//   - calc(), min(), max() and clamp() in place of any number.
+//   - calc(), min(), max() and clamp() in place of any number;
+//   - color-mix(), relative colours ("rgb(from ...)" and the other functions, with their channel
+//     keywords) and light-dark(), which gives the colour of the scheme asked for.
 //
 // The text is tokenized as CSS does it (comments, escapes, numbers with exponents) and a function
 // left open at the end of the text is closed, as a browser closes it. A colour outside sRGB is
 // clipped channel by channel after conversion, which is what Chromium paints (it does not apply
 // CSS gamut mapping when it draws on an sRGB screen). Not read: the other math functions
-// (round(), sin(), ...), relative colours ("from"), color-mix(), light-dark() and var().
+// (round(), sin(), ...) and var(). A mix or relative colour made from currentcolor is no colour
+// here: what it paints depends on the text colour around it.
 
-#include "colour/css_tokens.h"
 #include "colour/srgb.h"
+#include "page_reading/css_syntax/css_tokens.h"
 
 #include <optional>
 #include <span>
@@ -43,14 +46,20 @@ struct CssColourReading {
     std::string keyword;
 };
 
-CssColourReading ReadCssColour(std::string_view text);
+// Which of a page's two colour schemes a text is read for: light-dark() takes its first colour
+// in the light scheme and its second in the dark one.
+enum class ColourScheme : std::uint8_t { Light, Dark };
+
+CssColourReading ReadCssColour(std::string_view text, ColourScheme scheme = ColourScheme::Light);
 
 // A declaration's value as component tokens (after var() substitution, say). Whitespace at
 // either end is ignored; any other token beside the one colour makes it no colour.
-CssColourReading ReadCssColour(std::span<const CssToken> value);
+CssColourReading ReadCssColour(std::span<const CssToken> value,
+                               ColourScheme scheme = ColourScheme::Light);
 
 // Only an opaque colour, for callers that want nothing else.
-std::optional<Rgb> OpaqueCssColour(std::string_view text);
+std::optional<Rgb> OpaqueCssColour(std::string_view text,
+                                   ColourScheme scheme = ColourScheme::Light);
 
 // The named colours of CSS Color 4 (without transparent), in alphabetical order.
 std::span<const std::pair<std::string_view, Rgb>> CssNamedColours();

@@ -14,7 +14,9 @@
 #include "platform/dialogs.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QMenu>
+#include <QVariant>
 
 namespace tintory {
 namespace {
@@ -77,19 +79,33 @@ void FrmMain::onPasteColor() {
     const QString text = services_.clipboard->plainText();
     // A colour text is short; a clipboard that holds a whole document is read no further.
     constexpr qsizetype kLongestColourText = 10000;
-    const CssColourReading reading = text.size() > kLongestColourText
-                                         ? CssColourReading{}
-                                         : ReadPastedColour(text.toStdString());
+    // Only the light scheme is edited so far: light-dark() gives its first colour.
+    const CssColourReading reading =
+        text.size() > kLongestColourText
+            ? CssColourReading{}
+            : ReadPastedColour(text.toStdString(), ColourScheme::Light);
     const std::optional<Target> target = colourFrame_->selectedTarget();
+    // The refusal shown last, so that a paste that works can take it back while it still shows.
+    static constexpr const char* kRefusal = "tintoryPasteRefusal";
+    const auto refuse = [this](const QString& why) {
+        ShowStatus(why);
+        setProperty(kRefusal, why);
+    };
     if (const std::optional<QString> why = WhyNoPageColour(text, reading)) {
-        ShowStatus(*why);
+        refuse(*why);
         return;
     }
     if (!target) {
-        ShowStatus(QStringLiteral("The clipboard holds no color."));
+        refuse(QStringLiteral("The clipboard holds no color."));
         return;
     }
     setTargetColour(*target, {reading.colour.red, reading.colour.green, reading.colour.blue});
+    const QLabel* panel = findChild<QLabel*>(QStringLiteral("sbStatusBarPanel1"));
+    const QString refusal = property(kRefusal).toString();
+    if (panel != nullptr && !refusal.isEmpty() && panel->text() == refusal) {
+        ShowStatus(QString());
+    }
+    setProperty(kRefusal, QVariant());
 }
 
 void FrmMain::onCopyColor() {

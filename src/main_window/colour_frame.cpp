@@ -156,10 +156,6 @@ void ColourFrame::onTyped(const QLineEdit* box) {
     }
 }
 
-void ColourFrame::selectTarget(Target target) {
-    targetButtons_[TargetIndex(target)]->setChecked(true);
-}
-
 Rgb ColourFrame::sliderColour() const {
     const auto at = [this](Channel channel) {
         return static_cast<ChannelValue>(sliders_[Index(channel)]->value());

@@ -35,9 +35,6 @@ public:
     // Edits the document, which must outlive the frame.
     explicit ColourFrame(PaletteDocument& document, QWidget* parent = nullptr);
 
-    // Selects the target's option button as a click does: if it was not selected, the target's
-    // handler runs now.
-    void selectTarget(Target target);
     // None until the window has loaded, then always one.
     std::optional<Target> selectedTarget() const { return selected_; }
     // Shows the target selected and, where given, the colour on the sliders and in the number
@@ -65,7 +62,6 @@ private:
     void onTargetSelected(Target target);
     void onSliderChanged(Channel channel);
     void onNumberBoxChanged(Channel channel);
-
     void onTyped(const QLineEdit* box);
 
     PaletteDocument& document_;

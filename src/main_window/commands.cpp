@@ -35,8 +35,8 @@ struct MenuItemLayout {
     // Where the window keeps the item, for a part of it that sets the item's state (the history,
     // the screen pick).
     QAction* FrmMain::*kept = nullptr;
-    // A submenu whose items createMenus() makes from a table of its own.
-    bool submenu = false;
+    // A submenu, and what makes its items.
+    void (FrmMain::*submenu)(QMenu*) = nullptr;
 };
 
 struct MenuLayout {
@@ -54,7 +54,17 @@ void FrmMain::createMenus() {
          "&File",
          {{"mnuFileNew", "&New", QKeySequence(Qt::CTRL | Qt::Key_N), &PageCommands::onNew},
           {"mnuFileOpen", "&Open...", QKeySequence(Qt::CTRL | Qt::Key_O), &PageCommands::onOpen},
+          {"mnuFileOpenRecent",
+           QT_TRANSLATE_NOOP("tintory::FrmMain", "Open &Recent"),
+           {},
+           {},
+           nullptr,
+           &FrmMain::createOpenRecentItems},
           {"mnuFileSave", "&Save", QKeySequence(Qt::CTRL | Qt::Key_S), &PageCommands::onSave},
+          {"mnuFileExportPalette",
+           QT_TRANSLATE_NOOP("tintory::FrmMain", "&Export Palette..."),
+           {},
+           &FrmMain::onExportPalette},
           {"line1", "-", {}},
           {"mnuFilePreview", "&Preview...", QKeySequence(Qt::CTRL | Qt::Key_P),
            &PageCommands::onPreview},
@@ -75,7 +85,12 @@ void FrmMain::createMenus() {
           {"mnuEditBar1", "-", {}},
           {"mnuEditPasteColor", "&Paste Color", {}, &FrmMain::onPasteColor},
           {"mnuEditCopyColor", "Copy Co&lor", {}, &FrmMain::onCopyColor},
-          {"mnuEditCopyColorAs", "Copy Color &As", {}, {}, nullptr, true},
+          {"mnuEditCopyColorAs",
+           "Copy Color &As",
+           {},
+           {},
+           nullptr,
+           &FrmMain::createCopyColorAsItems},
           {"mnuEditChooseColor", "C&hoose Color...", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C),
            &FrmMain::onChooseColor},
           {"mnuEditPickColor", "Pic&k Color from Screen",
@@ -85,7 +100,11 @@ void FrmMain::createMenus() {
          "&Tools",
          {{"mnuToolsContrastCheck", "&Contrast Check...", QKeySequence(Qt::CTRL | Qt::Key_K),
            &FrmMain::onContrastCheck}}},
-        {"mnuHelp", "&Help", {{"mnuHelpAbout", "&About ", {}, &FrmMain::helpAboutRequested}}},
+        {"mnuHelp",
+         "&Help",
+         {{"mnuHelpGuide", QT_TRANSLATE_NOOP("tintory::FrmMain", "Tintory &Guide"),
+           QKeySequence(Qt::Key_F1), &FrmMain::onHelpGuide},
+          {"mnuHelpAbout", "&About ", {}, &FrmMain::helpAboutRequested}}},
     }};
 
     for (const MenuLayout& menuLayout : kMenuLayout) {
@@ -93,10 +112,10 @@ void FrmMain::createMenus() {
         menu->setObjectName(Latin1(menuLayout.name));
         for (const MenuItemLayout& item : menuLayout.items) {
             QAction* action = nullptr;
-            if (item.submenu) {
+            if (item.submenu != nullptr) {
                 QMenu* submenu = menu->addMenu(Latin1(item.caption));
                 submenu->setObjectName(Latin1(item.name) + QStringLiteral("Menu"));
-                createCopyColorAsItems(submenu);
+                (this->*item.submenu)(submenu);
                 action = submenu->menuAction();
             } else if (item.caption == "-") {
                 action = menu->addSeparator();

@@ -4,6 +4,7 @@
 #include "main_window/colour_frame.h"
 #include "main_window/control_table.h"
 #include "main_window/design.h"
+#include "main_window/drops.h"
 #include "main_window/edit_history.h"
 #include "main_window/page_commands.h"
 #include "main_window/placement.h"
@@ -13,6 +14,7 @@
 #include "model/body_tag.h"
 #include "model/palette_state.h"
 #include "platform/app_texts.h"
+#include "widgets/app_icon.h"
 #include "widgets/fonts.h"
 #include "widgets/twips.h"
 
@@ -36,7 +38,7 @@ FrmMain::FrmMain(const Services& services, QWidget* parent)
       services_(services) {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(AppTitle());
-    setWindowIcon(QIcon(QStringLiteral(":/icons/tintory.svg")));
+    setWindowIcon(AppIcon());
     setFont(DefaultWindowFont());
 
     auto* client = new QWidget(this);
@@ -53,6 +55,7 @@ FrmMain::FrmMain(const Services& services, QWidget* parent)
     holdFixedSize();
     wireFrames();
     setUpPickColor();
+    drops_ = new DropTarget(*this, *txtBody_, *txtCSS_);
 
     onLoad();
     // The loaded window is where the history starts.

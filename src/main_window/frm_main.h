@@ -24,6 +24,10 @@
 // weight, the status line, the swatches, and both texts made once. No handler runs on the way,
 // and no palette between the old and the new is ever shown.
 //
+// A new command does the same: document().change(next, {.select = target}) with the state it
+// leads to, and it is one step of Undo; a value the window must restore beyond the palette goes
+// into PaletteState (and SameState), so that Undo and Redo carry it.
+//
 //   frm_main.cpp         creation, its own controls, load and unload, the shared routines
 //   commands.cpp         the menus, made from one table that names what each item runs, and
 //                        the Tools commands
@@ -41,6 +45,14 @@
 //   status_bar.cpp       the three panels of the status line
 //   placement.cpp        the window's position and size written to the settings store
 //   pick_colour.cpp      Edit > Pick Color from Screen
+//   recent_pages.cpp     File > Open Recent, from the desktop's list of recently used files
+//   export_palette.cpp   File > Export Palette and Help > Tintory Guide
+//   drops.cpp            pages, style sheets and colours dropped on the window
+//
+// Below the window: the model (model/), the colour library (colour/, over the CSS tokens of
+// page_reading/css_syntax and the text helpers of text/), and the page reader that File > Open
+// reads a page or a style sheet with, used only through page_reading/page_reading.h, not through
+// its stages (html, css_syntax, selectors, cascade).
 
 #include "colour/colour_forms.h"
 #include "main_window/palette_document.h"
@@ -58,8 +70,10 @@ class QMenu;
 namespace tintory {
 
 class ColourFrame;
+class DropTarget;
 class EditHistory;
 class PageCommands;
+class RecentPagesMenu;
 class StatusBar;
 class StyleFrame;
 class TextArea;
@@ -103,6 +117,8 @@ public:
 signals:
     // Help > About: the shell answers it with the About box.
     void helpAboutRequested();
+    // A page could not be opened, for the reason given; sent before the message says so.
+    void pageRefused(const QString& path, const QString& reason);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -137,6 +153,13 @@ private:
     void setUpPickColor();
     void onPickColor();
 
+    // recent_pages.cpp
+    void createOpenRecentItems(QMenu* submenu);
+
+    // export_palette.cpp
+    void onExportPalette();
+    void onHelpGuide();
+
     Services services_;
     PaletteDocument document_;
 
@@ -146,6 +169,8 @@ private:
     TextArea* txtCSS_ = nullptr;
     StatusBar* sbStatusBar_ = nullptr;
     PageCommands* pageCommands_ = nullptr;
+    RecentPagesMenu* recentPages_ = nullptr;
+    DropTarget* drops_ = nullptr;
     QPointer<QWidget> contrastWindow_;
     EditHistory* history_ = nullptr;
     // The items that the history runs, kept as the menus make them.

@@ -17,6 +17,8 @@
 #include "platform/desktop.h"
 #include "platform/dialogs.h"
 #include "platform/file_system.h"
+#include "platform/recent_places.h"
+#include "platform/system_path.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -79,8 +81,8 @@ class WindowSheetFiles : public page_reading::SheetFiles {
 public:
     explicit WindowSheetFiles(FileSystem& files) : files_(files) {}
     page_reading::SheetFile Read(const std::string& path, std::size_t maxBytes) override {
-        const Reading file =
-            files_.readWhole(QString::fromStdString(path), static_cast<qint64>(maxBytes));
+        const Reading file = files_.readWhole(PathFromSystem(QByteArray::fromStdString(path)),
+                                              static_cast<qint64>(maxBytes));
         if (file.failure) {
             return {{}, Clause(*file.failure)};
         }
@@ -154,8 +156,27 @@ void PageCommands::onNew() {
     window_.window.ResetDefaults();
 }
 
+QString PageCommands::startingPlace() const {
+    if (!lastSavePath_.isEmpty() || services_.recentPlaces == nullptr) {
+        return lastSavePath_;
+    }
+    // A folder that is gone or was never a folder starts the dialog where the platform likes.
+    const QString folder = services_.recentPlaces->lastFolder();
+    return QFileInfo(folder).isDir() ? folder : QString();
+}
+
+void PageCommands::rememberPlace(const QString& path, bool opened) {
+    if (services_.recentPlaces == nullptr) {
+        return;
+    }
+    services_.recentPlaces->setLastFolder(QFileInfo(path).absolutePath());
+    if (opened) {
+        services_.recentPlaces->pageOpened(path);
+    }
+}
+
 void PageCommands::onOpen() {
-    const OpenRequest request{OpenTitle(), OpenFilters(), 0, lastSavePath_};
+    const OpenRequest request{OpenTitle(), OpenFilters(), 0, startingPlace()};
     if (const std::optional<QString> path = services_.openDialog->ask(&window_.window, request)) {
         openPage(*path);
     }
@@ -184,7 +205,7 @@ void PageCommands::openPage(const QString& path) {
             const QFileInfo info(path);
             WindowSheetFiles sheets(*files);
             page_reading::PageSource source;
-            source.folder = info.absolutePath().toStdString();
+            source.folder = PathToSystem(info.absolutePath()).toStdString();
             source.files = &sheets;
             source.cancelled = &cancelled;
             const std::string_view bytes(file.bytes.constData(),
@@ -264,12 +285,14 @@ void PageCommands::finishOpen(const QString& path, const OpenedFile& opened) {
         // Refused whole: the window keeps everything it had.
         const QString reason =
             failure ? *failure : Sentence(page_reading::PageProblemText(*reading.problem));
+        emit window_.window.pageRefused(path, reason);
         services_.messages->show(
             &window_.window,
             QStringLiteral("The page %1 could not be opened.\n\n%2").arg(path, reason));
         return;
     }
     lastSavePath_ = path;
+    rememberPlace(path, true);
     // The page's palette as File > New and then each value set through its control leave it; the
     // user's target stays the selected one, showing its colour on the sliders.
     PaletteDocument& document = window_.window.document();
@@ -284,12 +307,13 @@ QString PageCommands::previewPagePath() const {
 }
 
 void PageCommands::onSave() {
-    const SaveRequest request{SaveTitle(), SaveFilters(), kHtmlFilter, lastSavePath_};
+    const SaveRequest request{SaveTitle(), SaveFilters(), kHtmlFilter, startingPlace()};
     const std::optional<QString> path = services_.saveDialog->ask(&window_.window, request);
     if (!path) {
         return;
     }
     lastSavePath_ = *path;
+    rememberPlace(*path, false);
     const std::string page =
         SavedPage(window_.txtBody.text().toStdString(), window_.txtCSS.text().toStdString(),
                   BuildPageIdentity(services_.homePage.toStdString()));

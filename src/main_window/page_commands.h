@@ -59,6 +59,10 @@ private:
 
     void onPreviewTimer();
     QString previewPagePath() const;
+    // Where Open and Save start: the page of this session, else the folder last used.
+    QString startingPlace() const;
+    // The folder of the page as the one last used; an opened page at the top of the recent list.
+    void rememberPlace(const QString& path, bool opened);
 
     Window window_;
     Services services_;

@@ -9,6 +9,7 @@
 #include "main_window/frm_main.h"
 #include "model/colour_text.h"
 #include "platform/screen_picker.h"
+#include "widgets/plain_text.h"
 
 #include <QAction>
 #include <QMenu>
@@ -19,7 +20,7 @@ namespace {
 // The item says why it is off in its tooltip, shown on hover in the menu.
 void SetAvailability(QAction* item, const ScreenPicker::Availability& whyNot) {
     item->setEnabled(!whyNot);
-    item->setToolTip(whyNot.value_or(QString()));
+    item->setToolTip(PlainToolTip(whyNot.value_or(QString())));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "main_window/status_bar.h"
 
+#include "widgets/plain_text.h"
 #include "widgets/twips.h"
 
 #include <QDateTime>
@@ -43,7 +44,7 @@ private:
     void updateTip() {
         const int room = contentsRect().width() - 2 * indent();
         const bool cut = fontMetrics().horizontalAdvance(text()) > room;
-        setToolTip(cut ? text() : QString());
+        setToolTip(cut ? PlainToolTip(text()) : QString());
         setAccessibleName(text());
     }
 };
@@ -55,6 +56,8 @@ constexpr int kPanelMinimumTwips = 1440;
 template <typename Panel = QLabel> Panel* MakePanel(const QString& name, QWidget* parent) {
     auto* label = new Panel(parent);
     label->setObjectName(name);
+    // The status names sheets, files and pasted text as they came: never read as rich text.
+    label->setTextFormat(Qt::PlainText);
     label->setMinimumWidth(TwipsToPixels(kPanelMinimumTwips));
     label->setFrameShape(QFrame::Panel);
     label->setFrameShadow(QFrame::Sunken);

@@ -16,10 +16,14 @@
 
 namespace tintory {
 
-// Blanks around the text are ignored.
-CssColourReading ReadPastedColour(std::string_view text);
+// Blanks around the text are ignored. Besides CSS and the forms above: a custom property line
+// ("--blue-9: #0969da;"), var() with a fallback (the fallback, as a browser shows a property the
+// text does not define), a value in quotes and a JSON member of design tokens
+// ("$value": "#0969da"). light-dark() gives the part of the scheme being edited.
+CssColourReading ReadPastedColour(std::string_view text, ColourScheme scheme = ColourScheme::Light);
 
 // Only an opaque colour of ReadPastedColour.
-std::optional<Rgb> ParseColourText(std::string_view text);
+std::optional<Rgb> ParseColourText(std::string_view text,
+                                   ColourScheme scheme = ColourScheme::Light);
 
 } // namespace tintory

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/number_text.h"
 
-#include "colour/ascii_text.h"
+#include "text/ascii_text.h"
 
 #include <string>
 

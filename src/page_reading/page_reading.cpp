@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "page_reading/page_reading.h"
-#include "colour/ascii_text.h"
+#include "text/ascii_text.h"
 
 #include "page_reading/cascade/cascade.h"
 #include "page_reading/cascade/style_sheets.h"

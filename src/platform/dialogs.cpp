@@ -2,6 +2,7 @@
 #include "platform/dialogs.h"
 
 #include "platform/app_texts.h"
+#include "platform/system_path.h"
 
 #include <QClipboard>
 #include <QColorDialog>
@@ -11,6 +12,7 @@
 #include <QFileSystemModel>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QUrl>
 
 namespace tintory {
 namespace {
@@ -85,6 +87,18 @@ std::optional<QString> ChosenFile(QFileDialog& dialog) {
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return std::nullopt;
     }
+    // A native dialog answers with an address whose path holds the name's bytes, escaped, also
+    // those that are not UTF-8, which the file's name as text would have lost.
+#ifdef Q_OS_UNIX
+    const QList<QUrl> addresses = dialog.selectedUrls();
+    if (!addresses.isEmpty() && addresses.constFirst().isLocalFile()) {
+        const QByteArray path = QByteArray::fromPercentEncoding(
+            addresses.constFirst().path(QUrl::FullyEncoded).toLatin1());
+        if (!path.isEmpty()) {
+            return PathFromSystem(path);
+        }
+    }
+#endif
     return dialog.selectedFiles().constFirst();
 }
 
@@ -100,7 +114,10 @@ void QtSaveDialog::configure(QFileDialog& dialog, const SaveRequest& request) {
     Prepare(dialog, request, QFileDialog::AcceptSave, QFileDialog::AnyFile);
     // Replacing an existing file is confirmed with the user, as the platform does it.
     dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
-    if (!request.path.isEmpty()) {
+    // A folder is where the dialog starts, with its name box left empty.
+    if (QFileInfo(request.path).isDir()) {
+        dialog.setDirectory(request.path);
+    } else if (!request.path.isEmpty()) {
         dialog.selectFile(request.path);
     }
     // No default suffix: a name typed without an extension is used exactly as typed.
@@ -141,7 +158,10 @@ QString SystemClipboard::plainText() {
 }
 
 void QtMessageBox::show(QWidget* parent, const QString& text) {
-    QMessageBox box(QMessageBox::Warning, AppTitle(), text, QMessageBox::Ok, parent);
+    QMessageBox box(QMessageBox::Warning, AppTitle(), QString(), QMessageBox::Ok, parent);
+    // The text names files and quotes pages as they are: never read as rich text.
+    box.setTextFormat(Qt::PlainText);
+    box.setText(text);
     box.exec();
 }
 

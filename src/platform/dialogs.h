@@ -15,7 +15,7 @@ class QWidget;
 namespace tintory {
 
 // What a file dialog asks: its title, the filters "Caption (*.pattern;*.pattern)" and which is
-// chosen, and where it starts (a file, or for opening also a folder; empty the first time).
+// chosen, and where it starts (a file or a folder; empty the first time).
 struct FileRequest {
     QString title;
     QStringList filters;

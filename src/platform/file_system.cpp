@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/file_system.h"
 
+#include "platform/system_path.h"
 #include "platform/user_file.h"
 
 #include <QDir>
@@ -12,12 +13,73 @@
 #ifdef Q_OS_WIN
 #include <io.h>
 #else
+#include <climits>
+#include <cstdlib>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
+#ifdef Q_OS_LINUX
+#include <linux/magic.h>
+#include <sys/vfs.h>
+#endif
 
 namespace tintory {
+namespace {
+
+#ifdef Q_OS_LINUX
+// The folders where the kernel shows itself as files: reading one of them as a page may take
+// something out of the kernel (/proc/kmsg takes messages out of its log) or never end.
+constexpr const char* kSystemFolders[] = {"/proc", "/sys", "/dev"};
+
+// The system folder that holds the real path (links resolved), or nothing.
+const char* SystemFolderOf(const QByteArray& realPath) {
+    for (const char* folder : kSystemFolders) {
+        const QByteArray prefix(folder);
+        if (realPath == prefix || realPath.startsWith(prefix + '/')) {
+            return folder;
+        }
+    }
+    return nullptr;
+}
+
+QByteArray RealPath(const char* path) {
+    char resolved[PATH_MAX];
+    return ::realpath(path, resolved) != nullptr ? QByteArray(resolved) : QByteArray();
+}
+
+Failure SystemFileRefusal(const char* folder) {
+    return QStringLiteral("It is a file of the running system, under %1.")
+        .arg(QLatin1String(folder));
+}
+
+// Refuses a file of the kernel's own folders, by the name it is reached by and by what was
+// opened (the kernel's file systems, also where they are mounted elsewhere).
+Failure RefuseSystemFile(const QByteArray& path, int descriptor) {
+    if (descriptor < 0) {
+        const char* folder = SystemFolderOf(RealPath(path.constData()));
+        return folder != nullptr ? SystemFileRefusal(folder) : Failure();
+    }
+    const QByteArray opened =
+        RealPath(QByteArray("/proc/self/fd/" + QByteArray::number(descriptor)).constData());
+    if (const char* folder =
+            SystemFolderOf(opened.isEmpty() ? RealPath(path.constData()) : opened)) {
+        return SystemFileRefusal(folder);
+    }
+    struct statfs system {};
+    if (::fstatfs(descriptor, &system) == 0) {
+        if (system.f_type == PROC_SUPER_MAGIC) {
+            return SystemFileRefusal("/proc");
+        }
+        if (system.f_type == SYSFS_MAGIC) {
+            return SystemFileRefusal("/sys");
+        }
+    }
+    return std::nullopt;
+}
+#endif
+
+} // namespace
 
 Failure SystemFileSystem::writeWhole(const QString& path, const QByteArray& bytes) {
     UserFileOptions options;
@@ -27,29 +89,63 @@ Failure SystemFileSystem::writeWhole(const QString& path, const QByteArray& byte
     return WriteUserFile(path, bytes, options);
 }
 
+Failure SystemFileSystem::writeKeepingBackup(const QString& path, const QByteArray& bytes) {
+    UserFileOptions options;
+    options.keepBackup = true;
+    options.writeChunk = [this](QIODevice& file, const char* data, qint64 size) {
+        return writeChunk(file, data, size);
+    };
+    return WriteUserFile(path, bytes, options);
+}
+
+Failure FileSystem::writeKeepingBackup(const QString& path, const QByteArray& bytes) {
+    constexpr qint64 kLargestKept = qint64{1} << 30;
+    const Reading old = readWhole(path, kLargestKept);
+    if (!old.failure) {
+        if (Failure failure = writeWhole(BackupPathOf(path), old.bytes)) {
+            return failure;
+        }
+    }
+    return writeWhole(path, bytes);
+}
+
 qint64 SystemFileSystem::writeChunk(QIODevice& file, const char* data, qint64 size) {
     return file.write(data, size);
 }
 
 Reading SystemFileSystem::readWhole(const QString& path, qint64 maxBytes) {
+    QFile file(path);
+#ifdef Q_OS_WIN
     const QFileInfo info(path);
     if (info.isDir()) {
         return {{}, QStringLiteral("It is a folder.")};
     }
-    // A pipe or a device could keep the window waiting for bytes that never come.
     if (info.exists() && !info.isFile()) {
         return {{}, QStringLiteral("It is not a regular file.")};
     }
-    QFile file(path);
-#ifdef Q_OS_WIN
     if (!file.open(QIODevice::ReadOnly)) {
         return {{}, file.errorString()};
     }
 #else
+    const QByteArray name = PathToSystem(path);
+    struct stat status {};
+    if (::stat(name.constData(), &status) == 0) {
+        if (S_ISDIR(status.st_mode)) {
+            return {{}, QStringLiteral("It is a folder.")};
+        }
+        // A pipe or a device could keep the window waiting for bytes that never come.
+        if (!S_ISREG(status.st_mode)) {
+            return {{}, QStringLiteral("It is not a regular file.")};
+        }
+    }
+#ifdef Q_OS_LINUX
+    if (Failure refusal = RefuseSystemFile(name, -1)) {
+        return {{}, std::move(refusal)};
+    }
+#endif
     // A pipe put in the file's place after the check above must not keep the window waiting
     // either: the open does not wait for a writer, and what was opened is checked again.
-    const int descriptor =
-        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    const int descriptor = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (descriptor < 0) {
         return {{}, qt_error_string(errno)};
     }
@@ -58,6 +154,12 @@ Reading SystemFileSystem::readWhole(const QString& path, qint64 maxBytes) {
         ::close(descriptor);
         return {{}, QStringLiteral("It is not a regular file.")};
     }
+#ifdef Q_OS_LINUX
+    if (Failure refusal = RefuseSystemFile(name, descriptor)) {
+        ::close(descriptor);
+        return {{}, std::move(refusal)};
+    }
+#endif
     if (!file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(descriptor);
         return {{}, file.errorString()};
@@ -79,6 +181,18 @@ Reading SystemFileSystem::readWhole(const QString& path, qint64 maxBytes) {
 }
 
 Failure SystemFileSystem::removeForced(const QString& path) {
+#ifndef Q_OS_WIN
+    const QByteArray name = PathToSystem(path);
+    struct stat status {};
+    if (::lstat(name.constData(), &status) != 0) {
+        return errno == ENOENT ? Failure() : Failure(qt_error_string(errno));
+    }
+    // Removing a name needs the folder's permission only; the file's own mode does not matter.
+    if (::unlink(name.constData()) != 0) {
+        return qt_error_string(errno);
+    }
+    return std::nullopt;
+#endif
     QFile file(path);
     if (!file.exists()) {
         return std::nullopt;

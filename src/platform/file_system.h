@@ -28,8 +28,13 @@ public:
     // Replaces the file's whole content, or leaves an existing file exactly as it was; only a
     // regular file is written (WriteUserFile in platform/user_file.h, without a backup).
     virtual Failure writeWhole(const QString& path, const QByteArray& bytes) = 0;
-    // The file's whole content, or the reason it cannot be had: a folder, a pipe or device, or a
-    // file of more than maxBytes (of which no more than one byte past maxBytes is read).
+    // The same, keeping what an existing file held before as its backup, NAME~ beside it (for
+    // the commands that rewrite a user's own file). The system's does it all or nothing; this
+    // default, for stand-ins, does it with writeWhole and readWhole.
+    virtual Failure writeKeepingBackup(const QString& path, const QByteArray& bytes);
+    // The file's whole content, or the reason it cannot be had: a folder, a pipe or device, a
+    // file of the kernel's (under /proc, /sys or /dev, also through a link), or a file of more
+    // than maxBytes (of which no more than one byte past maxBytes is read).
     virtual Reading readWhole(const QString& path, qint64 maxBytes) = 0;
     // Removes the file, read-only or not; a file that is gone already is no failure.
     virtual Failure removeForced(const QString& path) = 0;
@@ -41,6 +46,7 @@ public:
 class SystemFileSystem : public FileSystem {
 public:
     Failure writeWhole(const QString& path, const QByteArray& bytes) override;
+    Failure writeKeepingBackup(const QString& path, const QByteArray& bytes) override;
     Reading readWhole(const QString& path, qint64 maxBytes) override;
     Failure removeForced(const QString& path) override;
     Failure ensurePrivateFolder(const QString& path) override;

@@ -8,4 +8,8 @@ bool HasGraphicalSession() {
     return true;
 }
 
+std::optional<QString> UnreachableDisplay() {
+    return std::nullopt;
+}
+
 } // namespace tintory

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/services.h"
 
+#include "platform/app_texts.h"
 #include "platform/desktop.h"
 #include "platform/dialogs.h"
 #include "platform/file_system.h"
+#include "platform/recent_places.h"
 #include "platform/registry.h"
 #include "platform/screen_picker.h"
 
@@ -24,11 +26,15 @@ const Services& SystemServices() {
     static SystemClipboard clipboard;
     static QtMessageBox messages;
     static DesktopScreenPicker screenPicker(QDBusConnection::sessionBus());
+    static DesktopRecentPlaces recentPlaces(fileSystem,
+                                            {AppTitle(), QStringLiteral("'tintory %u'")});
     static const Services services = [] {
         Services system{&fileSystem,     &desktop,         &saveDialog, &openDialog,
                         &colourDialog,   &clipboard,       &messages,   &SystemRegistry(),
                         PreviewFolder(), HomePageAddress()};
         system.screenPicker = &screenPicker;
+        system.recentPlaces = &recentPlaces;
+        system.guidePage = GuideAddress();
         return system;
     }();
     return services;
@@ -39,6 +45,10 @@ QString HomePageAddress() {
     if (!configured.isEmpty()) {
         return configured;
     }
+    return GuideAddress();
+}
+
+QString GuideAddress() {
     const QString guide = QDir::cleanPath(QCoreApplication::applicationDirPath() +
                                           QStringLiteral("/../share/tintory/guide/index.html"));
     return QUrl::fromLocalFile(guide).toString(QUrl::FullyEncoded);

@@ -14,6 +14,7 @@ class Desktop;
 class FileSystem;
 class MessageBox;
 class OpenDialog;
+class RecentPlaces;
 class Registry;
 class SaveDialog;
 class ScreenPicker;
@@ -31,6 +32,8 @@ struct Services {
     QString homePage;             // the address both preview links and the About box point at
     int previewLifetimeMs = 5000; // how long the preview page stays after the last Preview
     ScreenPicker* screenPicker = nullptr; // a colour from anywhere on the screen; none: no pick
+    RecentPlaces* recentPlaces = nullptr; // the pages opened last and the folder; none: forgotten
+    QString guidePage = {};               // the user guide that Help > Tintory Guide opens
 };
 
 // The real ones, alive for the whole program.
@@ -39,6 +42,9 @@ const Services& SystemServices();
 // The home page address of this build: the configured one, or the user guide that comes with
 // the program (found beside the program, installed or in the build tree).
 QString HomePageAddress();
+
+// The user guide that comes with the program, found beside it (installed or in the build tree).
+QString GuideAddress();
 
 // A folder of the user's own that the user's browser can read, also one confined to the home
 // folder's visible part: "Tintory" in the user's documents folder.

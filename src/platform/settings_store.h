@@ -2,8 +2,10 @@
 #pragma once
 
 // The per-user settings store: string values under an application, a section and a key.
-// On Linux this is an INI file under the user's configuration folder; on Windows the registry
-// branch of the current user. Both come from QSettings' native format.
+// On Linux this is an INI file under the user's configuration folder, read and written only as a
+// regular file of a sane size that holds settings: anything else there (a pipe, a device, a
+// page) is left alone and the reason says why. On Windows it is the registry branch of the
+// current user, through QSettings' native format.
 
 #include <QString>
 
@@ -13,8 +15,9 @@
 
 namespace tintory {
 
-// Writes the values under the section and pushes them to the store at once. Returns the reason
-// when the store could not be written (a folder that may not be written, a full disk, ...).
+// Writes the values under the section and pushes them to the store at once, keeping every other
+// value. Returns the reason, naming the file, when the store could not be written (a folder that
+// may not be written, a full disk, a file that is not a settings file, ...).
 std::optional<QString> SaveSettings(const QString& application, const QString& section,
                                     const std::vector<std::pair<QString, QString>>& values);
 

@@ -4,6 +4,8 @@
 
 #include "platform/user_file.h"
 
+#include "platform/system_path.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -23,7 +25,7 @@ constexpr qint64 kChunkSize = 64 * 1024;
 constexpr int kMaxLinks = 40; // as the kernel's own limit on a path's symbolic links
 
 QByteArray Native(const QString& path) {
-    return QFile::encodeName(path);
+    return PathToSystem(path);
 }
 
 QString SystemReason() {
@@ -70,7 +72,7 @@ QString ReadLink(const QString& path) {
     if (size <= 0 || size >= buffer.size()) {
         return {};
     }
-    return QFile::decodeName(buffer.left(size));
+    return PathFromSystem(buffer.left(size));
 }
 
 struct Resolved {

@@ -5,8 +5,41 @@
 #include "platform/app_texts.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 
 namespace tintory {
+namespace {
+
+// The name the program's messages start with, as GNU programs start theirs.
+const QString kProgramName = QStringLiteral("tintory");
+
+QString Tr(const char* text) {
+    return QCoreApplication::translate("tintory::CommandLine", text);
+}
+
+// "tintory: MESSAGE" and the line that points to --help, as GNU programs end a usage error.
+QString UsageError(const QString& message) {
+    return kProgramName + QStringLiteral(": ") + message + u'\n' +
+           Tr("Try '%1 --help' for more information.").arg(kProgramName) + u'\n';
+}
+
+// The argument the user typed for an option the parser does not know: "--bogus=1" for the name
+// "bogus", "-x" (or the bundle "-xy") for "x".
+QString UnknownOptionMessage(const QStringList& arguments, const QString& name) {
+    for (const QString& argument : arguments.mid(1)) {
+        if (argument == QLatin1String("--")) {
+            break;
+        }
+        if (argument.startsWith(QLatin1String("--")) &&
+            argument.mid(2).section(u'=', 0, 0) == name) {
+            return Tr("unrecognized option '%1'").arg(argument);
+        }
+    }
+    return Tr("invalid option -- '%1'").arg(name);
+}
+
+} // namespace
+
 CommandLine ParseCommandLine(const QStringList& arguments) {
     QCommandLineParser parser;
     parser.setApplicationDescription(
@@ -15,8 +48,11 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
                                   QStringLiteral("Show this help and exit."));
     const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")},
                                      QStringLiteral("Show the version and exit."));
+    const QCommandLineOption noSplash(QStringLiteral("no-splash"),
+                                      Tr("Start at the main window, without the splash screen."));
     parser.addOption(help);
     parser.addOption(version);
+    parser.addOption(noSplash);
     parser.addPositionalArgument(
         QStringLiteral("page"),
         QStringLiteral("A web page or style sheet whose colors to open, as File > Open does."),
@@ -26,7 +62,10 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     const QString usage = parser.helpText();
     if (!parser.parse(arguments)) {
         result.exitCode = 2;
-        result.standardError = parser.errorText() + QStringLiteral("\n\n") + usage;
+        const QStringList unknown = parser.unknownOptionNames();
+        result.standardError =
+            UsageError(unknown.isEmpty() ? parser.errorText()
+                                         : UnknownOptionMessage(arguments, unknown.front()));
         return result;
     }
     if (parser.isSet(help)) {
@@ -43,18 +82,28 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     const QStringList pages = parser.positionalArguments();
     if (pages.size() > 1) {
         result.exitCode = 2;
-        result.standardError = QStringLiteral("Only one page can be opened at a time.\n\n") + usage;
+        result.standardError = UsageError(Tr("only one page can be opened at a time"));
         return result;
     }
     if (!pages.isEmpty()) {
         result.page = pages.front();
     }
+    result.splash = !parser.isSet(noSplash);
     return result;
 }
 
 QString NoGraphicalSessionText() {
     return AppTitle() + QStringLiteral(" needs a graphical session: neither DISPLAY nor "
                                        "WAYLAND_DISPLAY is set.\n");
+}
+
+QString UnreachableDisplayText(const QString& reason) {
+    return kProgramName + QStringLiteral(": ") + reason + u'\n';
+}
+
+QString PageRefusedText(const QString& page, const QString& reason) {
+    return kProgramName + QStringLiteral(": ") + page + QStringLiteral(": ") + reason.simplified() +
+           u'\n';
 }
 
 } // namespace tintory

@@ -8,11 +8,14 @@
 #include "platform/desktop.h"
 #include "platform/dialogs.h"
 #include "platform/file_system.h"
+#include "platform/system_info_tool.h"
 #include "shell/sys_info.h"
+#include "widgets/app_icon.h"
 #include "widgets/centring.h"
 #include "widgets/clickable_label.h"
 #include "widgets/fonts.h"
 #include "widgets/legible_text.h"
+#include "widgets/plain_text.h"
 #include "widgets/twips.h"
 
 #include <QIcon>
@@ -61,7 +64,7 @@ FrmAbout::FrmAbout(const Services& services, QWidget* owner)
 
 void FrmAbout::createControls() {
     auto* picIcon = MakeLabel(this, "picIcon", "", {240, 240, 480, 480});
-    picIcon->setPixmap(QIcon(QStringLiteral(":/icons/tintory.svg")).pixmap(picIcon->size()));
+    picIcon->setPixmap(AppIcon().pixmap(picIcon->size()));
 
     lblTitle_ = MakeLabel(this, "lblTitle", "", {886, 240, 4092, 480});
     lblVersion_ = MakeLabel(this, "lblVersion", "", {886, 780, 4092, 225});
@@ -120,7 +123,7 @@ void FrmAbout::onLoad() {
     // whole of it is the tooltip.
     const QString address = services_.homePage;
     label1_->setText(label1_->fontMetrics().elidedText(address, Qt::ElideMiddle, label1_->width()));
-    label1_->setToolTip(address);
+    label1_->setToolTip(PlainToolTip(address));
     label1_->setAccessibleName(address);
 }
 
@@ -134,6 +137,13 @@ void FrmAbout::openHomePage() {
 }
 
 void FrmAbout::StartSysInfo() {
+    // The desktop's own tool where it has one; else the registry's, as on Windows.
+    if (const std::optional<ProgramCall> tool = NativeSystemInfoTool()) {
+        if (!services_.desktop->startProgram(tool->program, tool->arguments)) {
+            services_.messages->show(this, QString::fromLatin1(kSysInfoUnavailable));
+        }
+        return;
+    }
     std::string path;
     try {
         path = FindSysInfo(*services_.registry, &IsOrdinaryFile);

@@ -16,6 +16,7 @@
 // then opened by File > Open in a fresh window, and must give the same body tag and style sheet
 // as the state it came from.
 
+#include "command_line_steps.h"
 #include "fake_window.h"
 
 #include <QAbstractButton>
@@ -31,34 +32,6 @@ using namespace tintory;
 using namespace tintory::testing;
 
 namespace {
-
-bool Apply(const FrmMain& window, const QString& op) {
-    const QString key = op.section(QLatin1Char('='), 0, 0);
-    const QString value = op.section(QLatin1Char('='), 1);
-    if (key == QLatin1String("target") || key == QLatin1String("box")) {
-        auto* button = window.findChild<QAbstractButton*>(value);
-        if (button == nullptr) {
-            return false;
-        }
-        Click(button);
-        return true;
-    }
-    if (key == QLatin1String("rgb")) {
-        const QStringList parts = value.split(QLatin1Char(','));
-        const char* sliders[] = {"hsRed", "hsGreen", "hsBlue"};
-        if (parts.size() != 3) {
-            return false;
-        }
-        for (int i = 0; i < 3; ++i) {
-            Child<QScrollBar>(window, sliders[i])->setValue(parts[i].toInt());
-        }
-        return true;
-    }
-    if (key == QLatin1String("weight")) {
-        return ChooseWeight(window, value);
-    }
-    return key == QLatin1String("home") || op == QLatin1String("modern");
-}
 
 bool WriteOut(const QString& path, const QByteArray& bytes) {
     QFile file(path);
@@ -162,7 +135,7 @@ int main(int argc, char* argv[]) {
         fakes.dialog.answers.push_back(savedPath);
     });
     for (const QString& op : args.mid(3)) {
-        if (!Apply(*window, op)) {
+        if (op != QLatin1String("modern") && !Apply(*window, op)) {
             std::fprintf(stderr, "cannot apply %s\n", qPrintable(op));
             return 2;
         }

@@ -7,8 +7,8 @@
 
 #include "colour/colour_forms.h"
 #include "colour/css_colour.h"
-#include "colour/css_tokens.h"
 #include "colour/hex_colour.h"
+#include "page_reading/css_syntax/css_tokens.h"
 
 #include <QTest>
 
@@ -135,6 +135,8 @@ private slots:
     void reading_data();
     void reading();
     void reading_ofComponentTokens();
+    void reading_lightDarkInTheDarkScheme();
+    void reading_deepColoursOfColours();
     void forms_exactText_data();
     void forms_exactText();
     void hexText_data();
@@ -264,6 +266,79 @@ void TestCssColour::reading_data() {
                                          << "#ff0000";
     QTest::newRow("hwb() white and black over 100%") << "hwb(0 60% 60%)"
                                                      << "#808080";
+    // Colours made of colours: what their syntax takes, and the verdicts that need no browser.
+    QTest::newRow("color-mix() of one colour") << "color-mix(in srgb, red)"
+                                               << "none";
+    QTest::newRow("color-mix() of three colours") << "color-mix(in srgb, red, blue, lime)"
+                                                  << "none";
+    QTest::newRow("color-mix() above 100%") << "color-mix(in srgb, red 101%, blue)"
+                                            << "none";
+    QTest::newRow("color-mix() below 0%") << "color-mix(in srgb, red -1%, blue)"
+                                          << "none";
+    QTest::newRow("color-mix() of 0% and 0% is see-through")
+        << "color-mix(in srgb, red 0%, blue 0%)"
+        << "see-through";
+    QTest::newRow("color-mix() under 100% in all is see-through")
+        << "color-mix(in srgb, red 20%, blue 30%)"
+        << "see-through";
+    QTest::newRow("color-mix() over 100% in all is scaled")
+        << "color-mix(in srgb, red 60%, red 80%)"
+        << "#ff0000";
+    QTest::newRow("color-mix() without a space") << "color-mix(red, red)"
+                                                 << "#ff0000";
+    QTest::newRow("color-mix() percentage first") << "color-mix(in srgb, 100% lime, red)"
+                                                  << "#00ff00";
+    QTest::newRow("color-mix() a hue method in a space without hue")
+        << "color-mix(in srgb shorter hue, red, blue)"
+        << "none";
+    QTest::newRow("color-mix() an unknown space") << "color-mix(in rgb, red, blue)"
+                                                  << "none";
+    QTest::newRow("color-mix() no comma after the space") << "color-mix(in srgb red, blue)"
+                                                          << "none";
+    QTest::newRow("color-mix() of currentcolor has no colour of its own")
+        << "color-mix(in srgb, currentcolor, red)"
+        << "none";
+    QTest::newRow("relative: the origin's channels") << "rgb(from #0c2238 r g b)"
+                                                     << "#0c2238";
+    QTest::newRow("relative: channels swapped") << "rgb(from #0c2238 b g r)"
+                                                << "#38220c";
+    QTest::newRow("relative: the origin's alpha") << "rgb(from #00000080 r g b)"
+                                                  << "see-through";
+    QTest::newRow("relative: an alpha of its own") << "rgb(from #00000080 r g b / 1)"
+                                                   << "#000000";
+    QTest::newRow("relative: calc() of a channel") << "rgb(from #0c2238 calc(r * 2) g b)"
+                                                   << "#182238";
+    QTest::newRow("relative: a keyword of another space") << "rgb(from red x y z)"
+                                                          << "none";
+    QTest::newRow("relative: commas") << "rgb(from red, r, g, b)"
+                                      << "none";
+    QTest::newRow("relative: a number plus a percentage") << "rgb(from red calc(r + 10%) g b)"
+                                                          << "none";
+    QTest::newRow("relative: two channels") << "rgb(from red r g)"
+                                            << "none";
+    QTest::newRow("relative: color() keeps its space's keywords")
+        << "color(from #0c2238 srgb r g b)"
+        << "#0c2238";
+    QTest::newRow("relative: color() without a space") << "color(from red r g b)"
+                                                       << "none";
+    QTest::newRow("light-dark() of one colour") << "light-dark(red)"
+                                                << "none";
+    QTest::newRow("light-dark() in the light scheme") << "light-dark(red, blue)"
+                                                      << "#ff0000";
+    QTest::newRow("light-dark() whose other colour is none") << "light-dark(red, nonsense)"
+                                                             << "none";
+    QTest::newRow("light-dark() of currentcolor") << "light-dark(currentcolor, red)"
+                                                  << "currentcolor:currentcolor";
+    QTest::newRow("light-dark() of a CSS-wide keyword") << "light-dark(inherit, red)"
+                                                        << "none";
+    QTest::newRow("clamp() without a lower bound") << "rgb(clamp(none, 300, 255) 0 0)"
+                                                   << "#ff0000";
+    QTest::newRow("clamp() without an upper bound") << "rgb(clamp(100, 50, none) 0 0)"
+                                                    << "#640000";
+    QTest::newRow("clamp() whose value is none") << "rgb(clamp(0, none, 10) 0 0)"
+                                                 << "none";
+    QTest::newRow("NaN in min() makes it NaN, and a NaN channel zero") << "rgb(min(NaN, 255) 255 0)"
+                                                                       << "#00ff00";
     QTest::newRow("lab() lightness clamps") << "lab(150 0 0)"
                                             << "#ffffff";
     QTest::newRow("lch() chroma below 0 is 0") << "lch(100 -20 30)"
@@ -323,6 +398,35 @@ void TestCssColour::reading_ofComponentTokens() {
     QCOMPARE(reading.colour, (Rgb{0, 128, 0}));
     QCOMPARE(int(ReadCssColour(std::span<const CssToken>(tokens)).verdict),
              int(CssColourVerdict::NotAColour));
+}
+
+void TestCssColour::reading_lightDarkInTheDarkScheme() {
+    const CssColourReading dark = ReadCssColour("light-dark(red, blue)", ColourScheme::Dark);
+    QCOMPARE(int(dark.verdict), int(CssColourVerdict::Opaque));
+    QCOMPARE(dark.colour, (Rgb{0, 0, 255}));
+    QCOMPARE(int(ReadCssColour("light-dark(red, currentcolor)", ColourScheme::Dark).verdict),
+             int(CssColourVerdict::CurrentColor));
+}
+
+// Colours nested in colours are read once each: light-dark() nested 90 deep in its first colour
+// reads at once (reading the chosen colour again would take 2^90 steps), and beyond the depth a
+// browser's texts reach it is no colour.
+void TestCssColour::reading_deepColoursOfColours() {
+    const auto nested = [](int depth, const std::string& open, const std::string& close) {
+        std::string text;
+        for (int i = 0; i < depth; ++i) {
+            text += open;
+        }
+        text += "red";
+        for (int i = 0; i < depth; ++i) {
+            text += close;
+        }
+        return text;
+    };
+    QCOMPARE(VerdictOf(nested(90, "light-dark(", ", blue)")), QStringLiteral("#ff0000"));
+    QCOMPARE(VerdictOf(nested(90, "rgb(from ", " r g b)")), QStringLiteral("#ff0000"));
+    QCOMPARE(VerdictOf(nested(90, "color-mix(in srgb, ", ", red)")), QStringLiteral("#ff0000"));
+    QCOMPARE(VerdictOf(nested(5000, "light-dark(", ", blue)")), QStringLiteral("none"));
 }
 
 void TestCssColour::forms_exactText_data() {

@@ -3,12 +3,15 @@
 // verdict on each, one line per text, in the order given.
 //
 //   tintory_read_colours < TEXTS
-//       TEXTS: records separated by NUL bytes, each "css\t<text>" (the CSS colour reader) or
-//       "paste\t<text>" (what Paste Color reads). Each line out is one of
+//       TEXTS: records separated by NUL bytes, each "css\t<text>" (the CSS colour reader),
+//       "dark\t<text>" (the same in the dark colour scheme) or "paste\t<text>" (what Paste Color
+//       reads). Each line out is one of
 //         opaque #rrggbb | see-through | currentcolor | keyword | none
+//       or "forms\t#rrggbb": the texts Copy Color As gives for that colour, separated by tabs.
 //   tintory_read_colours --names
 //       The named colours the reader knows, one a line.
 
+#include "colour/colour_forms.h"
 #include "colour/hex_colour.h"
 #include "model/colour_text.h"
 
@@ -62,8 +65,23 @@ int main(int argc, char** argv) {
         }
         const std::string mode = record.substr(0, tab);
         const std::string text = record.substr(tab + 1);
+        if (mode == "forms") {
+            const std::optional<Rgb> colour = ParseColourText(text);
+            if (!colour) {
+                std::cerr << "not a colour: " << text << '\n';
+                return 2;
+            }
+            std::string line;
+            for (const ColourFormInfo& info : kColourForms) {
+                line += (line.empty() ? "" : "\t") + ColourFormText(info.form, *colour);
+            }
+            std::cout << line << '\n';
+            continue;
+        }
         const CssColourReading reading =
-            mode == "paste" ? ReadPastedColour(text) : ReadCssColour(text);
+            mode == "paste"  ? ReadPastedColour(text, ColourScheme::Light)
+            : mode == "dark" ? ReadCssColour(text, ColourScheme::Dark)
+                             : ReadCssColour(text, ColourScheme::Light);
         std::cout << VerdictText(reading) << '\n';
     }
     return 0;

@@ -6,8 +6,8 @@
 
 #include "colour/colour_forms.h"
 #include "colour/css_colour.h"
-#include "colour/css_tokens.h"
 #include "model/colour_text.h"
+#include "page_reading/css_syntax/css_tokens.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -59,6 +59,9 @@ check "dpkg installs it into the fresh root" grep -q '^Status: install ok instal
 for path in usr/bin/tintory \
             usr/share/applications/org.tintory.Tintory.desktop \
             usr/share/icons/hicolor/scalable/apps/org.tintory.Tintory.svg \
+            usr/share/icons/hicolor/16x16/apps/org.tintory.Tintory.png \
+            usr/share/icons/hicolor/48x48/apps/org.tintory.Tintory.png \
+            usr/share/icons/hicolor/256x256/apps/org.tintory.Tintory.png \
             usr/share/metainfo/org.tintory.Tintory.metainfo.xml \
             usr/share/tintory/guide/index.html \
             usr/share/man/man1/tintory.1.gz \

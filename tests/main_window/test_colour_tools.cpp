@@ -39,6 +39,8 @@ private slots:
     void paste_noPageColour_changesNothingAndSaysWhy();
     void paste_whileSlidersShowAnotherColour_data();
     void paste_whileSlidersShowAnotherColour();
+    void paste_afterARefusal_clearsIt_data();
+    void paste_afterARefusal_clearsIt();
     void copyColor_givesTheSelectedTarget();
     void copyColorAs_isASubmenuAfterCopyColor();
     void copyColorAs_givesEachForm();
@@ -190,6 +192,35 @@ void TestColourTools::paste_noPageColour_changesNothingAndSaysWhy() {
     QCOMPARE(StatusText(*f.window), status);
 }
 
+// A paste that works takes back what the status line said of a refused one.
+void TestColourTools::paste_afterARefusal_clearsIt_data() {
+    QTest::addColumn<QString>("refused");
+    QTest::addColumn<QString>("refusal");
+    QTest::newRow("no colour") << "not a colour"
+                               << "The clipboard holds no color.";
+    QTest::newRow("see-through") << "#33669980"
+                                 << "#33669980 is see-through: a page colour must be opaque";
+}
+
+void TestColourTools::paste_afterARefusal_clearsIt() {
+    QFETCH(QString, refused);
+    QFETCH(QString, refusal);
+    Fixture f;
+    Click(*f.window, "lc");
+    f.paste(refused);
+    QCOMPARE(StatusText(*f.window), refusal);
+    f.paste(QStringLiteral("--blue-9: #0969da;"));
+    QCOMPARE(Child<QScrollBar>(*f.window, "hsRed")->value(), 9);
+    QCOMPARE(StatusText(*f.window), QString());
+    // What took the refusal's place since stays.
+    f.paste(refused);
+    Click(*f.window, "hc");
+    const QString hover = StatusText(*f.window);
+    QVERIFY(hover != refusal);
+    f.paste(QStringLiteral("#0969da"));
+    QCOMPARE(StatusText(*f.window), hover);
+}
+
 void TestColourTools::copyColor_givesTheSelectedTarget() {
     Fixture f;
     Click(*f.window, "lc");
@@ -233,7 +264,7 @@ void TestColourTools::copyColorAs_givesEachForm() {
     QCOMPARE(f.fakes.clipboard.texts,
              (QStringList{QStringLiteral("#0C2238"), QStringLiteral("#0C2238"),
                           QStringLiteral("rgb(12, 34, 56)"), QStringLiteral("hsl(210, 65%, 13.3%)"),
-                          QStringLiteral("oklch(0.2467 0.051 250.6)")}));
+                          QStringLiteral("oklch(0.247 0.05 250)")}));
 }
 
 // What Copy Color As puts on the clipboard, pasted into another target, is the same colour.

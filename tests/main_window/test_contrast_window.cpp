@@ -158,6 +158,7 @@ private slots:
     void fix_defaultVisitedLink_changesThatColourAlone_oneStep();
     void fix_noSharedLightness_fixesTheRowAndSaysWhatStillFails();
     void fixAll_everyFailingRow_oneStep();
+    void fixAll_fixesEachColourOnce();
     void viewAs_deficiency_judgesAndShowsSimulatedColours_data();
     void viewAs_deficiency_judgesAndShowsSimulatedColours();
     void viewAs_fix_passesForBothViews();
@@ -268,6 +269,35 @@ void TestContrastWindow::fixAll_everyFailingRow_oneStep() {
     QCOMPARE(BodyText(*f.window), body);
     QCOMPARE(CssText(*f.window), css);
     QCOMPARE(f.fixable(), failing);
+}
+
+// No lightness of the visited link passes both on the black and against the light grey text:
+// its first row has the say, and its row against the text, failing after that fix, is left. So
+// is the link's row on the background after the link's own fix against the text.
+void TestContrastWindow::fixAll_fixesEachColourOnce() {
+    Fixture f;
+    Act(f, QStringLiteral("tc=188,188,188"));
+    QCOMPARE(f.fixable(), QStringList({QStringLiteral("Visited Link on Background"),
+                                       QStringLiteral("Link against Text")}));
+    Click(Child<QPushButton>(f.contrast(), "cmdFixAll"));
+    QVERIFY(Ratio(f.cell("ratio", f.row(QStringLiteral("Visited Link on Background")))) >= 4.5);
+    QCOMPARE(f.fixable(), QStringList({QStringLiteral("Link on Background"),
+                                       QStringLiteral("Visited Link against Text")}));
+    const auto colourOf = [&f](const char* attribute) {
+        return BodyText(*f.window).section(QLatin1String(attribute), 1).left(7);
+    };
+    QCOMPARE(f.fixStatus(),
+             QStringLiteral("Visited Link Color is now %1. Visited Link against Text still fails: "
+                            "no lightness of Visited Link Color passes it together with Visited "
+                            "Link on Background. Link Color is now %2. Link on Background still "
+                            "fails: no lightness of Link Color passes it together with Link "
+                            "against Text.")
+                 .arg(colourOf(" VLink = \""), colourOf(" Link = \"")));
+    // One step: Undo takes both colours back.
+    f.trigger("mnuEditUndo");
+    QCOMPARE(BodyText(*f.window), QStringLiteral("<Body BGColor = \"#000000\" Link = \"#FF00FF\" "
+                                                 "VLink = \"#0000FF\" ALink = \"#FF0000\" Text = "
+                                                 "\"#BCBCBC\">"));
 }
 
 void TestContrastWindow::viewAs_deficiency_judgesAndShowsSimulatedColours_data() {

@@ -61,6 +61,8 @@ private slots:
     void typing_joinsUntilAnotherControlIsUsed_data();
     void typing_joinsUntilAnotherControlIsUsed();
     void undo_selectsTheTargetItRestores();
+    void undoAndRedo_leaveTheStatusLineAsTheControlsDo_data();
+    void undoAndRedo_leaveTheStatusLineAsTheControlsDo();
     void newEdit_dropsWhatCouldBeRedone();
     void keys_undoAndRedo_data();
     void keys_undoAndRedo();
@@ -223,6 +225,43 @@ void TestEditHistory::undo_selectsTheTargetItRestores() {
     QCOMPARE(TargetButtonOf(w), QStringLiteral("lc"));
     QCOMPARE(Child<QScrollBar>(w, "hsBlue")->value(), 0);
     QVERIFY(BodyText(w).contains(QLatin1String("Link = \"#FF0000\" VLink = \"#00FFFF\"")));
+}
+
+void TestEditHistory::undoAndRedo_leaveTheStatusLineAsTheControlsDo_data() {
+    QTest::addColumn<QString>("actions"); // as Act takes them; the last is undone and redone
+    QTest::addColumn<QString>("undone");  // the status line after Undo
+    QTest::addColumn<QString>("redone");  // and after Redo
+    // A box ticked shows its keyword, one unticked the empty text, as a click on it does; the
+    // boxes to untick go first.
+    QTest::newRow("a decoration") << "ul"
+                                  << ""
+                                  << "underline ";
+    QTest::newRow("none and its cascade") << "ul b n"
+                                          << "blink "
+                                          << "none ";
+    // A weight sets no status, as its choice sets none.
+    QTest::newRow("a weight") << "lc weight=bold"
+                              << "Link Color..."
+                              << "Link Color...";
+    // A colour that comes back selects its target, which shows its status.
+    QTest::newRow("a colour") << "vlc=0,255,255 tc"
+                              << "Visited Link Color..."
+                              << "Visited Link Color...";
+    QTest::newRow("New") << "lc=1,2,3 lc new"
+                         << "Link Color..."
+                         << "Link Color...";
+}
+
+void TestEditHistory::undoAndRedo_leaveTheStatusLineAsTheControlsDo() {
+    QFETCH(QString, actions);
+    QFETCH(QString, undone);
+    QFETCH(QString, redone);
+    FakeWindow f;
+    Act(f, actions);
+    f.trigger("mnuEditUndo");
+    QCOMPARE(StatusText(*f.window), undone);
+    f.trigger("mnuEditRedo");
+    QCOMPARE(StatusText(*f.window), redone);
 }
 
 void TestEditHistory::newEdit_dropsWhatCouldBeRedone() {

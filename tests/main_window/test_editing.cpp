@@ -48,6 +48,8 @@ private slots:
     void target_chosen_showsItsStatus();
     void target_link_loadsItsChannels();
     void target_equalToSliders_regeneratesNothing();
+    void channel_showsInItsPlaceOfTheTexts_data();
+    void channel_showsInItsPlaceOfTheTexts();
     void hoverRed10_givesHexAndRule();
     void hoverBlueToZero_givesTwoDigits();
     void startUp_styleSheetText();
@@ -171,6 +173,54 @@ void TestEditing::target_equalToSliders_regeneratesNothing() {
 
     Click(*window, "alc"); // the sliders move, and every move regenerates
     QCOMPARE(css->text().split(QStringLiteral("\r\n")).value(2), kDefaultRule);
+}
+
+void TestEditing::channel_showsInItsPlaceOfTheTexts_data() {
+    QTest::addColumn<QString>("actions"); // as Act takes them: only the named channel moves
+    QTest::addColumn<QString>("body");
+    QTest::addColumn<QString>("rule");
+    const auto body = [](const char* background, const char* link, const char* visited,
+                         const char* active, const char* text) {
+        return QStringLiteral("<Body BGColor = \"#%1\" Link = \"#%2\" VLink = \"#%3\" ALink = "
+                              "\"#%4\" Text = \"#%5\">")
+            .arg(QLatin1String(background), QLatin1String(link), QLatin1String(visited),
+                 QLatin1String(active), QLatin1String(text));
+    };
+    const QString start = body("000000", "FF00FF", "0000FF", "FF0000", "FFFFFF");
+    QTest::newRow("text's green") << "tc=255,18,255"
+                                  << body("000000", "FF00FF", "0000FF", "FF0000", "FF12FF")
+                                  << kDefaultRule;
+    QTest::newRow("link's green") << "lc=255,18,255"
+                                  << body("000000", "FF12FF", "0000FF", "FF0000", "FFFFFF")
+                                  << kDefaultRule;
+    QTest::newRow("visited link's green")
+        << "vlc=0,128,255" << body("000000", "FF00FF", "0080FF", "FF0000", "FFFFFF")
+        << kDefaultRule;
+    QTest::newRow("visited link's blue")
+        << "vlc=0,0,18" << body("000000", "FF00FF", "000012", "FF0000", "FFFFFF") << kDefaultRule;
+    QTest::newRow("active link's green")
+        << "alc=255,18,0" << body("000000", "FF00FF", "0000FF", "FF1200", "FFFFFF") << kDefaultRule;
+    QTest::newRow("background's green")
+        << "bgc=0,18,0" << body("001200", "FF00FF", "0000FF", "FF0000", "FFFFFF") << kDefaultRule;
+    // Each hover channel in two digits, also below 16.
+    QTest::newRow("hover's red") << "hc=5,255,0" << start
+                                 << QStringLiteral("a:hover { color: #05FF00}");
+    QTest::newRow("hover's green")
+        << "hc=255,5,0" << start << QStringLiteral("a:hover { color: #FF0500}");
+    QTest::newRow("hover's blue") << "hc=255,255,5" << start
+                                  << QStringLiteral("a:hover { color: #FFFF05}");
+}
+
+// One slider of one target moved: the two digits of that channel change in the texts, and
+// nothing else does.
+void TestEditing::channel_showsInItsPlaceOfTheTexts() {
+    QFETCH(QString, actions);
+    QFETCH(QString, body);
+    QFETCH(QString, rule);
+    FakeWindow window;
+    Act(window, actions);
+    QCOMPARE(BodyText(*window), body);
+    QCOMPARE(RuleLine(*window), rule);
 }
 
 void TestEditing::hoverRed10_givesHexAndRule() {

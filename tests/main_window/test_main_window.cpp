@@ -328,7 +328,9 @@ void TestMainWindow::menus_haveCaptionsKeysAndShortcuts() {
                        QStringLiteral("mnuFile=&File"),
                        QStringLiteral("mnuFileNew=&New|Ctrl+N"),
                        QStringLiteral("mnuFileOpen=&Open...|Ctrl+O"),
+                       QStringLiteral("mnuFileOpenRecent=Open &Recent|"),
                        QStringLiteral("mnuFileSave=&Save|Ctrl+S"),
+                       QStringLiteral("mnuFileExportPalette=&Export Palette...|"),
                        QStringLiteral("line1=-|"),
                        QStringLiteral("mnuFilePreview=&Preview...|Ctrl+P"),
                        QStringLiteral("mnuFileBar2=-|"),
@@ -349,6 +351,7 @@ void TestMainWindow::menus_haveCaptionsKeysAndShortcuts() {
                        QStringLiteral("mnuTools=&Tools"),
                        QStringLiteral("mnuToolsContrastCheck=&Contrast Check...|Ctrl+K"),
                        QStringLiteral("mnuHelp=&Help"),
+                       QStringLiteral("mnuHelpGuide=Tintory &Guide|F1"),
                        QStringLiteral("mnuHelpAbout=&About |"),
                    }));
 }

@@ -5,6 +5,7 @@
 
 #include "main_window/design.h"
 #include "page_reading/page_reading.h"
+#include "platform/system_path.h"
 
 #include <QAction>
 #include <QDir>
@@ -17,6 +18,10 @@
 #include <QTemporaryDir>
 
 #include <memory>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace tintory;
 using namespace tintory::testing;
@@ -43,15 +48,6 @@ void Open(FakeWindow& f, const QString& path, const QByteArray& page) {
     f.trigger("mnuFileOpen");
 }
 
-// A window whose files are the real ones, in a folder of the test's own.
-struct RealFiles {
-    SystemFileSystem files;
-};
-struct RealFilesWindow : RealFiles, FakeWindow {
-    RealFilesWindow()
-        : FakeWindow([this](FakeServices& fakes) { fakes.fileSystemInUse = &files; }) {}
-};
-
 QByteArray PageOfSize(qsizetype size) {
     QByteArray page("<html><body bgcolor=\"#102030\" text=\"#F0E0D0\"><p>");
     const QByteArray end("</p></body></html>\n");
@@ -72,10 +68,14 @@ private slots:
     void open_cancelled_readsAndChangesNothing();
     void open_equalsTheSameValuesSetByHand_data();
     void open_equalsTheSameValuesSetByHand();
+    void open_thenTheHandGoesOnAsAfterTheSameValuesByHand_data();
+    void open_thenTheHandGoesOnAsAfterTheSameValuesByHand();
     void open_saveOpen_roundTripsByteForByte_data();
     void open_saveOpen_roundTripsByteForByte();
     void open_refused_namesFileAndReason_changesNothing_data();
     void open_refused_namesFileAndReason_changesNothing();
+    void open_sheetOfTheSystem_isNotRead();
+    void openAndSave_namesThatAreNotUtf8();
     void open_pageOfExactlyTheLimit_opens();
     void open_longReading_showsProgress_escCancels();
     void copyModernCss_exactText_readBackByOpen_data();
@@ -108,9 +108,9 @@ void TestOpenPage::menus_newItemsInPlace_accessKeysUnique() {
             }
         }
     }
-    QCOMPARE(file.mid(file.indexOf(QStringLiteral("mnuFileNew")), 3),
+    QCOMPARE(file.mid(file.indexOf(QStringLiteral("mnuFileNew")), 4),
              (QStringList{QStringLiteral("mnuFileNew"), QStringLiteral("mnuFileOpen"),
-                          QStringLiteral("mnuFileSave")}));
+                          QStringLiteral("mnuFileOpenRecent"), QStringLiteral("mnuFileSave")}));
     QCOMPARE(edit.value(edit.indexOf(QStringLiteral("menuEditCopyCSS")) + 1),
              QStringLiteral("mnuEditCopyModernCSS"));
     QCOMPARE(edit.value(edit.indexOf(QStringLiteral("mnuEditCopyColor")) + 1),
@@ -309,6 +309,41 @@ void TestOpenPage::open_equalsTheSameValuesSetByHand() {
     QCOMPARE(Look(*opened.window), Look(*byHand.window));
 }
 
+void TestOpenPage::open_thenTheHandGoesOnAsAfterTheSameValuesByHand_data() {
+    QTest::addColumn<QByteArray>("page");
+    QTest::addColumn<QString>("values"); // what the page gives, set by hand
+    QTest::addColumn<QString>("then");   // the user's actions after it, one by one
+    QTest::newRow("a line taken off, then the other")
+        << QByteArray("<style>a:hover{text-decoration:underline overline}</style>")
+        << WithDefaults("ul ol") << "ul ol ul";
+    QTest::newRow("a line over none") << QByteArray("<style>a:hover{text-decoration:none}</style>")
+                                      << WithDefaults("n") << "b n b";
+    QTest::newRow("none over the page's weight")
+        << QByteArray("<style>a:hover{font-weight:bold}</style>") << WithDefaults("weight=bold")
+        << "n weight=300 n";
+    QTest::newRow("a page with no hover style, over ticked boxes")
+        << QByteArray("<body text=#123456>") << WithDefaults("tc=18,52,86") << "lt hc=1,2,3 lt";
+}
+
+// Open leaves the hover style as the same clicks leave it, so that every click after it goes
+// on as it would from there.
+void TestOpenPage::open_thenTheHandGoesOnAsAfterTheSameValuesByHand() {
+    QFETCH(QByteArray, page);
+    QFETCH(QString, values);
+    QFETCH(QString, then);
+    FakeWindow opened;
+    Act(opened, QStringLiteral("ul b weight=lighter"));
+    Open(opened, kPagePath, page);
+    FakeWindow byHand;
+    SetByHand(byHand, values);
+    QCOMPARE(Look(*opened.window), Look(*byHand.window));
+    for (const QString& action : then.split(QLatin1Char(' '))) {
+        Act(opened, action);
+        Act(byHand, action);
+        QVERIFY2(Look(*opened.window) == Look(*byHand.window), qPrintable(action));
+    }
+}
+
 void TestOpenPage::open_saveOpen_roundTripsByteForByte_data() {
     QTest::addColumn<QString>("values");
     QTest::newRow("start-up state") << QString();
@@ -350,7 +385,8 @@ void TestOpenPage::open_saveOpen_roundTripsByteForByte() {
 
 void TestOpenPage::open_refused_namesFileAndReason_changesNothing_data() {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<QByteArray>("content"); // "(folder)" or "(none)" for those
+    // "(folder)" or "(none)" for those; "->" and a path for a link to that file.
+    QTest::addColumn<QByteArray>("content");
     QTest::addColumn<QString>("reason");
     QTest::newRow("missing") << "gone.htm" << QByteArray("(none)") << "No such file or directory";
     QTest::newRow("a folder") << "pages.htm" << QByteArray("(folder)") << "It is a folder.";
@@ -361,6 +397,17 @@ void TestOpenPage::open_refused_namesFileAndReason_changesNothing_data() {
         << "image.png"
         << QByteArray("\x89PNG\r\n\x1a\n") + QByteArray(3, '\0') + "\rIHDR<body text=red>"
         << "It is not a text file.";
+    // Files of the kernel: reading one may take something out of it (/proc/kmsg takes
+    // messages out of its log), so none is read, however it is reached.
+    QTest::newRow("a link to a file under /proc")
+        << "status.htm" << QByteArray("->/proc/self/status")
+        << "It is a file of the running system, under /proc.";
+    QTest::newRow("a link to a file under /sys")
+        << "bits.htm" << QByteArray("->/sys/kernel/address_bits")
+        << "It is a file of the running system, under /sys.";
+    QTest::newRow("a file under /dev made for the test")
+        << "(in /dev/shm)" << QByteArray("<body text=red>")
+        << "It is a file of the running system, under /dev.";
 }
 
 void TestOpenPage::open_refused_namesFileAndReason_changesNothing() {
@@ -369,8 +416,22 @@ void TestOpenPage::open_refused_namesFileAndReason_changesNothing() {
     QFETCH(QString, reason);
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
-    const QString path = folder.filePath(name);
-    if (content == "(folder)") {
+    std::unique_ptr<QTemporaryDir> shm;
+    if (name == QLatin1String("(in /dev/shm)")) {
+        shm = std::make_unique<QTemporaryDir>(QStringLiteral("/dev/shm/tintory-XXXXXX"));
+        if (!shm->isValid()) {
+            QSKIP("no /dev/shm to make a file in");
+        }
+        name = shm->filePath(QStringLiteral("page.htm"));
+    }
+    const QString path = QDir::isAbsolutePath(name) ? name : folder.filePath(name);
+    if (content.startsWith("->")) {
+        const QString target = QString::fromLatin1(content.mid(2));
+        if (!QFileInfo(target).isFile()) {
+            QSKIP("this system has no such file");
+        }
+        QVERIFY(QFile::link(target, path));
+    } else if (content == "(folder)") {
         QVERIFY(QDir().mkdir(path));
     } else if (content != "(none)") {
         QFile file(path);
@@ -600,6 +661,65 @@ void TestOpenPage::chooseColor_cancelled_changesNothing() {
     QCOMPARE(f.fakes.colourDialog.initials, QList<QColor>{QColor(1, 2, 3)});
     QCOMPARE(Look(*f.window), before);
     QCOMPARE(StatusText(*f.window), status);
+}
+
+// A sheet that links to a file of the kernel is named as not read, like any sheet that cannot be.
+void TestOpenPage::open_sheetOfTheSystem_isNotRead() {
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QVERIFY(QFile::link(QStringLiteral("/proc/self/status"),
+                        folder.filePath(QStringLiteral("status.css"))));
+    QFile ok(folder.filePath(QStringLiteral("ok.css")));
+    QVERIFY(ok.open(QIODevice::WriteOnly));
+    ok.write("body { color: #010203 }");
+    ok.close();
+    const QString page = folder.filePath(QStringLiteral("page.htm"));
+    QFile file(page);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("<link rel=stylesheet href=status.css><link rel=stylesheet href=ok.css>");
+    file.close();
+    RealFilesWindow f;
+    f.fakes.openDialog.answers.push_back(page);
+    f.trigger("mnuFileOpen");
+    QCOMPARE(f.fakes.messages.shown, QStringList());
+    QCOMPARE(StatusText(*f.window),
+             QStringLiteral("Opened page.htm: 1 color from the page; the browser's defaults for "
+                            "Link, Visited Link, Active Link, Background, Hover; read ok.css; not "
+                            "read: status.css (it is a file of the running system, under /proc)."));
+}
+
+// A folder and files whose names are not UTF-8 (Latin-1 bytes, as an old archive unpacks them):
+// the page opens with the sheet beside it, and Save writes the name the user chose, byte for byte.
+void TestOpenPage::openAndSave_namesThatAreNotUtf8() {
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    const QByteArray folder = QFile::encodeName(root.path()) + "/caf\xe9";
+    QCOMPARE(::mkdir(folder.constData(), 0700), 0);
+    const auto write = [](const QByteArray& path, const QByteArray& bytes) {
+        const int descriptor = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+        const bool written =
+            descriptor >= 0 &&
+            ::write(descriptor, bytes.constData(), size_t(bytes.size())) == ssize_t(bytes.size());
+        return ::close(descriptor) == 0 && written;
+    };
+    QVERIFY(write(folder + "/site.css", "body { color: #010203 }"));
+    QVERIFY(write(folder + "/p\xe2ge \xff.htm", "<link rel=stylesheet href=site.css>"));
+    RealFilesWindow f;
+    f.fakes.openDialog.answers.push_back(PathFromSystem(folder + "/p\xe2ge \xff.htm"));
+    f.trigger("mnuFileOpen");
+    QCOMPARE(f.fakes.messages.shown, QStringList());
+    QCOMPARE(StatusText(*f.window),
+             QStringLiteral("Opened p") + QChar(0xDCE2) + QStringLiteral("ge ") + QChar(0xDCFF) +
+                 QStringLiteral(".htm: 1 color from the page; the browser's defaults for Link, "
+                                "Visited Link, Active Link, Background, Hover; read site.css."));
+    f.fakes.dialog.answers.push_back(PathFromSystem(folder + "/saved \xe9.htm"));
+    f.trigger("mnuFileSave");
+    QCOMPARE(f.fakes.messages.shown, QStringList());
+    QFile saved;
+    const int descriptor = ::open((folder + "/saved \xe9.htm").constData(), O_RDONLY);
+    QVERIFY(descriptor >= 0);
+    QVERIFY(saved.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle));
+    QVERIFY(saved.readAll().contains("Text = \"#010203\""));
 }
 
 QTEST_MAIN(TestOpenPage)

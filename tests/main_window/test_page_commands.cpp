@@ -32,15 +32,6 @@ QByteArray Bytes(std::string_view text) {
 
 using Fixture = FakeWindow;
 
-// A window whose files are the real ones.
-struct RealFiles {
-    SystemFileSystem files;
-};
-struct RealFilesWindow : RealFiles, FakeWindow {
-    RealFilesWindow()
-        : FakeWindow([this](FakeServices& fakes) { fakes.fileSystemInUse = &files; }) {}
-};
-
 // Makes a node in place of a page; false when this system does not let the test.
 using MakeNode = std::function<bool(const QByteArray& path)>;
 

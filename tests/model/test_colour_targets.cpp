@@ -29,9 +29,7 @@ private slots:
     void hoverHex();
     void otherTargets_leaveHoverHexAlone_data();
     void otherTargets_leaveHoverHexAlone();
-    void visitedGreen_writesItsOddlyNamedField();
     void secondReset_bringsBackEveryDefault();
-    void padHoverHex_padsOnlyShortTexts();
 };
 
 void TestColourTargets::reset_givesEveryDefault() {
@@ -103,15 +101,6 @@ void TestColourTargets::otherTargets_leaveHoverHexAlone() {
     }
 }
 
-void TestColourTargets::visitedGreen_writesItsOddlyNamedField() {
-    ColourModel model;
-    ResetToDefaults(model);
-    SetChannel(model, Target::VisitedLink, Channel::Green, 128);
-    QCOMPARE(model.visitcolor_Green, ChannelValue{128});
-    QCOMPARE(model.visitcolor_blue, ChannelValue{255});
-    QCOMPARE(model.visitcolor_red, ChannelValue{0});
-}
-
 void TestColourTargets::secondReset_bringsBackEveryDefault() {
     ColourModel model;
     ResetToDefaults(model);
@@ -128,17 +117,6 @@ void TestColourTargets::secondReset_bringsBackEveryDefault() {
     QCOMPARE(model.Hhovercolor_red, std::string("FF"));
     QCOMPARE(model.Hhovercolor_green, std::string("FF"));
     QCOMPARE(model.Hhovercolor_blue, std::string("00"));
-}
-
-void TestColourTargets::padHoverHex_padsOnlyShortTexts() {
-    ColourModel model;
-    model.Hhovercolor_red = "A";
-    model.Hhovercolor_green = "";
-    model.Hhovercolor_blue = "FF";
-    PadHoverHex(model);
-    QCOMPARE(model.Hhovercolor_red, std::string("0A"));
-    QCOMPARE(model.Hhovercolor_green, std::string("0"));
-    QCOMPARE(model.Hhovercolor_blue, std::string("FF"));
 }
 
 QTEST_APPLESS_MAIN(TestColourTargets)

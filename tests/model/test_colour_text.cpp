@@ -15,6 +15,8 @@ class TestColourText : public QObject {
 private slots:
     void parse_data();
     void parse();
+    void parse_lightDark_takesTheSchemesColour_data();
+    void parse_lightDark_takesTheSchemesColour();
     void names_matchTheToolkitsList();
 };
 
@@ -57,6 +59,38 @@ void TestColourText::parse_data() {
     QTest::newRow("unknown name") << "blurple" << false << 0u;
     QTest::newRow("empty") << "" << false << 0u;
     QTest::newRow("a sentence") << "the sky is blue" << false << 0u;
+    // What authors copy from their own files.
+    QTest::newRow("a custom property with digits") << "--blue-9: #0969da;" << true << 0x0969DAu;
+    QTest::newRow("a custom property of a scale")
+        << "  --color-red-500:rgb(239 68 68)  " << true << 0xEF4444u;
+    QTest::newRow("a name that starts with a digit is no property") << "9a: red" << false << 0u;
+    QTest::newRow("var() gives its fallback") << "var(--accent, #0969da)" << true << 0x0969DAu;
+    QTest::newRow("var() in a declaration")
+        << "color: var(--link, teal) !important;" << true << 0x008080u;
+    QTest::newRow("var() in a var() fallback")
+        << "var(--a, var(--b, rgb(1 2 3)))" << true << 0x010203u;
+    QTest::newRow("var() in place of a channel") << "rgb(var(--r, 10) 20 30)" << true << 0x0A141Eu;
+    QTest::newRow("var() without a fallback") << "var(--accent)" << false << 0u;
+    QTest::newRow("var() with an empty fallback") << "var(--accent,)" << false << 0u;
+    QTest::newRow("var() of a name without --") << "var(accent, red)" << false << 0u;
+    QTest::newRow("var() and more") << "var(--a, red) blue" << false << 0u;
+    QTest::newRow("var() left open") << "var(--a, #0969da" << true << 0x0969DAu;
+    QTest::newRow("var() nested past any page's depth")
+        << QString(QStringLiteral("var(--a, ")).repeated(40) + QStringLiteral("red") +
+               QString(QLatin1Char(')')).repeated(40)
+        << false << 0u;
+    QTest::newRow("in double quotes") << "\"#0969da\"" << true << 0x0969DAu;
+    QTest::newRow("in single quotes") << "'rgb(1 2 3)'" << true << 0x010203u;
+    QTest::newRow("hex digits in quotes") << "\"0969da\"" << true << 0x0969DAu;
+    QTest::newRow("a quote left open") << "\"#0969da" << false << 0u;
+    QTest::newRow("quotes of two kinds") << "\"#0969da'" << false << 0u;
+    QTest::newRow("a design token") << "\"$value\": \"#0969da\"" << true << 0x0969DAu;
+    QTest::newRow("a design token with its comma")
+        << "  \"$value\" : \"#0969da\",  " << true << 0x0969DAu;
+    QTest::newRow("a token member that is no colour") << "\"$type\": \"color\"" << false << 0u;
+    QTest::newRow("a token member that is a number") << "\"$value\": 12" << false << 0u;
+    QTest::newRow("light-dark() gives the light colour")
+        << "light-dark(#0969da, #58a6ff)" << true << 0x0969DAu;
 }
 
 void TestColourText::parse() {
@@ -70,6 +104,30 @@ void TestColourText::parse() {
         QCOMPARE(QString::fromStdString(HexColourText(*parsed)),
                  QStringLiteral("#%1").arg(colour, 6, 16, QLatin1Char('0')).toUpper());
     }
+}
+
+// light-dark() is read for the scheme asked for, in a paste as in a declaration.
+void TestColourText::parse_lightDark_takesTheSchemesColour_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<uint>("light");
+    QTest::addColumn<uint>("dark");
+    QTest::newRow("two colours") << "light-dark(#0969da, #58a6ff)" << 0x0969DAu << 0x58A6FFu;
+    QTest::newRow("in a declaration") << "color: light-dark(white, black);" << 0xFFFFFFu << 0u;
+    QTest::newRow("through var()")
+        << "--fg: light-dark(var(--a, #010203), var(--b, #040506))" << 0x010203u << 0x040506u;
+    QTest::newRow("nested") << "light-dark(light-dark(red, lime), light-dark(blue, teal))"
+                            << 0xFF0000u << 0x008080u;
+}
+
+void TestColourText::parse_lightDark_takesTheSchemesColour() {
+    QFETCH(QString, text);
+    QFETCH(uint, light);
+    QFETCH(uint, dark);
+    const std::optional<Rgb> inLight = ParseColourText(text.toStdString(), ColourScheme::Light);
+    const std::optional<Rgb> inDark = ParseColourText(text.toStdString(), ColourScheme::Dark);
+    QVERIFY(inLight && inDark);
+    QCOMPARE(*inLight, Colour(light));
+    QCOMPARE(*inDark, Colour(dark));
 }
 
 void TestColourText::names_matchTheToolkitsList() {

@@ -17,6 +17,7 @@
 //
 // Files are the real ones: File > Open reads the page, and whatever the page links to, from disk.
 
+#include "command_line_steps.h"
 #include "fake_window.h"
 
 #include "platform/file_system.h"
@@ -104,34 +105,6 @@ int OpenPages(const QStringList& pages) {
         std::fflush(stdout);
     }
     return 0;
-}
-
-bool Apply(const FrmMain& window, const QString& op) {
-    const QString key = op.section(QLatin1Char('='), 0, 0);
-    const QString value = op.section(QLatin1Char('='), 1);
-    if (key == QLatin1String("target") || key == QLatin1String("box")) {
-        auto* button = window.findChild<QAbstractButton*>(value);
-        if (button == nullptr) {
-            return false;
-        }
-        Click(button);
-        return true;
-    }
-    if (key == QLatin1String("rgb")) {
-        const QStringList parts = value.split(QLatin1Char(','));
-        if (parts.size() != 3) {
-            return false;
-        }
-        const char* sliders[] = {"hsRed", "hsGreen", "hsBlue"};
-        for (int i = 0; i < 3; ++i) {
-            Child<QScrollBar>(window, sliders[i])->setValue(parts[i].toInt());
-        }
-        return true;
-    }
-    if (key == QLatin1String("weight")) {
-        return ChooseWeight(window, value);
-    }
-    return key == QLatin1String("home");
 }
 
 // A page whose style block is the modern style sheet, with a paragraph link to follow.

@@ -20,14 +20,6 @@ using namespace tintory::testing;
 
 namespace {
 
-struct RealFiles {
-    SystemFileSystem files;
-};
-struct RealFilesWindow : RealFiles, FakeWindow {
-    RealFilesWindow()
-        : FakeWindow([this](FakeServices& fakes) { fakes.fileSystemInUse = &files; }) {}
-};
-
 bool Write(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();

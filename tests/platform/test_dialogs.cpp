@@ -1,12 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "pipe_watch.h"
 #include "platform/dialogs.h"
 #include "platform/services.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QTimer>
 
 #include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemModel>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
@@ -17,10 +24,12 @@ class TestDialogs : public QObject {
     Q_OBJECT
 private slots:
     void saveDialog_isSetUpFromTheRequest();
+    void saveDialog_startsInAFolder_nameBoxEmpty();
     void saveDialog_allFiles_showsFilesWithoutDot_data();
     void saveDialog_allFiles_showsFilesWithoutDot();
     void openDialog_htmlFilesShowsBothExtensions();
     void homePage_isTheGuideBesideTheProgram();
+    void messageBox_showsTextAsItIs();
 };
 
 namespace {
@@ -97,6 +106,23 @@ void TestDialogs::saveDialog_isSetUpFromTheRequest() {
     QCOMPARE(dialog.selectedFiles().value(0), QStringLiteral("/tmp/earlier.htm"));
 }
 
+// The folder last used, given as where to start: the dialog opens in it and proposes no name.
+void TestDialogs::saveDialog_startsInAFolder_nameBoxEmpty() {
+    const FolderOfFiles folder({QStringLiteral("page.htm")});
+    QVERIFY(folder.made());
+    QFileDialog dialog;
+    const SaveRequest request{QStringLiteral("Save the file as..."),
+                              {QStringLiteral("All Files (*.*)")},
+                              0,
+                              folder.path()};
+    QVERIFY(ShowConfigured<QtSaveDialog>(dialog, request));
+    QCOMPARE(QFileInfo(dialog.directory().path()).canonicalFilePath(),
+             QFileInfo(folder.path()).canonicalFilePath());
+    auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    QVERIFY(name != nullptr);
+    QCOMPARE(name->text(), QString());
+}
+
 void TestDialogs::saveDialog_allFiles_showsFilesWithoutDot_data() {
     QTest::addColumn<int>("selectedFilter");
     QTest::addColumn<bool>("chosenInTheList"); // else the dialog opens with it
@@ -154,6 +180,37 @@ void TestDialogs::homePage_isTheGuideBesideTheProgram() {
     QVERIFY(address.toLocalFile().endsWith(QLatin1String("/share/tintory/guide/index.html")));
     QVERIFY2(QFileInfo(address.toLocalFile()).isFile(), qPrintable(address.toLocalFile()));
     QVERIFY(SystemServices().previewFolder.endsWith(QLatin1String("/Tintory")));
+}
+
+// A message box names files and quotes pages as they are: a name that looks like markup is not
+// read as rich text, whose <img> would open the file it names.
+void TestDialogs::messageBox_showsTextAsItIs() {
+    testing::PipeWatch pipe;
+    QVERIFY(pipe.made());
+    const QString text =
+        QStringLiteral("The page <img src=%1>.htm could not be opened.\n\n<b>It</b> is a folder.")
+            .arg(pipe.path());
+    QString shown;
+    Qt::TextFormat format = Qt::AutoText;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr) {
+            return;
+        }
+        poll.stop();
+        (void)box->grab(); // laid out and drawn
+        if (auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+            shown = label->text();
+            format = label->textFormat();
+        }
+        box->accept();
+    });
+    poll.start(10);
+    QtMessageBox().show(nullptr, text);
+    QVERIFY(!pipe.opened());
+    QCOMPARE(shown, text);
+    QCOMPARE(format, Qt::PlainText);
 }
 
 QTEST_MAIN(TestDialogs)

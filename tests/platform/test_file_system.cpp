@@ -3,6 +3,7 @@
 #include "model/hover_style.h"
 #include "model/page_files.h"
 #include "platform/file_system.h"
+#include "platform/system_path.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,6 +13,7 @@
 
 #include <functional>
 
+#include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -70,6 +72,22 @@ QStringList Entries(const QString& folder) {
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
 }
 
+// The names in a folder as the system lists them, bytes and all.
+QList<QByteArray> RawEntries(const QString& folder) {
+    QList<QByteArray> names;
+    if (DIR* listing = ::opendir(QFile::encodeName(folder).constData())) {
+        while (const dirent* entry = ::readdir(listing)) {
+            const QByteArray name(entry->d_name);
+            if (name != "." && name != "..") {
+                names << name;
+            }
+        }
+        ::closedir(listing);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
 } // namespace
 
 using FolderSetUp = std::function<bool(const QString& path, const QString& elsewhere)>;
@@ -88,6 +106,7 @@ private slots:
     void write_inPieces();
     void write_fullTmpfs_keepsOldFile_data();
     void write_fullTmpfs_keepsOldFile();
+    void writeKeepingBackup_keepsOldContentBeside();
     void read_wholeFileUpToTheLimit_data();
     void read_wholeFileUpToTheLimit();
     void remove_readOnlyAndMissing();
@@ -95,6 +114,9 @@ private slots:
     void privateFolder_refusesSharedOrLinked_data();
     void privateFolder_refusesSharedOrLinked();
     void encode_hasNoByteOrderMark();
+    void systemPath_roundTrip_data();
+    void systemPath_roundTrip();
+    void nameThatIsNotUtf8_writesReadsAndRemoves();
 
 private:
     QTemporaryDir dir_;
@@ -242,6 +264,23 @@ void TestFileSystem::write_fullTmpfs_keepsOldFile() {
              (QStringList{QStringLiteral("filler"), QStringLiteral("page.htm")}));
 }
 
+void TestFileSystem::writeKeepingBackup_keepsOldContentBeside() {
+    const QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("page.htm"));
+    QVERIFY(WriteRaw(path, "old"));
+    SystemFileSystem files;
+    QCOMPARE(files.writeKeepingBackup(path, "new"), Failure());
+    QCOMPARE(Read(path), QByteArray("new"));
+    QCOMPARE(Read(path + QLatin1Char('~')), QByteArray("old"));
+    // A disk that fails on the way leaves both as they were.
+    FailingAfter failing(1);
+    QVERIFY(failing.writeKeepingBackup(path, "newer").has_value());
+    QCOMPARE(Read(path), QByteArray("new"));
+    QCOMPARE(Read(path + QLatin1Char('~')), QByteArray("old"));
+    QCOMPARE(Entries(folder.path()),
+             (QStringList{QStringLiteral("page.htm"), QStringLiteral("page.htm~")}));
+}
+
 void TestFileSystem::read_wholeFileUpToTheLimit_data() {
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<bool>("refused");
@@ -336,6 +375,61 @@ void TestFileSystem::privateFolder_refusesSharedOrLinked() {
 void TestFileSystem::encode_hasNoByteOrderMark() {
     const QByteArray bytes = EncodeForSystem("<html>\r\n");
     QCOMPARE(bytes, QByteArray("<html>\r\n"));
+}
+
+void TestFileSystem::systemPath_roundTrip_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("text"); // empty: only the round trip is asked
+    QTest::newRow("ASCII") << QByteArray("/home/a b/page.htm") << "/home/a b/page.htm";
+    QTest::newRow("UTF-8") << QByteArray("/tmp/caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x8e\xa8.htm")
+                           << QStringLiteral("/tmp/caf\u00e9 \u20ac \U0001F3A8.htm");
+    QTest::newRow("a replacement character written as such")
+        << QByteArray("a\xef\xbf\xbd") << QStringLiteral("a\uFFFD");
+    QTest::newRow("Latin-1") << QByteArray("caf\xe9.htm")
+                             << QString(QStringLiteral("caf") + QChar(0xDCE9) +
+                                        QStringLiteral(".htm"));
+    QTest::newRow("a sequence cut short at the end") << QByteArray("a\xe2\x82") << QString();
+    QTest::newRow("a continuation byte alone") << QByteArray("\x80x\xbf") << QString();
+    QTest::newRow("an overlong slash") << QByteArray("a\xc0\xaf"
+                                                     "b")
+                                       << QString();
+    QTest::newRow("a surrogate's bytes") << QByteArray("\xed\xb3\xa9") << QString();
+    QTest::newRow("beyond U+10FFFF") << QByteArray("\xf4\x90\x80\x80") << QString();
+    QTest::newRow("every byte but NUL") << [] {
+        QByteArray all;
+        for (int b = 1; b < 256; ++b) {
+            all += char(b);
+        }
+        return all;
+    }() << QString();
+}
+
+// Every name, UTF-8 or not, comes back from the text exactly as the system had it.
+void TestFileSystem::systemPath_roundTrip() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, text);
+    const QString path = PathFromSystem(bytes);
+    QCOMPARE(PathToSystem(path), bytes);
+    if (!text.isEmpty()) {
+        QCOMPARE(path, text);
+    }
+}
+
+// A page whose name is not UTF-8 is written, read, replaced and removed under that very name.
+void TestFileSystem::nameThatIsNotUtf8_writesReadsAndRemoves() {
+    const QTemporaryDir folder;
+    const QByteArray name("caf\xe9 \xff.htm");
+    const QString path = PathFromSystem(QFile::encodeName(folder.path()) + '/' + name);
+    SystemFileSystem files;
+    QCOMPARE(files.writeWhole(path, "first"), Failure());
+    QCOMPARE(RawEntries(folder.path()), QList<QByteArray>{name});
+    QCOMPARE(files.writeWhole(path, "second"), Failure());
+    QCOMPARE(RawEntries(folder.path()), QList<QByteArray>{name});
+    const Reading reading = files.readWhole(path, 100);
+    QCOMPARE(reading.failure, Failure());
+    QCOMPARE(reading.bytes, QByteArray("second"));
+    QCOMPARE(files.removeForced(path), Failure());
+    QCOMPARE(RawEntries(folder.path()), QList<QByteArray>());
 }
 
 QTEST_APPLESS_MAIN(TestFileSystem)

@@ -3,6 +3,7 @@
 #include "fake_window.h"
 
 #include "main_window/frm_main.h"
+#include "platform/system_path.h"
 #include "shell/command_line.h"
 #include "shell/frm_splash.h"
 #include "shell/main_module.h"
@@ -14,6 +15,9 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 using namespace tintory;
 using namespace tintory::testing;
@@ -29,15 +33,18 @@ struct Run {
     QString err;
 };
 
-// Runs the program with the arguments, on the offscreen platform or with no display at all,
-// until it ends by itself.
-Run RunProgram(const QStringList& arguments, bool display) {
+// Runs the program with the arguments, on the offscreen platform or with no display at all
+// (but the variables given, "NAME=value"), until it ends by itself.
+Run RunProgram(const QStringList& arguments, bool display, const QStringList& variables = {}) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
         environment.remove(QString::fromLatin1(name));
     }
     if (display) {
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    }
+    for (const QString& variable : variables) {
+        environment.insert(variable.section(u'=', 0, 0), variable.section(u'=', 1));
     }
     QProcess program;
     program.setProcessEnvironment(environment);
@@ -72,7 +79,10 @@ private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void program_answers_data();
     void program_answers();
+    void page_opensOnceTheMainWindowIsUp_data();
     void page_opensOnceTheMainWindowIsUp();
+    void pageThatCannotBeOpened_isNamedOnStandardError();
+    void noSplash_startsAtTheMainWindow();
 };
 
 void TestCommandLine::program_answers_data() {
@@ -82,29 +92,69 @@ void TestCommandLine::program_answers_data() {
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QString>("outStarts"); // what standard output begins with, whole if "="
     QTest::addColumn<QString>("errStarts");
+    QTest::addColumn<QStringList>("variables");
+    const QString tryHelp = QStringLiteral("Try 'tintory --help' for more information.\n");
     QTest::newRow("--version") << QStringList{QStringLiteral("--version")} << true << 0
-                               << QString(u'=' + version) << QStringLiteral("=");
+                               << QString(u'=' + version) << QStringLiteral("=") << QStringList();
     QTest::newRow("--help") << QStringList{QStringLiteral("--help")} << true << 0
-                            << QStringLiteral("Usage: ") << QStringLiteral("=");
+                            << QStringLiteral("Usage: ") << QStringLiteral("=") << QStringList();
     QTest::newRow("-h") << QStringList{QStringLiteral("-h")} << true << 0
-                        << QStringLiteral("Usage: ") << QStringLiteral("=");
+                        << QStringLiteral("Usage: ") << QStringLiteral("=") << QStringList();
     QTest::newRow("an option it does not know")
         << QStringList{QStringLiteral("--bogus")} << true << 2 << QStringLiteral("=")
-        << QStringLiteral("Unknown option 'bogus'.\n\nUsage: ");
-    QTest::newRow("two pages") << QStringList{QStringLiteral("a.htm"), QStringLiteral("b.htm")}
-                               << true << 2 << QStringLiteral("=")
-                               << QStringLiteral(
-                                      "Only one page can be opened at a time.\n\nUsage: ");
+        << QString(QStringLiteral("=tintory: unrecognized option '--bogus'\n") + tryHelp)
+        << QStringList();
+    QTest::newRow("an option it does not know, with a value")
+        << QStringList{QStringLiteral("a.htm"), QStringLiteral("--bogus=1")} << true << 2
+        << QStringLiteral("=")
+        << QString(QStringLiteral("=tintory: unrecognized option '--bogus=1'\n") + tryHelp)
+        << QStringList();
+    QTest::newRow("a short option it does not know")
+        << QStringList{QStringLiteral("-x")} << true << 2 << QStringLiteral("=")
+        << QString(QStringLiteral("=tintory: invalid option -- 'x'\n") + tryHelp) << QStringList();
+    QTest::newRow("two pages")
+        << QStringList{QStringLiteral("a.htm"), QStringLiteral("b.htm")} << true << 2
+        << QStringLiteral("=")
+        << QString(QStringLiteral("=tintory: only one page can be opened at a time\n") + tryHelp)
+        << QStringList();
+    // A display that is named but has no server: one line, not the toolkit's abort.
+    QTest::newRow("an X display without a server")
+        << QStringList() << false << 1 << QStringLiteral("=")
+        << QStringLiteral("=tintory: cannot connect to X display ':77'\n")
+        << QStringList{QStringLiteral("DISPLAY=:77")};
+    QTest::newRow("a Wayland display without a compositor")
+        << QStringList{QStringLiteral("a.htm")} << false << 1 << QStringLiteral("=")
+        << QStringLiteral("=tintory: cannot connect to Wayland display 'wayland-77'\n")
+        << QStringList{QStringLiteral("WAYLAND_DISPLAY=wayland-77")};
+    QTest::newRow("both without a server")
+        << QStringList() << false << 1 << QStringLiteral("=")
+        << QStringLiteral("=tintory: cannot connect to Wayland display 'wayland-77' or X display "
+                          "':77'\n")
+        << QStringList{QStringLiteral("DISPLAY=:77"), QStringLiteral("WAYLAND_DISPLAY=wayland-77")};
+    QTest::newRow("the X platform chosen, no display named")
+        << QStringList() << false << 1 << QStringLiteral("=")
+        << QStringLiteral("=tintory: cannot connect to an X display: DISPLAY is not set\n")
+        << QStringList{QStringLiteral("QT_QPA_PLATFORM=xcb")};
+    QTest::newRow("the X platform chosen, a Wayland display named")
+        << QStringList() << false << 1 << QStringLiteral("=")
+        << QStringLiteral("=tintory: cannot connect to X display ':77'\n")
+        << QStringList{QStringLiteral("DISPLAY=:77"), QStringLiteral("WAYLAND_DISPLAY=wayland-77"),
+                       QStringLiteral("QT_QPA_PLATFORM=xcb")};
+    QTest::newRow("an X display without a server, --version")
+        << QStringList{QStringLiteral("--version")} << false << 0 << QString(u'=' + version)
+        << QStringLiteral("=") << QStringList{QStringLiteral("DISPLAY=:77")};
     QTest::newRow("no display at all") << QStringList() << false << 1 << QStringLiteral("=")
-                                       << QString(u'=' + NoGraphicalSessionText());
+                                       << QString(u'=' + NoGraphicalSessionText()) << QStringList();
     QTest::newRow("no display, a page")
         << QStringList{QStringLiteral("a.htm")} << false << 1 << QStringLiteral("=")
-        << QString(u'=' + NoGraphicalSessionText());
-    QTest::newRow("no display, --version") << QStringList{QStringLiteral("--version")} << false << 0
-                                           << QString(u'=' + version) << QStringLiteral("=");
+        << QString(u'=' + NoGraphicalSessionText()) << QStringList();
+    QTest::newRow("no display, --version")
+        << QStringList{QStringLiteral("--version")} << false << 0 << QString(u'=' + version)
+        << QStringLiteral("=") << QStringList();
     QTest::newRow("no display, --bogus")
         << QStringList{QStringLiteral("--bogus")} << false << 2 << QStringLiteral("=")
-        << QStringLiteral("Unknown option 'bogus'.\n\nUsage: ");
+        << QString(QStringLiteral("=tintory: unrecognized option '--bogus'\n") + tryHelp)
+        << QStringList();
 }
 
 void TestCommandLine::program_answers() {
@@ -113,7 +163,8 @@ void TestCommandLine::program_answers() {
     QFETCH(int, exitCode);
     QFETCH(QString, outStarts);
     QFETCH(QString, errStarts);
-    const Run run = RunProgram(arguments, display);
+    QFETCH(QStringList, variables);
+    const Run run = RunProgram(arguments, display, variables);
     QCOMPARE(run.exitCode, exitCode);
     const auto matches = [](const QString& actual, const QString& expected) {
         return expected.startsWith(u'=') ? actual == expected.mid(1) : actual.startsWith(expected);
@@ -133,16 +184,37 @@ void TestCommandLine::program_answers() {
 
 // `tintory PAGE`: once the main window is up, the page's colours are in it as File > Open puts
 // them there, and its name is in the status line.
+void TestCommandLine::page_opensOnceTheMainWindowIsUp_data() {
+    QTest::addColumn<QByteArray>("name"); // as the file system has it
+    QTest::addColumn<QString>("shown");   // as the status line names it
+    QTest::newRow("a blank in the name") << QByteArray("old page.htm") << "old page.htm";
+    // Latin-1 bytes, as an old archive unpacks them: not UTF-8.
+    QTest::newRow("a name that is not UTF-8")
+        << QByteArray("caf\xe9 \xff.htm")
+        << QString(QStringLiteral("caf") + QChar(0xDCE9) + QStringLiteral(" ") + QChar(0xDCFF) +
+                   QStringLiteral(".htm"));
+}
+
 void TestCommandLine::page_opensOnceTheMainWindowIsUp() {
+    QFETCH(QByteArray, name);
+    QFETCH(QString, shown);
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("old page.htm"));
-    QFile page(path);
-    QVERIFY(page.open(QIODevice::WriteOnly));
+    const QByteArray bytes = QFile::encodeName(dir.path()) + '/' + name;
+    const int descriptor = ::open(bytes.constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+    QVERIFY(descriptor >= 0);
+    QFile page;
+    QVERIFY(page.open(descriptor, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle));
     page.write("<html><body bgcolor=\"#102030\" text=\"#405060\" link=\"#708090\">"
                "<p><a href=\"elsewhere.htm\">a link</a></p></body></html>");
     page.close();
 
-    Main(path);
+    // The program's arguments as main() reads them.
+    QByteArray program("tintory");
+    QByteArray argument = bytes;
+    char* argv[] = {program.data(), argument.data(), nullptr};
+    const CommandLine line = ParseCommandLine(ArgumentsFromSystem(2, argv));
+    QVERIFY(!line.exitCode);
+    Main(line.page);
     auto* splash = TopLevel<FrmSplash>();
     QVERIFY(splash != nullptr);
     splash->OpenMainWindow(); // as a click on the title does, rather than ten seconds on
@@ -151,8 +223,53 @@ void TestCommandLine::page_opensOnceTheMainWindowIsUp() {
     QVERIFY(BodyText(*main).startsWith(
         QStringLiteral(R"(<Body BGColor = "#102030" Link = "#708090" VLink = )")));
     QVERIFY(BodyText(*main).endsWith(QStringLiteral(R"(Text = "#405060">)")));
-    QVERIFY2(StatusText(*main).contains(QStringLiteral("old page.htm")),
+    QVERIFY2(StatusText(*main).startsWith(QStringLiteral("Opened %1: ").arg(shown)),
              qPrintable(StatusText(*main)));
+    main->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The page's name and the reason on standard error, while the window says it in its message.
+void TestCommandLine::pageThatCannotBeOpened_isNamedOnStandardError() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("missing.htm"));
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), dir.path());
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.path());
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.start(kProgram, {QStringLiteral("--no-splash"), path});
+    QString err;
+    // The message box stays open; the line is there before it.
+    QTRY_VERIFY_WITH_TIMEOUT((err += QString::fromLocal8Bit(program.readAllStandardError()),
+                              err.contains(QStringLiteral("missing.htm"))),
+                             30000);
+    program.kill();
+    program.waitForFinished();
+    QStringList ours;
+    for (const QString& line : err.split(u'\n')) {
+        if (line.startsWith(QStringLiteral("tintory: "))) {
+            ours << line;
+        }
+    }
+    QCOMPARE(ours, QStringList{QStringLiteral("tintory: %1: No such file or directory").arg(path)});
+}
+
+void TestCommandLine::noSplash_startsAtTheMainWindow() {
+    const CommandLine line = ParseCommandLine(
+        {QStringLiteral("tintory"), QStringLiteral("--no-splash"), QStringLiteral("a.htm")});
+    QVERIFY(!line.exitCode);
+    QVERIFY(!line.splash);
+    QCOMPARE(line.page, QStringLiteral("a.htm"));
+    QVERIFY(ParseCommandLine({QStringLiteral("tintory")}).splash);
+
+    Main(QString(), line.splash);
+    FrmMain* main = TopLevel<FrmMain>();
+    QVERIFY(main != nullptr);
+    QVERIFY(main->isVisible());
+    auto* splash = TopLevel<FrmSplash>();
+    QVERIFY(splash == nullptr || !splash->isVisible());
     main->close();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

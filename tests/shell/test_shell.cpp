@@ -57,7 +57,13 @@ Q_DECLARE_METATYPE(RegistrySetUp)
 class TestShell : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void initTestCase() {
+        QStandardPaths::setTestModeEnabled(true);
+        // The registry's road; the desktop's own tool is a test of its own.
+        qunsetenv("XDG_CURRENT_DESKTOP");
+    }
+    void startSysInfo_desktopsOwnTool_data();
+    void startSysInfo_desktopsOwnTool();
     void cleanup() { CloseMainWindows(); }
 
     void startSysInfo_data();
@@ -137,6 +143,58 @@ void TestShell::startSysInfo_data() {
                r.keys[kSysInfoKey]["PATH"] = Sz("/opt/tools/broken");
            })
         << "/opt/tools/broken" << false << true << 1;
+}
+
+void TestShell::startSysInfo_desktopsOwnTool_data() {
+    QTest::addColumn<QString>("desktop");
+    QTest::addColumn<QString>("program"); // installed in the PATH; empty: none
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("starts");
+    QTest::addColumn<bool>("message");
+    QTest::newRow("KDE's Info Center") << "KDE"
+                                       << "kinfocenter" << QStringList() << true << false;
+    QTest::newRow("GNOME's About page")
+        << "ubuntu:GNOME"
+        << "gnome-control-center" << QStringList{QStringLiteral("info-overview")} << true << false;
+    QTest::newRow("the tool does not start") << "KDE"
+                                             << "kinfocenter" << QStringList() << false << true;
+    QTest::newRow("KDE without its tool") << "KDE"
+                                          << "" << QStringList() << false << true;
+}
+
+// On a free desktop the button starts the desktop's own tool, found as the shell finds it.
+void TestShell::startSysInfo_desktopsOwnTool() {
+    QFETCH(QString, desktop);
+    QFETCH(QString, program);
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, starts);
+    QFETCH(bool, message);
+    QTemporaryDir bin;
+    const QString path = bin.filePath(program);
+    if (!program.isEmpty()) {
+        QFile tool(path);
+        QVERIFY(tool.open(QIODevice::WriteOnly));
+        tool.write("#!/bin/sh\n");
+        tool.setPermissions(tool.permissions() | QFileDevice::ExeOwner);
+    }
+    const QByteArray oldPath = qgetenv("PATH");
+    qputenv("PATH", bin.path().toLocal8Bit());
+    qputenv("XDG_CURRENT_DESKTOP", desktop.toLocal8Bit());
+    FakeServices fakes;
+    if (starts) {
+        fakes.desktop.startable << path;
+    }
+    FrmAbout about(fakes.services(), nullptr);
+    about.StartSysInfo();
+    qputenv("PATH", oldPath);
+    qunsetenv("XDG_CURRENT_DESKTOP");
+
+    // Without the desktop's tool the registry's road runs, which finds none here.
+    QCOMPARE(fakes.desktop.started, QStringList{program.isEmpty() ? QString() : path});
+    QCOMPARE(fakes.desktop.startedArguments.value(0), arguments);
+    QCOMPARE(fakes.messages.shown,
+             message ? QStringList{QStringLiteral("System Information Is Unavailable At This Time")}
+                     : QStringList());
 }
 
 void TestShell::startSysInfo() {

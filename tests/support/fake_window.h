@@ -53,6 +53,15 @@ public:
     std::unique_ptr<FrmMain> window;
 };
 
+// The window whose files are the real ones, for a test that writes them in a folder of its own.
+struct RealFiles {
+    SystemFileSystem files;
+};
+struct RealFilesWindow : RealFiles, FakeWindow {
+    RealFilesWindow()
+        : FakeWindow([this](FakeServices& fakes) { fakes.fileSystemInUse = &files; }) {}
+};
+
 template <typename T> T* Child(const QWidget& window, const QString& name) {
     T* child = window.findChild<T*>(name);
     if (child == nullptr) {

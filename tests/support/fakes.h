@@ -6,6 +6,7 @@
 #include "platform/desktop.h"
 #include "platform/dialogs.h"
 #include "platform/file_system.h"
+#include "platform/recent_places.h"
 #include "platform/registry.h"
 #include "platform/services.h"
 
@@ -175,6 +176,25 @@ public:
     RegistryKey nextHandle = 100;
 };
 
+// The recently used pages and the folder, kept in memory; records what was forgotten.
+class FakeRecentPlaces : public RecentPlaces {
+public:
+    QStringList pages() override { return list; }
+    void pageOpened(const QString& path) override {
+        list.removeAll(path);
+        list.prepend(path);
+    }
+    void forgetPage(const QString& path) override {
+        forgotten.push_back(path);
+        list.removeAll(path);
+    }
+    QString lastFolder() override { return folder; }
+    void setLastFolder(const QString& path) override { folder = path; }
+    QStringList list; // newest first
+    QStringList forgotten;
+    QString folder;
+};
+
 struct FakeServices {
     FakeFileSystem files;
     FakeDesktop desktop;
@@ -184,23 +204,28 @@ struct FakeServices {
     FakeClipboard clipboard;
     FakeMessageBox messages;
     FakeRegistry registry;
+    FakeRecentPlaces recent;
     Services services() {
-        return {fileSystemInUse != nullptr ? fileSystemInUse : &files,
-                &desktop,
-                &dialog,
-                &openDialog,
-                &colourDialog,
-                &clipboard,
-                &messages,
-                &registry,
-                previewFolder,
-                homePage,
-                lifetimeMs,
-                screenPicker};
+        Services chosen{fileSystemInUse != nullptr ? fileSystemInUse : &files,
+                        &desktop,
+                        &dialog,
+                        &openDialog,
+                        &colourDialog,
+                        &clipboard,
+                        &messages,
+                        &registry,
+                        previewFolder,
+                        homePage,
+                        lifetimeMs,
+                        screenPicker};
+        chosen.recentPlaces = &recent;
+        chosen.guidePage = guidePage;
+        return chosen;
     }
     FileSystem* fileSystemInUse = nullptr; // another file system than the fake, if set
     QString previewFolder = QStringLiteral("/home/user/Documents/Tintory");
     QString homePage = QStringLiteral("https://tintory.example/");
+    QString guidePage = QStringLiteral("file:///usr/share/tintory/guide/index.html");
     int lifetimeMs = 5000;
     ScreenPicker* screenPicker = nullptr; // none: the window offers no pick from the screen
 };

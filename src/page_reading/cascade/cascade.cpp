@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "page_reading/cascade/cascade.h"
-#include "colour/ascii_text.h"
+#include "text/ascii_text.h"
 
-#include "model/legacy_colour.h"
+#include "page_reading/cascade/legacy_colour.h"
 #include "page_reading/cascade/property_values.h"
 
 #include <algorithm>
@@ -18,7 +18,6 @@ namespace {
 using ascii::Lowered;
 
 using css::ComponentValue;
-using css::TokenType;
 using selectors::SimpleSelector;
 
 // The part of Chromium's own style sheet (html.css) that colours links.
@@ -53,19 +52,19 @@ Substitute(std::span<const ComponentValue> values,
         if (value.kind == ComponentValue::Kind::Function && Lowered(value.token.value) == "var") {
             const std::span<const ComponentValue> arguments = value.children;
             std::size_t at = 0;
-            while (at < arguments.size() && arguments[at].Is(TokenType::Whitespace)) {
+            while (at < arguments.size() && arguments[at].Is(CssTokenKind::Whitespace)) {
                 ++at;
             }
-            if (at >= arguments.size() || !arguments[at].Is(TokenType::Ident) ||
+            if (at >= arguments.size() || !arguments[at].Is(CssTokenKind::Ident) ||
                 !arguments[at].token.value.starts_with("--")) {
                 return std::nullopt;
             }
             const std::string name = arguments[at].token.value;
             ++at;
-            while (at < arguments.size() && arguments[at].Is(TokenType::Whitespace)) {
+            while (at < arguments.size() && arguments[at].Is(CssTokenKind::Whitespace)) {
                 ++at;
             }
-            const bool hasFallback = at < arguments.size() && arguments[at].Is(TokenType::Comma);
+            const bool hasFallback = at < arguments.size() && arguments[at].Is(CssTokenKind::Comma);
             if (!hasFallback && at < arguments.size()) {
                 return std::nullopt;
             }

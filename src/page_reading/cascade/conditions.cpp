@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "page_reading/cascade/conditions.h"
-#include "colour/ascii_text.h"
+#include "text/ascii_text.h"
 
 #include "page_reading/cascade/colour_value.h"
 #include "page_reading/selectors/selectors.h"
@@ -17,7 +17,6 @@ using ascii::Lowered;
 using ascii::OneOf;
 
 using css::ComponentValue;
-using css::TokenType;
 
 constexpr double kWidth = 1280;
 constexpr double kHeight = 720;
@@ -26,7 +25,7 @@ constexpr double kFontSize = 16; // px of 1em and 1rem in a media query
 std::vector<const ComponentValue*> Meaningful(std::span<const ComponentValue> values) {
     std::vector<const ComponentValue*> out;
     for (const ComponentValue& value : values) {
-        if (!value.Is(TokenType::Whitespace)) {
+        if (!value.Is(CssTokenKind::Whitespace)) {
             out.push_back(&value);
         }
     }
@@ -35,13 +34,13 @@ std::vector<const ComponentValue*> Meaningful(std::span<const ComponentValue> va
 
 // A length in px; nothing for anything else.
 std::optional<double> Length(const ComponentValue& value) {
-    if (value.Is(TokenType::Number) && value.token.number == 0) {
+    if (value.Is(CssTokenKind::Number) && value.token.number == 0) {
         return 0.0;
     }
-    if (!value.Is(TokenType::Dimension)) {
+    if (!value.Is(CssTokenKind::Dimension)) {
         return std::nullopt;
     }
-    const std::string unit = Lowered(value.token.value);
+    const std::string unit = Lowered(value.token.unit);
     const double n = value.token.number;
     if (unit == "px") {
         return n;
@@ -111,12 +110,12 @@ std::optional<double> QueryValue(const std::string& feature,
         return std::nullopt;
     }
     if (feature.ends_with("aspect-ratio")) {
-        if (parts.size() == 3 && parts[0]->Is(TokenType::Number) &&
-            parts[1]->Is(TokenType::Delim) && parts[1]->token.value == "/" &&
-            parts[2]->Is(TokenType::Number) && parts[2]->token.number > 0) {
+        if (parts.size() == 3 && parts[0]->Is(CssTokenKind::Number) &&
+            parts[1]->Is(CssTokenKind::Delim) && parts[1]->token.value == "/" &&
+            parts[2]->Is(CssTokenKind::Number) && parts[2]->token.number > 0) {
             return parts[0]->token.number / parts[2]->token.number;
         }
-        if (parts.size() == 1 && parts[0]->Is(TokenType::Number)) {
+        if (parts.size() == 1 && parts[0]->Is(CssTokenKind::Number)) {
             return parts[0]->token.number;
         }
         return std::nullopt;
@@ -125,10 +124,10 @@ std::optional<double> QueryValue(const std::string& feature,
         return std::nullopt;
     }
     if (feature == "resolution") {
-        if (!parts[0]->Is(TokenType::Dimension)) {
+        if (!parts[0]->Is(CssTokenKind::Dimension)) {
             return std::nullopt;
         }
-        const std::string unit = Lowered(parts[0]->token.value);
+        const std::string unit = Lowered(parts[0]->token.unit);
         const double n = parts[0]->token.number;
         return unit == "dppx" || unit == "x" ? std::optional(n)
                : unit == "dpi"               ? std::optional(n / 96)
@@ -136,8 +135,8 @@ std::optional<double> QueryValue(const std::string& feature,
                                              : std::nullopt;
     }
     if (OneOf(feature, {"color", "monochrome", "color-index"})) {
-        return parts[0]->Is(TokenType::Number) ? std::optional(parts[0]->token.number)
-                                               : std::nullopt;
+        return parts[0]->Is(CssTokenKind::Number) ? std::optional(parts[0]->token.number)
+                                                  : std::nullopt;
     }
     return Length(*parts[0]);
 }
@@ -209,9 +208,9 @@ std::optional<bool> MediaFeature(std::span<const ComponentValue> inside) {
     // The comparison operators, as delims ("<" "=" may be two tokens).
     std::vector<std::pair<std::size_t, std::string>> ops;
     for (std::size_t i = 0; i < parts.size(); ++i) {
-        if (parts[i]->Is(TokenType::Delim) && OneOf(parts[i]->token.value, {"<", ">", "="})) {
+        if (parts[i]->Is(CssTokenKind::Delim) && OneOf(parts[i]->token.value, {"<", ">", "="})) {
             std::string op = parts[i]->token.value;
-            if (op != "=" && i + 1 < parts.size() && parts[i + 1]->Is(TokenType::Delim) &&
+            if (op != "=" && i + 1 < parts.size() && parts[i + 1]->Is(CssTokenKind::Delim) &&
                 parts[i + 1]->token.value == "=") {
                 op += "=";
                 ++i;
@@ -220,7 +219,7 @@ std::optional<bool> MediaFeature(std::span<const ComponentValue> inside) {
         }
     }
     if (ops.empty()) {
-        if (!parts[0]->Is(TokenType::Ident)) {
+        if (!parts[0]->Is(CssTokenKind::Ident)) {
             return std::nullopt;
         }
         std::string feature = Lowered(parts[0]->token.value);
@@ -230,7 +229,7 @@ std::optional<bool> MediaFeature(std::span<const ComponentValue> inside) {
             }
             return DiscreteFeature(feature, "").value_or(false);
         }
-        if (!parts[1]->Is(TokenType::Colon)) {
+        if (!parts[1]->Is(CssTokenKind::Colon)) {
             return std::nullopt;
         }
         const std::vector<const ComponentValue*> value(parts.begin() + 2, parts.end());
@@ -250,12 +249,13 @@ std::optional<bool> MediaFeature(std::span<const ComponentValue> inside) {
             return Compare(*here, op, *wanted);
         }
         if (op != "=" || value.size() != 1 ||
-            !(value[0]->Is(TokenType::Ident) || value[0]->Is(TokenType::Number))) {
+            !(value[0]->Is(CssTokenKind::Ident) || value[0]->Is(CssTokenKind::Number))) {
             return false;
         }
-        const std::string wanted = value[0]->Is(TokenType::Ident) ? Lowered(value[0]->token.value)
-                                   : value[0]->token.number == 0  ? "0"
-                                                                  : "1";
+        const std::string wanted = value[0]->Is(CssTokenKind::Ident)
+                                       ? Lowered(value[0]->token.value)
+                                   : value[0]->token.number == 0 ? "0"
+                                                                 : "1";
         return DiscreteFeature(feature, wanted).value_or(false);
     }
     // Range syntax: "width >= 600px", "600px <= width", "400px < width < 1400px".
@@ -264,7 +264,7 @@ std::optional<bool> MediaFeature(std::span<const ComponentValue> inside) {
                                     parts.begin() + static_cast<std::ptrdiff_t>(to)});
     };
     const auto featureAt = [&](std::size_t from, std::size_t to) -> std::optional<std::string> {
-        if (to != from + 1 || !parts[from]->Is(TokenType::Ident)) {
+        if (to != from + 1 || !parts[from]->Is(CssTokenKind::Ident)) {
             return std::nullopt;
         }
         const std::string name = Lowered(parts[from]->token.value);
@@ -302,12 +302,54 @@ std::optional<bool> MediaFeature(std::span<const ComponentValue> inside) {
     return std::nullopt;
 }
 
-// Media Queries 4, 3 <media-condition>, with "not", "and" and "or"; <general-enclosed> is false.
-std::optional<bool> MediaCondition(std::span<const ComponentValue> values, bool allowOr);
+// The grammar that media conditions and @supports conditions share (Media Queries 4, 3
+// <media-condition>; CSS Conditional 3, 6.1 <supports-condition>): "not" before one condition in
+// parentheses, or conditions in parentheses joined by "and" or by "or", never the two mixed;
+// with allowOr false (a media query's condition after its type) "or" not at all. inParens reads
+// one condition in parentheses. Nothing when the values do not follow the grammar.
+using InParens = std::optional<bool> (*)(const ComponentValue&);
 
+std::optional<bool> Condition(std::span<const ComponentValue> values, InParens inParens,
+                              bool allowOr) {
+    const std::vector<const ComponentValue*> parts = Meaningful(values);
+    if (parts.empty()) {
+        return std::nullopt;
+    }
+    if (parts[0]->Is(CssTokenKind::Ident) && Lowered(parts[0]->token.value) == "not") {
+        if (parts.size() != 2) {
+            return std::nullopt;
+        }
+        const std::optional<bool> inner = inParens(*parts[1]);
+        return inner ? std::optional(!*inner) : std::nullopt;
+    }
+    std::optional<bool> result = inParens(*parts[0]);
+    if (!result) {
+        return std::nullopt;
+    }
+    std::string joiner;
+    for (std::size_t i = 1; i < parts.size(); i += 2) {
+        if (i + 1 >= parts.size() || !parts[i]->Is(CssTokenKind::Ident)) {
+            return std::nullopt;
+        }
+        const std::string word = Lowered(parts[i]->token.value);
+        if ((word != "and" && word != "or") || (!joiner.empty() && word != joiner) ||
+            (word == "or" && !allowOr)) {
+            return std::nullopt;
+        }
+        joiner = word;
+        const std::optional<bool> next = inParens(*parts[i + 1]);
+        if (!next) {
+            return std::nullopt;
+        }
+        result = word == "and" ? (*result && *next) : (*result || *next);
+    }
+    return result;
+}
+
+// Media Queries 4, 3 <media-in-parens>: a condition or a feature; <general-enclosed> is false.
 std::optional<bool> MediaInParens(const ComponentValue& value) {
-    if (value.IsBlock(TokenType::LeftParen)) {
-        if (const std::optional<bool> condition = MediaCondition(value.children, true)) {
+    if (value.IsBlock(CssTokenKind::OpenParen)) {
+        if (const std::optional<bool> condition = Condition(value.children, MediaInParens, true)) {
             return condition;
         }
         if (const std::optional<bool> feature = MediaFeature(value.children)) {
@@ -321,42 +363,6 @@ std::optional<bool> MediaInParens(const ComponentValue& value) {
     return std::nullopt;
 }
 
-std::optional<bool> MediaCondition(std::span<const ComponentValue> values, bool allowOr) {
-    const std::vector<const ComponentValue*> parts = Meaningful(values);
-    if (parts.empty()) {
-        return std::nullopt;
-    }
-    if (parts[0]->Is(TokenType::Ident) && Lowered(parts[0]->token.value) == "not") {
-        if (parts.size() != 2) {
-            return std::nullopt;
-        }
-        const std::optional<bool> inner = MediaInParens(*parts[1]);
-        return inner ? std::optional(!*inner) : std::nullopt;
-    }
-    std::optional<bool> result = MediaInParens(*parts[0]);
-    if (!result) {
-        return std::nullopt;
-    }
-    std::string joiner;
-    for (std::size_t i = 1; i < parts.size(); i += 2) {
-        if (i + 1 >= parts.size() || !parts[i]->Is(TokenType::Ident)) {
-            return std::nullopt;
-        }
-        const std::string word = Lowered(parts[i]->token.value);
-        if ((word != "and" && word != "or") || (!joiner.empty() && word != joiner) ||
-            (word == "or" && !allowOr)) {
-            return std::nullopt;
-        }
-        joiner = word;
-        const std::optional<bool> next = MediaInParens(*parts[i + 1]);
-        if (!next) {
-            return std::nullopt;
-        }
-        result = word == "and" ? (*result && *next) : (*result || *next);
-    }
-    return result;
-}
-
 bool MediaTypeMatches(const std::string& type) {
     return type == "all" || type == "screen";
 }
@@ -367,9 +373,10 @@ std::optional<bool> MediaQuery(std::span<const ComponentValue> values) {
     if (parts.empty()) {
         return std::nullopt;
     }
-    if (!parts[0]->Is(TokenType::Ident) || (Lowered(parts[0]->token.value) == "not" &&
-                                            parts.size() > 1 && !parts[1]->Is(TokenType::Ident))) {
-        return MediaCondition(values, true);
+    if (!parts[0]->Is(CssTokenKind::Ident) ||
+        (Lowered(parts[0]->token.value) == "not" && parts.size() > 1 &&
+         !parts[1]->Is(CssTokenKind::Ident))) {
+        return Condition(values, MediaInParens, true);
     }
     std::size_t at = 0;
     bool negate = false;
@@ -378,7 +385,7 @@ std::optional<bool> MediaQuery(std::span<const ComponentValue> values) {
         negate = first == "not";
         ++at;
     }
-    if (at >= parts.size() || !parts[at]->Is(TokenType::Ident)) {
+    if (at >= parts.size() || !parts[at]->Is(CssTokenKind::Ident)) {
         return std::nullopt;
     }
     const std::string type = Lowered(parts[at]->token.value);
@@ -388,21 +395,22 @@ std::optional<bool> MediaQuery(std::span<const ComponentValue> values) {
     ++at;
     bool result = MediaTypeMatches(type);
     if (at < parts.size()) {
-        if (!parts[at]->Is(TokenType::Ident) || Lowered(parts[at]->token.value) != "and" ||
+        if (!parts[at]->Is(CssTokenKind::Ident) || Lowered(parts[at]->token.value) != "and" ||
             at + 1 >= parts.size()) {
             return std::nullopt;
         }
         // The condition after "and" is the rest of the values, without "or".
         std::size_t offset = 0;
         for (std::size_t seen = 0; offset < values.size(); ++offset) {
-            if (!values[offset].Is(TokenType::Whitespace)) {
+            if (!values[offset].Is(CssTokenKind::Whitespace)) {
                 if (seen == at) {
                     break;
                 }
                 ++seen;
             }
         }
-        const std::optional<bool> condition = MediaCondition(values.subspan(offset + 1), false);
+        const std::optional<bool> condition =
+            Condition(values.subspan(offset + 1), MediaInParens, false);
         if (!condition) {
             return std::nullopt;
         }
@@ -574,13 +582,13 @@ bool KeywordValueSupported(const KeywordProperty& property, std::span<const Comp
     if (words.empty() || words.size() > property.mostKeywords) {
         return false;
     }
-    if (words.size() == 1 && words[0]->Is(TokenType::Ident) &&
+    if (words.size() == 1 && words[0]->Is(CssTokenKind::Ident) &&
         OneOf(Lowered(words[0]->token.value),
               {"inherit", "initial", "unset", "revert", "revert-layer"})) {
         return true;
     }
     for (std::size_t i = 0; i < words.size(); ++i) {
-        if (!words[i]->Is(TokenType::Ident) ||
+        if (!words[i]->Is(CssTokenKind::Ident) ||
             !OneOf(Lowered(words[i]->token.value), property.keywords)) {
             return false;
         }
@@ -620,51 +628,16 @@ bool DeclarationSupported(std::span<const ComponentValue> inside) {
     return true;
 }
 
-std::optional<bool> SupportsInParens(const ComponentValue& value);
-
-std::optional<bool> SupportsCondition(std::span<const ComponentValue> values) {
-    const std::vector<const ComponentValue*> parts = Meaningful(values);
-    if (parts.empty()) {
-        return std::nullopt;
-    }
-    if (parts[0]->Is(TokenType::Ident) && Lowered(parts[0]->token.value) == "not") {
-        if (parts.size() != 2) {
-            return std::nullopt;
-        }
-        const std::optional<bool> inner = SupportsInParens(*parts[1]);
-        return inner ? std::optional(!*inner) : std::nullopt;
-    }
-    std::optional<bool> result = SupportsInParens(*parts[0]);
-    if (!result) {
-        return std::nullopt;
-    }
-    std::string joiner;
-    for (std::size_t i = 1; i < parts.size(); i += 2) {
-        if (i + 1 >= parts.size() || !parts[i]->Is(TokenType::Ident)) {
-            return std::nullopt;
-        }
-        const std::string word = Lowered(parts[i]->token.value);
-        if ((word != "and" && word != "or") || (!joiner.empty() && word != joiner)) {
-            return std::nullopt;
-        }
-        joiner = word;
-        const std::optional<bool> next = SupportsInParens(*parts[i + 1]);
-        if (!next) {
-            return std::nullopt;
-        }
-        result = word == "and" ? (*result && *next) : (*result || *next);
-    }
-    return result;
-}
-
+// CSS Conditional 3, 6.1 <supports-in-parens>, with selector() of level 4.
 std::optional<bool> SupportsInParens(const ComponentValue& value) {
-    if (value.IsBlock(TokenType::LeftParen)) {
-        if (const std::optional<bool> condition = SupportsCondition(value.children)) {
+    if (value.IsBlock(CssTokenKind::OpenParen)) {
+        if (const std::optional<bool> condition =
+                Condition(value.children, SupportsInParens, true)) {
             return condition;
         }
         const std::vector<const ComponentValue*> inner = Meaningful(value.children);
-        if (!inner.empty() && inner[0]->Is(TokenType::Ident) && inner.size() > 1 &&
-            inner[1]->Is(TokenType::Colon)) {
+        if (!inner.empty() && inner[0]->Is(CssTokenKind::Ident) && inner.size() > 1 &&
+            inner[1]->Is(CssTokenKind::Colon)) {
             return DeclarationSupported(value.children);
         }
         return false; // <general-enclosed>
@@ -693,7 +666,7 @@ bool MediaQueryListMatches(std::span<const ComponentValue> list) {
 }
 
 bool SupportsConditionHolds(std::span<const ComponentValue> condition) {
-    return SupportsCondition(condition).value_or(false);
+    return Condition(condition, SupportsInParens, true).value_or(false);
 }
 
 } // namespace tintory::page_reading

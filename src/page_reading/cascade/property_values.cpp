@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "page_reading/cascade/property_values.h"
-#include "colour/ascii_text.h"
+#include "text/ascii_text.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,12 +14,11 @@ using ascii::Lowered;
 using ascii::OneOf;
 
 using css::ComponentValue;
-using css::TokenType;
 
 std::vector<const ComponentValue*> Parts(std::span<const ComponentValue> values) {
     std::vector<const ComponentValue*> parts;
     for (const ComponentValue& value : values) {
-        if (!value.Is(TokenType::Whitespace)) {
+        if (!value.Is(CssTokenKind::Whitespace)) {
             parts.push_back(&value);
         }
     }
@@ -27,16 +26,16 @@ std::vector<const ComponentValue*> Parts(std::span<const ComponentValue> values)
 }
 
 bool IsLengthOrPercentage(const ComponentValue& value) {
-    if (value.Is(TokenType::Percentage) ||
-        (value.Is(TokenType::Number) && value.token.number == 0)) {
+    if (value.Is(CssTokenKind::Percentage) ||
+        (value.Is(CssTokenKind::Number) && value.token.number == 0)) {
         return true;
     }
     if (value.kind == ComponentValue::Kind::Function &&
         OneOf(Lowered(value.token.value), {"calc", "min", "max", "clamp"})) {
         return true;
     }
-    return value.Is(TokenType::Dimension) &&
-           OneOf(Lowered(value.token.value),
+    return value.Is(CssTokenKind::Dimension) &&
+           OneOf(Lowered(value.token.unit),
                  {"px", "em",  "rem", "ex",  "ch",  "vw",  "vh", "vmin", "vmax",
                   "cm", "mm",  "in",  "pt",  "pc",  "q",   "lh", "rlh",  "cap",
                   "ic", "svw", "svh", "lvw", "lvh", "dvw", "dvh"});
@@ -50,7 +49,7 @@ std::optional<ColourOfValue> ColourOf(const ComponentValue& value, const ColourR
 
 WideKeyword WideKeywordOf(std::span<const ComponentValue> value) {
     const std::span<const ComponentValue> trimmed = css::Trimmed(value);
-    if (trimmed.size() != 1 || !trimmed[0].Is(TokenType::Ident)) {
+    if (trimmed.size() != 1 || !trimmed[0].Is(CssTokenKind::Ident)) {
         return WideKeyword::None;
     }
     const std::string word = Lowered(trimmed[0].token.value);
@@ -73,7 +72,7 @@ bool HoldsVar(std::span<const ComponentValue> value) {
 std::optional<ColourOfValue> ColourValue(std::span<const ComponentValue> value,
                                          const ColourReader& readColour) {
     const std::span<const ComponentValue> trimmed = css::Trimmed(value);
-    if (trimmed.size() == 1 && trimmed[0].Is(TokenType::Ident)) {
+    if (trimmed.size() == 1 && trimmed[0].Is(CssTokenKind::Ident)) {
         const std::string word = Lowered(trimmed[0].token.value);
         if (word == "-webkit-link") {
             return ColourOfValue{ColourOfValue::Kind::LinkColour};
@@ -111,8 +110,8 @@ BackgroundShorthandColour(std::span<const ComponentValue> value, const ColourRea
             return std::nullopt;
         }
         for (const ComponentValue* part : parts) {
-            if (part->Is(TokenType::Url) || IsLengthOrPercentage(*part) ||
-                (part->Is(TokenType::Delim) && part->token.value == "/")) {
+            if (part->Is(CssTokenKind::Url) || IsLengthOrPercentage(*part) ||
+                (part->Is(CssTokenKind::Delim) && part->token.value == "/")) {
                 continue;
             }
             if (part->kind == ComponentValue::Kind::Function) {
@@ -123,7 +122,7 @@ BackgroundShorthandColour(std::span<const ComponentValue> value, const ColourRea
                     continue;
                 }
             }
-            if (part->Is(TokenType::Ident) &&
+            if (part->Is(CssTokenKind::Ident) &&
                 OneOf(Lowered(part->token.value),
                       {"none",  "repeat", "repeat-x", "repeat-y",   "no-repeat",   "space",
                        "round", "scroll", "fixed",    "local",      "top",         "bottom",
@@ -156,7 +155,7 @@ std::optional<HoverDecorations> DecorationLines(std::span<const ComponentValue> 
     bool colour = false;
     bool lastWasLine = false;
     for (const ComponentValue* part : parts) {
-        const std::string word = part->Is(TokenType::Ident) ? Lowered(part->token.value) : "";
+        const std::string word = part->Is(CssTokenKind::Ident) ? Lowered(part->token.value) : "";
         bool* line = word == "underline"      ? &lines.underline
                      : word == "overline"     ? &lines.overline
                      : word == "line-through" ? &lines.lineThrough
@@ -215,14 +214,14 @@ std::optional<HoverDecorations> DecorationLines(std::span<const ComponentValue> 
 std::optional<std::string> FontWeightValue(std::span<const ComponentValue> value, bool shorthand) {
     const std::vector<const ComponentValue*> parts = Parts(value);
     const auto weightOf = [](const ComponentValue& part) -> std::optional<std::string> {
-        if (part.Is(TokenType::Ident)) {
+        if (part.Is(CssTokenKind::Ident)) {
             const std::string word = Lowered(part.token.value);
             if (OneOf(word, {"normal", "bold", "bolder", "lighter"})) {
                 return word;
             }
             return std::nullopt;
         }
-        if (part.Is(TokenType::Number) && part.token.number >= 1 && part.token.number <= 1000) {
+        if (part.Is(CssTokenKind::Number) && part.token.number >= 1 && part.token.number <= 1000) {
             const double n = part.token.number;
             if (n == std::floor(n)) {
                 return std::to_string(static_cast<int>(n));
@@ -237,7 +236,7 @@ std::optional<std::string> FontWeightValue(std::span<const ComponentValue> value
         }
         return weightOf(*parts[0]);
     }
-    if (parts.size() == 1 && parts[0]->Is(TokenType::Ident) &&
+    if (parts.size() == 1 && parts[0]->Is(CssTokenKind::Ident) &&
         OneOf(Lowered(parts[0]->token.value),
               {"caption", "icon", "menu", "message-box", "small-caption", "status-bar"})) {
         return std::string("normal");
@@ -246,7 +245,7 @@ std::optional<std::string> FontWeightValue(std::span<const ComponentValue> value
     std::string weight = "normal";
     for (std::size_t i = 0; i < parts.size(); ++i) {
         const ComponentValue& part = *parts[i];
-        const std::string word = part.Is(TokenType::Ident) ? Lowered(part.token.value) : "";
+        const std::string word = part.Is(CssTokenKind::Ident) ? Lowered(part.token.value) : "";
         const bool size = IsLengthOrPercentage(part) ||
                           OneOf(word, {"xx-small", "x-small", "small", "medium", "large", "x-large",
                                        "xx-large", "xxx-large", "larger", "smaller"});

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "page_reading/cascade/style_sheets.h"
-#include "colour/ascii_text.h"
+#include "text/ascii_text.h"
 
 #include "page_reading/cascade/conditions.h"
 #include "page_reading/cascade/property_values.h"
@@ -17,7 +17,6 @@ namespace {
 using ascii::Lowered;
 
 using css::ComponentValue;
-using css::TokenType;
 
 bool IsBlank(char32_t c) {
     return c == '\t' || c == '\n' || c == '\f' || c == '\r' || c == ' ';
@@ -135,7 +134,7 @@ bool HasScheme(std::string_view address) {
 constexpr std::size_t kDeepestNesting = 32;
 
 bool IsNestingSelector(const ComponentValue& value) {
-    return value.Is(TokenType::Delim) && value.token.value == "&";
+    return value.Is(CssTokenKind::Delim) && value.token.value == "&";
 }
 
 bool HoldsNestingSelector(std::span<const ComponentValue> values) {
@@ -153,16 +152,16 @@ css::ComponentValues NestedPrelude(std::span<const ComponentValue> nested) {
     for (const std::span<const ComponentValue> part : css::SplitAtCommas(nested)) {
         if (!out.empty()) {
             ComponentValue comma;
-            comma.token.type = TokenType::Comma;
+            comma.token.kind = CssTokenKind::Comma;
             out.push_back(std::move(comma));
         }
         const std::span<const ComponentValue> trimmed = css::Trimmed(part);
         if (!HoldsNestingSelector(trimmed)) {
             ComponentValue nesting;
-            nesting.token.type = TokenType::Delim;
+            nesting.token.kind = CssTokenKind::Delim;
             nesting.token.value = "&";
             ComponentValue blank;
-            blank.token.type = TokenType::Whitespace;
+            blank.token.kind = CssTokenKind::Whitespace;
             out.push_back(std::move(nesting));
             out.push_back(std::move(blank));
         }
@@ -195,9 +194,9 @@ public:
         std::string segment;
         std::size_t layer = parent;
         for (const ComponentValue& value : css::Trimmed(name)) {
-            if (value.Is(TokenType::Ident)) {
+            if (value.Is(CssTokenKind::Ident)) {
                 segment += value.token.value;
-            } else if (value.Is(TokenType::Delim) && value.token.value == ".") {
+            } else if (value.Is(CssTokenKind::Delim) && value.token.value == ".") {
                 layer = Child(layer, segment);
                 segment.clear();
             } else {
@@ -426,12 +425,12 @@ private:
         }
         std::string address;
         const ComponentValue& first = prelude[0];
-        if (first.Is(TokenType::String) || first.Is(TokenType::Url)) {
+        if (first.Is(CssTokenKind::String) || first.Is(CssTokenKind::Url)) {
             address = first.token.value;
         } else if (first.kind == ComponentValue::Kind::Function &&
                    Lowered(first.token.value) == "url") {
             const std::span<const ComponentValue> inside = css::Trimmed(first.children);
-            if (inside.size() != 1 || !inside[0].Is(TokenType::String)) {
+            if (inside.size() != 1 || !inside[0].Is(CssTokenKind::String)) {
                 return;
             }
             address = inside[0].token.value;
@@ -440,13 +439,13 @@ private:
         }
         std::size_t at = 1;
         const auto skipSpace = [&] {
-            while (at < prelude.size() && prelude[at].Is(TokenType::Whitespace)) {
+            while (at < prelude.size() && prelude[at].Is(CssTokenKind::Whitespace)) {
                 ++at;
             }
         };
         skipSpace();
         std::size_t importLayer = layer;
-        if (at < prelude.size() && prelude[at].Is(TokenType::Ident) &&
+        if (at < prelude.size() && prelude[at].Is(CssTokenKind::Ident) &&
             Lowered(prelude[at].token.value) == "layer") {
             importLayer = layers_.Child(layer, {});
             ++at;
@@ -466,7 +465,7 @@ private:
             // supports(display: grid) is a declaration without its parentheses.
             ComponentValue wrapped;
             wrapped.kind = ComponentValue::Kind::Block;
-            wrapped.token.type = TokenType::LeftParen;
+            wrapped.token.kind = CssTokenKind::OpenParen;
             wrapped.children.assign(trimmed.begin(), trimmed.end());
             if (!SupportsConditionHolds(condition) &&
                 !SupportsConditionHolds(std::span<const ComponentValue>(&wrapped, 1))) {

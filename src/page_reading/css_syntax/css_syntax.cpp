@@ -1,80 +1,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// CSS Syntax Module Level 3, section 5, step by step, over the tokens of section 4 from the
-// shared tokenizer (colour/css_tokens.h). Parse errors are not reported: the standard says what
-// a browser does with each, and that is what is done.
+// CSS Syntax Module Level 3, section 5, step by step, over the tokens of section 4
+// (css_tokens.h). Parse errors are not reported: the standard says what a browser does with
+// each, and that is what is done.
 
 #include "page_reading/css_syntax/css_syntax.h"
 
-#include "colour/css_tokens.h"
+#include "text/ascii_text.h"
 
 #include <string>
 
 namespace tintory::css {
 namespace {
 
-// The shared tokenizer's kinds, in the names this parser uses.
-TokenType TypeOf(CssTokenKind kind) {
-    switch (kind) {
-    case CssTokenKind::Ident:
-        return TokenType::Ident;
-    case CssTokenKind::Function:
-        return TokenType::Function;
-    case CssTokenKind::AtKeyword:
-        return TokenType::AtKeyword;
-    case CssTokenKind::Hash:
-        return TokenType::Hash;
-    case CssTokenKind::String:
-        return TokenType::String;
-    case CssTokenKind::BadString:
-        return TokenType::BadString;
-    case CssTokenKind::Url:
-        return TokenType::Url;
-    case CssTokenKind::BadUrl:
-        return TokenType::BadUrl;
-    case CssTokenKind::Delim:
-        return TokenType::Delim;
-    case CssTokenKind::Number:
-        return TokenType::Number;
-    case CssTokenKind::Percentage:
-        return TokenType::Percentage;
-    case CssTokenKind::Dimension:
-        return TokenType::Dimension;
-    case CssTokenKind::Whitespace:
-        return TokenType::Whitespace;
-    case CssTokenKind::Cdo:
-        return TokenType::Cdo;
-    case CssTokenKind::Cdc:
-        return TokenType::Cdc;
-    case CssTokenKind::Colon:
-        return TokenType::Colon;
-    case CssTokenKind::Semicolon:
-        return TokenType::Semicolon;
-    case CssTokenKind::Comma:
-        return TokenType::Comma;
-    case CssTokenKind::OpenSquare:
-        return TokenType::LeftBracket;
-    case CssTokenKind::CloseSquare:
-        return TokenType::RightBracket;
-    case CssTokenKind::OpenParen:
-        return TokenType::LeftParen;
-    case CssTokenKind::CloseParen:
-        return TokenType::RightParen;
-    case CssTokenKind::OpenCurly:
-        return TokenType::LeftBrace;
-    case CssTokenKind::CloseCurly:
-        return TokenType::RightBrace;
-    }
-    return TokenType::Delim;
-}
-
-TokenType Mirror(TokenType opening) {
+CssTokenKind Mirror(CssTokenKind opening) {
     switch (opening) {
-    case TokenType::LeftBrace:
-        return TokenType::RightBrace;
-    case TokenType::LeftBracket:
-        return TokenType::RightBracket;
+    case CssTokenKind::OpenCurly:
+        return CssTokenKind::CloseCurly;
+    case CssTokenKind::OpenSquare:
+        return CssTokenKind::CloseSquare;
     default:
-        return TokenType::RightParen;
+        return CssTokenKind::CloseParen;
     }
 }
 
@@ -83,18 +28,18 @@ TokenType Mirror(TokenType opening) {
 // tokens, so that a sheet of a million "(" cannot overflow the stack of any later step.
 constexpr std::size_t kDeepest = 64;
 
-ComponentValues ComponentValuesOf(std::vector<Token> tokens) {
+ComponentValues ComponentValuesOf(std::vector<CssToken> tokens) {
     ComponentValues top;
     // The open blocks and functions: each holds what it has gathered so far.
     std::vector<ComponentValue> open;
     const auto target = [&]() -> ComponentValues& {
         return open.empty() ? top : open.back().children;
     };
-    for (Token& token : tokens) {
-        const bool opensBlock = token.type == TokenType::LeftBrace ||
-                                token.type == TokenType::LeftBracket ||
-                                token.type == TokenType::LeftParen;
-        if ((opensBlock || token.type == TokenType::Function) && open.size() < kDeepest) {
+    for (CssToken& token : tokens) {
+        const bool opensBlock = token.kind == CssTokenKind::OpenCurly ||
+                                token.kind == CssTokenKind::OpenSquare ||
+                                token.kind == CssTokenKind::OpenParen;
+        if ((opensBlock || token.kind == CssTokenKind::Function) && open.size() < kDeepest) {
             ComponentValue value;
             value.kind = opensBlock ? ComponentValue::Kind::Block : ComponentValue::Kind::Function;
             value.token = std::move(token);
@@ -102,10 +47,10 @@ ComponentValues ComponentValuesOf(std::vector<Token> tokens) {
             continue;
         }
         if (!open.empty()) {
-            const TokenType closing = open.back().kind == ComponentValue::Kind::Function
-                                          ? TokenType::RightParen
-                                          : Mirror(open.back().token.type);
-            if (token.type == closing) {
+            const CssTokenKind closing = open.back().kind == ComponentValue::Kind::Function
+                                             ? CssTokenKind::CloseParen
+                                             : Mirror(open.back().token.kind);
+            if (token.kind == closing) {
                 ComponentValue done = std::move(open.back());
                 open.pop_back();
                 target().push_back(std::move(done));
@@ -133,11 +78,11 @@ Rule ConsumeAtRule(std::span<const ComponentValue> values, std::size_t& at) {
     ++at;
     for (; at < values.size(); ++at) {
         const ComponentValue& value = values[at];
-        if (value.Is(TokenType::Semicolon)) {
+        if (value.Is(CssTokenKind::Semicolon)) {
             ++at;
             return rule;
         }
-        if (value.IsBlock(TokenType::LeftBrace)) {
+        if (value.IsBlock(CssTokenKind::OpenCurly)) {
             rule.hasBlock = true;
             rule.block = value.children;
             ++at;
@@ -152,22 +97,22 @@ Rule ConsumeAtRule(std::span<const ComponentValue> values, std::size_t& at) {
 bool ConsumeDeclaration(std::span<const ComponentValue> values, Declaration& declaration) {
     declaration.name = values[0].token.value;
     std::size_t at = 1;
-    while (at < values.size() && values[at].Is(TokenType::Whitespace)) {
+    while (at < values.size() && values[at].Is(CssTokenKind::Whitespace)) {
         ++at;
     }
-    if (at >= values.size() || !values[at].Is(TokenType::Colon)) {
+    if (at >= values.size() || !values[at].Is(CssTokenKind::Colon)) {
         return false;
     }
     ++at;
     std::span<const ComponentValue> value = Trimmed(values.subspan(at));
     // "!" followed by "important", with blanks allowed between and after them.
-    if (!value.empty() && value.back().Is(TokenType::Ident) &&
-        EqualsNoCase(value.back().token.value, "important")) {
+    if (!value.empty() && value.back().Is(CssTokenKind::Ident) &&
+        ascii::EqualsNoCase(value.back().token.value, "important")) {
         std::size_t bang = value.size() - 1;
-        while (bang > 0 && value[bang - 1].Is(TokenType::Whitespace)) {
+        while (bang > 0 && value[bang - 1].Is(CssTokenKind::Whitespace)) {
             --bang;
         }
-        if (bang > 0 && value[bang - 1].Is(TokenType::Delim) &&
+        if (bang > 0 && value[bang - 1].Is(CssTokenKind::Delim) &&
             value[bang - 1].token.value == "!") {
             declaration.important = true;
             value = Trimmed(value.first(bang - 1));
@@ -179,46 +124,15 @@ bool ConsumeDeclaration(std::span<const ComponentValue> values, Declaration& dec
 
 } // namespace
 
-bool EqualsNoCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        const auto lower = [](char c) {
-            return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-        };
-        if (lower(a[i]) != lower(b[i])) {
-            return false;
-        }
-    }
-    return true;
-}
-
-std::vector<Token> Tokenize(std::string_view text) {
-    std::vector<Token> tokens;
-    std::vector<CssToken> shared = TokenizeCss(text);
-    tokens.reserve(shared.size());
-    for (CssToken& from : shared) {
-        Token token;
-        token.type = TypeOf(from.kind);
-        token.value = std::move(from.kind == CssTokenKind::Dimension ? from.unit : from.value);
-        token.number = from.number;
-        token.integer = from.numberType == CssNumberType::Integer;
-        token.hashIsId = from.hashIsId;
-        tokens.push_back(std::move(token));
-    }
-    return tokens;
-}
-
 ComponentValues ParseComponentValues(std::string_view text) {
-    return ComponentValuesOf(Tokenize(text));
+    return ComponentValuesOf(TokenizeCss(text));
 }
 
 std::span<const ComponentValue> Trimmed(std::span<const ComponentValue> values) {
-    while (!values.empty() && values.front().Is(TokenType::Whitespace)) {
+    while (!values.empty() && values.front().Is(CssTokenKind::Whitespace)) {
         values = values.subspan(1);
     }
-    while (!values.empty() && values.back().Is(TokenType::Whitespace)) {
+    while (!values.empty() && values.back().Is(CssTokenKind::Whitespace)) {
         values = values.first(values.size() - 1);
     }
     return values;
@@ -228,7 +142,7 @@ std::vector<std::span<const ComponentValue>> SplitAtCommas(std::span<const Compo
     std::vector<std::span<const ComponentValue>> parts;
     std::size_t start = 0;
     for (std::size_t i = 0; i <= values.size(); ++i) {
-        if (i == values.size() || values[i].Is(TokenType::Comma)) {
+        if (i == values.size() || values[i].Is(CssTokenKind::Comma)) {
             parts.push_back(values.subspan(start, i - start));
             start = i + 1;
         }
@@ -243,15 +157,15 @@ static std::vector<Rule> ConsumeRules(std::span<const ComponentValue> values, bo
     std::size_t at = 0;
     while (at < values.size()) {
         const ComponentValue& value = values[at];
-        if (value.Is(TokenType::Whitespace)) {
+        if (value.Is(CssTokenKind::Whitespace)) {
             ++at;
             continue;
         }
-        if (topLevel && (value.Is(TokenType::Cdo) || value.Is(TokenType::Cdc))) {
+        if (topLevel && (value.Is(CssTokenKind::Cdo) || value.Is(CssTokenKind::Cdc))) {
             ++at;
             continue;
         }
-        if (value.Is(TokenType::AtKeyword)) {
+        if (value.Is(CssTokenKind::AtKeyword)) {
             rules.push_back(ConsumeAtRule(values, at));
             continue;
         }
@@ -259,7 +173,7 @@ static std::vector<Rule> ConsumeRules(std::span<const ComponentValue> values, bo
         // dropped.
         Rule rule;
         for (; at < values.size(); ++at) {
-            if (values[at].IsBlock(TokenType::LeftBrace)) {
+            if (values[at].IsBlock(CssTokenKind::OpenCurly)) {
                 rule.hasBlock = true;
                 rule.block = values[at].children;
                 ++at;
@@ -290,19 +204,19 @@ std::vector<Declaration> ParseDeclarationList(std::span<const ComponentValue> va
     std::size_t at = 0;
     while (at < values.size()) {
         const ComponentValue& value = values[at];
-        if (value.Is(TokenType::Whitespace) || value.Is(TokenType::Semicolon)) {
+        if (value.Is(CssTokenKind::Whitespace) || value.Is(CssTokenKind::Semicolon)) {
             ++at;
             continue;
         }
-        if (value.Is(TokenType::AtKeyword)) {
+        if (value.Is(CssTokenKind::AtKeyword)) {
             (void)ConsumeAtRule(values, at);
             continue;
         }
         const std::size_t start = at;
-        while (at < values.size() && !values[at].Is(TokenType::Semicolon)) {
+        while (at < values.size() && !values[at].Is(CssTokenKind::Semicolon)) {
             ++at;
         }
-        if (value.Is(TokenType::Ident)) {
+        if (value.Is(CssTokenKind::Ident)) {
             Declaration declaration;
             if (ConsumeDeclaration(values.subspan(start, at - start), declaration)) {
                 declarations.push_back(std::move(declaration));
@@ -323,11 +237,11 @@ std::vector<BlockItem> ParseBlockContents(std::span<const ComponentValue> values
     std::size_t at = 0;
     while (at < values.size()) {
         const ComponentValue& value = values[at];
-        if (value.Is(TokenType::Whitespace) || value.Is(TokenType::Semicolon)) {
+        if (value.Is(CssTokenKind::Whitespace) || value.Is(CssTokenKind::Semicolon)) {
             ++at;
             continue;
         }
-        if (value.Is(TokenType::AtKeyword)) {
+        if (value.Is(CssTokenKind::AtKeyword)) {
             BlockItem item;
             item.kind = BlockItem::Kind::Rule;
             item.rule = ConsumeAtRule(values, at);
@@ -336,13 +250,13 @@ std::vector<BlockItem> ParseBlockContents(std::span<const ComponentValue> values
         }
         const std::size_t start = at;
         std::size_t block = values.size();
-        while (at < values.size() && !values[at].Is(TokenType::Semicolon)) {
-            if (block == values.size() && values[at].IsBlock(TokenType::LeftBrace)) {
+        while (at < values.size() && !values[at].Is(CssTokenKind::Semicolon)) {
+            if (block == values.size() && values[at].IsBlock(CssTokenKind::OpenCurly)) {
                 block = at;
             }
             ++at;
         }
-        const bool custom = value.Is(TokenType::Ident) && value.token.value.starts_with("--");
+        const bool custom = value.Is(CssTokenKind::Ident) && value.token.value.starts_with("--");
         if (block != values.size() && !custom) {
             // A declaration cannot hold a {} block: this is a nested style rule, up to and
             // including the block, and what follows it is read afresh.
@@ -356,7 +270,7 @@ std::vector<BlockItem> ParseBlockContents(std::span<const ComponentValue> values
             at = block + 1;
             continue;
         }
-        if (value.Is(TokenType::Ident)) {
+        if (value.Is(CssTokenKind::Ident)) {
             Declaration declaration;
             if (ConsumeDeclaration(values.subspan(start, at - start), declaration)) {
                 declarations().push_back(std::move(declaration));
@@ -374,34 +288,34 @@ std::vector<Declaration> ParseDeclarationList(std::string_view text) {
 std::string Serialize(std::span<const ComponentValue> values) {
     std::string text;
     for (const ComponentValue& value : values) {
-        const Token& token = value.token;
-        switch (token.type) {
-        case TokenType::Ident:
+        const CssToken& token = value.token;
+        switch (token.kind) {
+        case CssTokenKind::Ident:
             text += token.value;
             break;
-        case TokenType::Function:
+        case CssTokenKind::Function:
             text += token.value + "(";
             break;
-        case TokenType::AtKeyword:
+        case CssTokenKind::AtKeyword:
             text += "@" + token.value;
             break;
-        case TokenType::Hash:
+        case CssTokenKind::Hash:
             text += "#" + token.value;
             break;
-        case TokenType::String:
-        case TokenType::BadString:
+        case CssTokenKind::String:
+        case CssTokenKind::BadString:
             text += "\"" + token.value + "\"";
             break;
-        case TokenType::Url:
-        case TokenType::BadUrl:
+        case CssTokenKind::Url:
+        case CssTokenKind::BadUrl:
             text += "url(" + token.value + ")";
             break;
-        case TokenType::Delim:
+        case CssTokenKind::Delim:
             text += token.value;
             break;
-        case TokenType::Number:
-        case TokenType::Percentage:
-        case TokenType::Dimension: {
+        case CssTokenKind::Number:
+        case CssTokenKind::Percentage:
+        case CssTokenKind::Dimension: {
             std::string number = std::to_string(token.number);
             if (number.find('.') != std::string::npos) {
                 while (number.back() == '0') {
@@ -412,34 +326,34 @@ std::string Serialize(std::span<const ComponentValue> values) {
                 }
             }
             text += number;
-            text += token.type == TokenType::Percentage ? "%" : token.value;
+            text += token.kind == CssTokenKind::Percentage ? "%" : token.unit;
             break;
         }
-        case TokenType::Whitespace:
+        case CssTokenKind::Whitespace:
             text += " ";
             break;
-        case TokenType::Cdo:
+        case CssTokenKind::Cdo:
             text += "<!--";
             break;
-        case TokenType::Cdc:
+        case CssTokenKind::Cdc:
             text += "-->";
             break;
-        case TokenType::Colon:
+        case CssTokenKind::Colon:
             text += ":";
             break;
-        case TokenType::Semicolon:
+        case CssTokenKind::Semicolon:
             text += ";";
             break;
-        case TokenType::Comma:
+        case CssTokenKind::Comma:
             text += ",";
             break;
-        case TokenType::LeftBracket:
+        case CssTokenKind::OpenSquare:
             text += "[";
             break;
-        case TokenType::LeftParen:
+        case CssTokenKind::OpenParen:
             text += "(";
             break;
-        case TokenType::LeftBrace:
+        case CssTokenKind::OpenCurly:
             text += "{";
             break;
         default:
@@ -447,10 +361,10 @@ std::string Serialize(std::span<const ComponentValue> values) {
         }
         if (value.kind != ComponentValue::Kind::Token) {
             text += Serialize(value.children);
-            text += value.kind == ComponentValue::Kind::Function ? ")"
-                    : value.token.type == TokenType::LeftBrace   ? "}"
-                    : value.token.type == TokenType::LeftBracket ? "]"
-                                                                 : ")";
+            text += value.kind == ComponentValue::Kind::Function   ? ")"
+                    : value.token.kind == CssTokenKind::OpenCurly  ? "}"
+                    : value.token.kind == CssTokenKind::OpenSquare ? "]"
+                                                                   : ")";
         }
     }
     return text;

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// CSS Syntax Module Level 3: a sheet's text as tokens (section 4), the tokens as component
-// values, and those as rules and declarations (section 5), with no knowledge of what any
-// property or at-rule means. Text is UTF-8; names and values keep their case, as the standard
+// CSS Syntax Module Level 3: a sheet's tokens (section 4, css_tokens.h) as component values,
+// and those as rules and declarations (section 5), with no knowledge of what any property or
+// at-rule means. Text is UTF-8; names and values keep their case, as the standard
 // has them, and the callers compare ASCII case-insensitively where CSS does.
+
+#include "page_reading/css_syntax/css_tokens.h"
 
 #include <span>
 #include <string>
@@ -13,56 +15,18 @@
 
 namespace tintory::css {
 
-enum class TokenType {
-    Ident,
-    Function,
-    AtKeyword,
-    Hash,
-    String,
-    BadString,
-    Url,
-    BadUrl,
-    Delim,
-    Number,
-    Percentage,
-    Dimension,
-    Whitespace,
-    Cdo,
-    Cdc,
-    Colon,
-    Semicolon,
-    Comma,
-    LeftBracket,
-    RightBracket,
-    LeftParen,
-    RightParen,
-    LeftBrace,
-    RightBrace,
-    EndOfFile,
-};
-
-struct Token {
-    TokenType type = TokenType::EndOfFile;
-    std::string value; // the name, string, URL, hash name or delim character; unit of a dimension
-    double number = 0; // of a number, percentage or dimension
-    bool integer = false;
-    bool hashIsId = false; // a hash token whose name would be an identifier ("id" type)
-};
-
-// 4.3.1 Consume a token, over the whole text (after 3.3 preprocessing): the shared tokenizer's
-// tokens.
-std::vector<Token> Tokenize(std::string_view text);
-
 // 5.4.9 A component value: a preserved token, a function with its arguments, or a simple block
 // ({}, [] or ()) with its content.
 struct ComponentValue {
     enum class Kind { Token, Function, Block };
     Kind kind = Kind::Token;
-    Token token; // the token; the function token; the block's opening token
+    CssToken token; // the token; the function token; the block's opening token
     std::vector<ComponentValue> children;
 
-    bool Is(TokenType type) const { return kind == Kind::Token && token.type == type; }
-    bool IsBlock(TokenType opening) const { return kind == Kind::Block && token.type == opening; }
+    bool Is(CssTokenKind type) const { return kind == Kind::Token && token.kind == type; }
+    bool IsBlock(CssTokenKind opening) const {
+        return kind == Kind::Block && token.kind == opening;
+    }
 };
 
 using ComponentValues = std::vector<ComponentValue>;
@@ -102,8 +66,6 @@ std::vector<Declaration> ParseDeclarationList(std::string_view text);
 std::vector<BlockItem> ParseBlockContents(std::span<const ComponentValue> values);
 // 5.3.10 Parse a list of component values.
 ComponentValues ParseComponentValues(std::string_view text);
-
-bool EqualsNoCase(std::string_view a, std::string_view b);
 
 // The values without the whitespace at their ends.
 std::span<const ComponentValue> Trimmed(std::span<const ComponentValue> values);

@@ -5,8 +5,8 @@
 #include "page_reading/html/html.h"
 #include "page_reading/html/named_references.h"
 
-#include "colour/ascii_text.h"
-#include "colour/utf8_text.h"
+#include "text/ascii_text.h"
+#include "text/utf8_text.h"
 
 #include <algorithm>
 #include <array>

@@ -5,8 +5,8 @@
 // text-only elements. Tables, select, foreign content and the adoption agency are reduced to
 // "close the element if it is open", which keeps the parent chains of ordinary pages exact.
 
-#include "colour/ascii_text.h"
 #include "page_reading/html/html.h"
+#include "text/ascii_text.h"
 
 #include <algorithm>
 #include <initializer_list>

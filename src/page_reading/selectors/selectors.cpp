@@ -2,7 +2,7 @@
 // Selectors Level 4: parsing a selector list, specificity, and matching right to left.
 
 #include "page_reading/selectors/selectors.h"
-#include "colour/ascii_text.h"
+#include "text/ascii_text.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -14,7 +14,6 @@ using ascii::Lowered;
 using ascii::OneOf;
 
 using css::ComponentValue;
-using css::TokenType;
 
 // Longer chains are refused rather than matched by a recursion as deep as the chain.
 constexpr std::size_t kMostCompounds = 512;
@@ -95,7 +94,7 @@ public:
                 return true;
             }
             const ComponentValue& next = values_[at_];
-            if (next.Is(TokenType::Delim) &&
+            if (next.Is(CssTokenKind::Delim) &&
                 (next.token.value == ">" || next.token.value == "+" || next.token.value == "~")) {
                 combinator = next.token.value == ">"   ? Combinator::Child
                              : next.token.value == "+" ? Combinator::NextSibling
@@ -114,14 +113,14 @@ private:
     bool AtEnd() const { return at_ >= values_.size(); }
     bool SkipSpace() {
         bool skipped = false;
-        while (!AtEnd() && values_[at_].Is(TokenType::Whitespace)) {
+        while (!AtEnd() && values_[at_].Is(CssTokenKind::Whitespace)) {
             ++at_;
             skipped = true;
         }
         return skipped;
     }
     bool IsDelim(std::string_view delim, std::size_t ahead = 0) const {
-        return at_ + ahead < values_.size() && values_[at_ + ahead].Is(TokenType::Delim) &&
+        return at_ + ahead < values_.size() && values_[at_ + ahead].Is(CssTokenKind::Delim) &&
                values_[at_ + ahead].token.value == delim;
     }
 
@@ -134,7 +133,7 @@ private:
         while (!AtEnd()) {
             const ComponentValue& value = values_[at_];
             SimpleSelector simple;
-            if (value.Is(TokenType::Hash)) {
+            if (value.Is(CssTokenKind::Hash)) {
                 if (!value.token.hashIsId || pseudoElement) {
                     return false;
                 }
@@ -143,7 +142,7 @@ private:
                 ++specificity.a;
                 ++at_;
             } else if (IsDelim(".")) {
-                if (at_ + 1 >= values_.size() || !values_[at_ + 1].Is(TokenType::Ident) ||
+                if (at_ + 1 >= values_.size() || !values_[at_ + 1].Is(CssTokenKind::Ident) ||
                     pseudoElement) {
                     return false;
                 }
@@ -162,15 +161,15 @@ private:
                 }
                 specificity += most;
                 ++at_;
-            } else if (value.IsBlock(TokenType::LeftBracket)) {
+            } else if (value.IsBlock(CssTokenKind::OpenSquare)) {
                 if (pseudoElement || !AttributeSelector(value.children, simple)) {
                     return false;
                 }
                 ++specificity.b;
                 ++at_;
-            } else if (value.Is(TokenType::Colon)) {
+            } else if (value.Is(CssTokenKind::Colon)) {
                 ++at_;
-                const bool doubled = !AtEnd() && values_[at_].Is(TokenType::Colon);
+                const bool doubled = !AtEnd() && values_[at_].Is(CssTokenKind::Colon);
                 if (doubled) {
                     ++at_;
                 }
@@ -180,9 +179,9 @@ private:
                 const ComponentValue& pseudo = values_[at_];
                 const std::string name = Lowered(pseudo.token.value);
                 ++at_;
-                if (doubled || (pseudo.Is(TokenType::Ident) && IsLegacyPseudoElement(name))) {
+                if (doubled || (pseudo.Is(CssTokenKind::Ident) && IsLegacyPseudoElement(name))) {
                     // Any pseudo-element a browser knows would do; none is an element.
-                    if (!pseudo.Is(TokenType::Ident) &&
+                    if (!pseudo.Is(CssTokenKind::Ident) &&
                         pseudo.kind != ComponentValue::Kind::Function) {
                         return false;
                     }
@@ -213,7 +212,7 @@ private:
         }
         const ComponentValue& value = values_[at_];
         SimpleSelector simple;
-        if (value.Is(TokenType::Ident)) {
+        if (value.Is(CssTokenKind::Ident)) {
             simple.kind = SimpleSelector::Kind::Type;
             simple.name = Lowered(value.token.value);
             ++specificity.c;
@@ -230,12 +229,12 @@ private:
     static bool AttributeSelector(std::span<const ComponentValue> inside, SimpleSelector& simple) {
         std::size_t i = 0;
         const auto skip = [&] {
-            while (i < inside.size() && inside[i].Is(TokenType::Whitespace)) {
+            while (i < inside.size() && inside[i].Is(CssTokenKind::Whitespace)) {
                 ++i;
             }
         };
         const auto delim = [&](std::string_view d) {
-            return i < inside.size() && inside[i].Is(TokenType::Delim) &&
+            return i < inside.size() && inside[i].Is(CssTokenKind::Delim) &&
                    inside[i].token.value == d;
         };
         skip();
@@ -246,7 +245,7 @@ private:
             }
             ++i;
         }
-        if (i >= inside.size() || !inside[i].Is(TokenType::Ident)) {
+        if (i >= inside.size() || !inside[i].Is(CssTokenKind::Ident)) {
             return false;
         }
         simple.kind = SimpleSelector::Kind::Attribute;
@@ -260,7 +259,7 @@ private:
             simple.op = '=';
             ++i;
         } else if ((delim("~") || delim("|") || delim("^") || delim("$") || delim("*")) &&
-                   i + 1 < inside.size() && inside[i + 1].Is(TokenType::Delim) &&
+                   i + 1 < inside.size() && inside[i + 1].Is(CssTokenKind::Delim) &&
                    inside[i + 1].token.value == "=") {
             simple.op = inside[i].token.value[0];
             i += 2;
@@ -269,13 +268,13 @@ private:
         }
         skip();
         if (i >= inside.size() ||
-            !(inside[i].Is(TokenType::Ident) || inside[i].Is(TokenType::String))) {
+            !(inside[i].Is(CssTokenKind::Ident) || inside[i].Is(CssTokenKind::String))) {
             return false;
         }
         simple.value = inside[i].token.value;
         ++i;
         skip();
-        if (i < inside.size() && inside[i].Is(TokenType::Ident)) {
+        if (i < inside.size() && inside[i].Is(CssTokenKind::Ident)) {
             const std::string flag = Lowered(inside[i].token.value);
             if (flag != "i" && flag != "s") {
                 return false;
@@ -398,7 +397,7 @@ private:
             }
             return false;
         }
-        if (!pseudo.Is(TokenType::Ident)) {
+        if (!pseudo.Is(CssTokenKind::Ident)) {
             return false;
         }
         static const std::pair<std::string_view, PseudoClass> kNames[] = {

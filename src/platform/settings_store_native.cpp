@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The settings store where it is no file of the program's: the registry on Windows, the
+// system's own preferences elsewhere, through QSettings' native format.
 #include "platform/settings_store.h"
 
 #include <QSettings>

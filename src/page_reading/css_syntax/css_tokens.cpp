@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "colour/css_tokens.h"
+#include "page_reading/css_syntax/css_tokens.h"
 
-#include "colour/ascii_text.h"
-#include "colour/utf8_text.h"
+#include "text/ascii_text.h"
+#include "text/utf8_text.h"
 
 #include <charconv>
 #include <cmath>
@@ -519,22 +519,6 @@ private:
 
 std::vector<CssToken> TokenizeCss(std::string_view css) {
     return Tokenizer(css).Run();
-}
-
-bool CssNameIs(std::string_view name, std::string_view lowerCaseName) {
-    if (name.size() != lowerCaseName.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < name.size(); ++i) {
-        char c = name[i];
-        if (c >= 'A' && c <= 'Z') {
-            c = static_cast<char>(c - 'A' + 'a');
-        }
-        if (c != lowerCaseName[i]) {
-            return false;
-        }
-    }
-    return true;
 }
 
 } // namespace tintory

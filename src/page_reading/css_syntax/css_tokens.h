@@ -3,9 +3,11 @@
 
 // CSS text as tokens, by the tokenizer of CSS Syntax Module Level 3 (section 4): the input is
 // preprocessed (CR LF, CR and FF become LF, NUL and broken UTF-8 become U+FFFD), comments are
-// dropped, escapes are resolved, and numbers carry their value and type flag. Anything that reads
-// CSS values (the colour reader, the style sheet reader of page reading) starts from these tokens,
-// so that every reader splits a text the way a browser does.
+// dropped, escapes are resolved, and numbers carry their value and type flag. These are the one
+// kind of CSS token of the program: the colour reader and the page reader's parser (css_syntax.h)
+// both read them, so that every reader splits a text the way a browser does.
+
+#include "text/ascii_text.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -67,6 +69,8 @@ struct CssToken {
 std::vector<CssToken> TokenizeCss(std::string_view css);
 
 // An ident's or unit's name compared ASCII case-insensitively with a lower-case name.
-bool CssNameIs(std::string_view name, std::string_view lowerCaseName);
+inline bool CssNameIs(std::string_view name, std::string_view lowerCaseName) {
+    return ascii::EqualsNoCase(name, lowerCaseName);
+}
 
 } // namespace tintory

@@ -53,9 +53,9 @@ inline std::string Lowered(std::string_view text) {
     return lower;
 }
 
-inline bool EqualsNoCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && Lowered(a) == Lowered(b);
-}
+// The one case-insensitive compare of names, as CSS and HTML compare them: A to Z match a to z,
+// every other byte only itself.
+bool EqualsNoCase(std::string_view a, std::string_view b);
 
 inline bool OneOf(std::string_view name, std::initializer_list<std::string_view> names) {
     return std::find(names.begin(), names.end(), name) != names.end();

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "model/legacy_colour.h"
+#include "page_reading/cascade/legacy_colour.h"
 
-#include "colour/ascii_text.h"
 #include "colour/css_colour.h"
+#include "text/ascii_text.h"
 
 #include <algorithm>
 #include <array>
