@@ -63,10 +63,6 @@ std::string CommonFolder(const std::vector<std::string>& paths) {
 
 } // namespace
 
-PageCommands::~PageCommands() {
-    removeOpenedPreview();
-}
-
 page_writing::Look PageCommands::windowLook() const {
     return window_.window.document().palette();
 }

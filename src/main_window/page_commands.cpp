@@ -12,6 +12,7 @@
 #include "main_window/text_area.h"
 #include "model/page_files.h"
 #include "model/palette_state.h"
+#include "page_reading/background_reading.h"
 #include "page_reading/page_reading.h"
 #include "platform/desktop.h"
 #include "platform/dialogs.h"
@@ -21,6 +22,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QProgressDialog>
 #include <QTimer>
 #include <QUrl>
 
@@ -121,12 +123,18 @@ QString OpenedStatus(const QString& fileName, const PageReading& reading) {
         for (const std::string& name : reading.sheetsRead) {
             names << Utf8(name);
         }
+        if (reading.moreSheetsRead > 0) {
+            names << QStringLiteral("%1 more").arg(reading.moreSheetsRead);
+        }
         text += QStringLiteral("; read ") + names.join(QStringLiteral(", "));
     }
     if (!reading.sheetsSkipped.empty()) {
         QStringList skipped;
         for (const page_reading::SkippedSheet& sheet : reading.sheetsSkipped) {
             skipped << QStringLiteral("%1 (%2)").arg(Utf8(sheet.name), Utf8(sheet.reason));
+        }
+        if (reading.moreSheetsSkipped > 0) {
+            skipped << QStringLiteral("%1 more").arg(reading.moreSheetsSkipped);
         }
         text += QStringLiteral("; not read: ") + skipped.join(QStringLiteral(", "));
     }
@@ -177,25 +185,109 @@ void PageCommands::onOpen() {
     }
 }
 
-void PageCommands::openPage(const QString& path) {
-    const Reading file = services_.fileSystem->readWhole(path, qint64{page_reading::kMaxPageBytes});
+struct PageCommands::OpenedFile {
+    std::optional<QString> failure; // the file's, as the file system gives it
     PageReading reading;
+    // What was read, kept for Apply Colors to Page.
     std::optional<page_writing::OpenedPage> opened;
-    if (!file.failure) {
-        const QFileInfo info(path);
-        WindowSheetFiles sheets(*services_.fileSystem);
-        // A style sheet on its own reads as if a page linked it. What was read is kept, for
-        // Apply Colors to Page.
-        opened = page_writing::ReadOpenedPage(
-            PathToSystem(info.absoluteFilePath()).toStdString(), file.bytes.toStdString(),
-            info.suffix().compare(QStringLiteral("css"), Qt::CaseInsensitive) == 0, &sheets);
-        reading = opened->reading;
+};
+
+// Removes the private copy of Preview Opened Page; a reading under way is cancelled.
+PageCommands::~PageCommands() {
+    removeOpenedPreview();
+}
+
+void PageCommands::openPage(const QString& path) {
+    if (reading_) {
+        return; // one reading at a time; its progress dialog keeps the menus away meanwhile
     }
-    if (file.failure || reading.problem) {
+    FileSystem* files = services_.fileSystem;
+    auto reading = std::make_unique<page_reading::BackgroundReading<OpenedFile>>(
+        [files, path](const std::atomic<bool>& cancelled) {
+            OpenedFile opened;
+            const Reading file = files->readWhole(path, qint64{page_reading::kMaxPageBytes});
+            if (file.failure) {
+                opened.failure = file.failure;
+                return opened;
+            }
+            const QFileInfo info(path);
+            WindowSheetFiles sheets(*files);
+            // A style sheet on its own reads as if a page linked it.
+            opened.opened = page_writing::ReadOpenedPage(
+                PathToSystem(info.absoluteFilePath()).toStdString(), file.bytes.toStdString(),
+                info.suffix().compare(QStringLiteral("css"), Qt::CaseInsensitive) == 0, &sheets,
+                &cancelled);
+            opened.reading = opened.opened->reading;
+            return opened;
+        });
+    // A moment: what a user does not notice as a wait.
+    constexpr std::chrono::milliseconds kMoment{150};
+    if (const std::optional<OpenedFile> opened = reading->Wait(kMoment)) {
+        finishOpen(path, *opened);
+        return;
+    }
+    reading_ = std::move(reading);
+    readingPath_ = path;
+    dlgReading_ =
+        new QProgressDialog(QStringLiteral("Reading %1...").arg(QFileInfo(path).fileName()),
+                            QStringLiteral("Cancel"), 0, 0, &window_.window);
+    dlgReading_->setObjectName(QStringLiteral("dlgReading"));
+    dlgReading_->setWindowTitle(QStringLiteral("Open"));
+    dlgReading_->setWindowModality(Qt::WindowModal);
+    dlgReading_->setMinimumDuration(0);
+    dlgReading_->setAutoClose(false);
+    dlgReading_->setAutoReset(false);
+    // Its Cancel button, Esc and closing it all cancel the reading.
+    connect(dlgReading_, &QProgressDialog::canceled, this, &PageCommands::cancelReading);
+    connect(dlgReading_, &QDialog::rejected, this, &PageCommands::cancelReading);
+    dlgReading_->show();
+    tmrReading_ = new QTimer(this);
+    tmrReading_->setObjectName(QStringLiteral("tmrReading"));
+    connect(tmrReading_, &QTimer::timeout, this, &PageCommands::onReadingTimer);
+    tmrReading_->start(30);
+}
+
+void PageCommands::onReadingTimer() {
+    if (!reading_) {
+        return;
+    }
+    const std::optional<OpenedFile> opened = reading_->Wait(std::chrono::milliseconds{0});
+    if (!opened) {
+        return;
+    }
+    const QString path = readingPath_;
+    cancelReading();
+    finishOpen(path, *opened);
+}
+
+void PageCommands::cancelReading() {
+    const bool cancelledByUser = reading_ && !reading_->Wait(std::chrono::milliseconds{0});
+    const QString name = QFileInfo(readingPath_).fileName();
+    reading_.reset(); // the thread sees the flag, and ends soon
+    if (tmrReading_ != nullptr) {
+        tmrReading_->deleteLater();
+        tmrReading_ = nullptr;
+    }
+    if (dlgReading_ != nullptr) {
+        dlgReading_->disconnect(this);
+        dlgReading_->hide();
+        dlgReading_->deleteLater();
+        dlgReading_ = nullptr;
+    }
+    readingPath_.clear();
+    if (cancelledByUser) {
+        window_.window.ShowStatus(
+            QStringLiteral("Reading %1 was cancelled; nothing was changed.").arg(name));
+    }
+}
+
+void PageCommands::finishOpen(const QString& path, const OpenedFile& opened) {
+    const std::optional<QString>& failure = opened.failure;
+    const PageReading& reading = opened.reading;
+    if (failure || reading.problem) {
         // Refused whole: the window keeps everything it had.
-        const QString reason = file.failure
-                                   ? *file.failure
-                                   : Sentence(page_reading::PageProblemText(*reading.problem));
+        const QString reason =
+            failure ? *failure : Sentence(page_reading::PageProblemText(*reading.problem));
         emit window_.window.pageRefused(path, reason);
         services_.messages->show(
             &window_.window,
@@ -205,7 +297,7 @@ void PageCommands::openPage(const QString& path) {
     lastOpenPath_ = path;
     rememberPlace(path, true);
     // Set before the palette, so that the window's palette is measured against what was read.
-    opened_ = std::move(opened);
+    opened_ = opened.opened;
     // The page's palette as File > New and then each value set through its control leave it; the
     // user's target stays the selected one, showing its colour on the sliders.
     PaletteDocument& document = window_.window.document();

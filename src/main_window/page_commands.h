@@ -14,7 +14,14 @@
 
 #include <optional>
 
+#include <memory>
+
+class QProgressDialog;
 class QTimer;
+
+namespace tintory::page_reading {
+template <typename Result> class BackgroundReading;
+}
 
 namespace tintory {
 
@@ -47,7 +54,9 @@ public:
     void onPreviewOpenedPage();
 
     // Reads the page or style sheet at the path into the window, as Open does once its dialog
-    // has answered.
+    // has answered. The reading runs off the window's thread; one that takes longer than a
+    // moment shows its progress in dlgReading, which Esc cancels, and the window keeps what it
+    // had until the reading is applied in one change.
     void openPage(const QString& path);
 
 private:
@@ -55,6 +64,11 @@ private:
     page_writing::Look windowLook() const;
     void updateOpenedPageItems();
     void removeOpenedPreview();
+    struct OpenedFile;
+    void finishOpen(const QString& path, const OpenedFile& opened);
+    void onReadingTimer();
+    void cancelReading();
+
     void onPreviewTimer();
     QString previewPagePath() const;
     // Where Open and Save start: the page of this session, else the folder last used.
@@ -74,6 +88,11 @@ private:
     std::optional<page_writing::OpenedPage> opened_;
     // The private copy that Preview Opened Page last wrote: its files and folders.
     QStringList openedPreviewFiles_;
+    // The reading that takes longer than a moment, its page, and what shows its progress.
+    std::unique_ptr<page_reading::BackgroundReading<OpenedFile>> reading_;
+    QString readingPath_;
+    QProgressDialog* dlgReading_ = nullptr;
+    QTimer* tmrReading_ = nullptr;
 };
 
 } // namespace tintory

@@ -28,25 +28,26 @@ struct Placing {
     bool inBody = false;
 };
 
-Placing PlacingOf(const html::Document& document, std::size_t link) {
-    Placing placing;
-    // The link itself may carry a landmark role too.
-    for (std::size_t at = link; at != kNone; at = document.elements[at].parent) {
-        const html::Element& element = document.elements[at];
-        placing.paragraph = placing.paragraph || element.name == "p";
-        placing.itemOrCell = placing.itemOrCell || OneOf(element.name, {"li", "td", "th"});
-        placing.inBody = placing.inBody || at == document.body;
-        bool furniture = OneOf(
-            element.name, {"nav", "header", "footer", "aside", "h1", "h2", "h3", "h4", "h5", "h6"});
-        if (const std::u32string* role = element.AttributeValue("role")) {
-            const std::string roles = " " + Lowered(html::Utf8(*role)) + " ";
-            for (const std::string_view landmark : {"navigation", "banner", "contentinfo"}) {
-                furniture =
-                    furniture || roles.find(" " + std::string(landmark) + " ") != std::string::npos;
-            }
+// The placing of each element in turn, from those of its parent (which comes before it in the
+// document's order), so that a long role attribute is read once however many links it holds.
+Placing PlacingOf(const html::Document& document, std::size_t at,
+                  const std::vector<Placing>& placings) {
+    const html::Element& element = document.elements[at];
+    Placing placing = element.parent == kNone ? Placing{} : placings[element.parent];
+    placing.paragraph = placing.paragraph || element.name == "p";
+    placing.itemOrCell = placing.itemOrCell || OneOf(element.name, {"li", "td", "th"});
+    placing.inBody = placing.inBody || at == document.body;
+    bool furniture = OneOf(
+        element.name, {"nav", "header", "footer", "aside", "h1", "h2", "h3", "h4", "h5", "h6"});
+    if (const std::u32string* role = element.AttributeValue("role")) {
+        const std::string roles = " " + Lowered(html::Utf8(*role)) + " ";
+        for (const std::string_view landmark :
+             {"navigation", "banner", "contentinfo", "complementary"}) {
+            furniture =
+                furniture || roles.find(" " + std::string(landmark) + " ") != std::string::npos;
         }
-        placing.furniture = placing.furniture || furniture;
     }
+    placing.furniture = placing.furniture || furniture;
     return placing;
 }
 
@@ -77,13 +78,15 @@ Leads WhereItLeads(const std::u32string& href) {
 std::size_t ChooseLink(const html::Document& document) {
     std::array<std::size_t, 5> firsts;
     firsts.fill(kNone);
+    std::vector<Placing> placings(document.elements.size());
     for (std::size_t at = 0; at < document.elements.size(); ++at) {
         const html::Element& element = document.elements[at];
+        placings[at] = PlacingOf(document, at, placings);
         if (element.name != "a" || element.inTemplate ||
             element.AttributeValue("href") == nullptr) {
             continue;
         }
-        const Placing placing = PlacingOf(document, at);
+        const Placing& placing = placings[at];
         if (!placing.inBody) {
             continue;
         }
@@ -229,6 +232,9 @@ PageReading Read(html::Document document, const PageSource& source, const std::s
                  const std::string& sheetName, PageOrigins* origins = nullptr) {
     PageReading reading;
     const GatheredSheets sheets = GatherSheets(document, source, sheet, sheetName);
+    if (source.cancelled != nullptr && *source.cancelled) {
+        return reading;
+    }
     std::size_t link = ChooseLink(document);
     if (link == kNone) {
         link = AddLink(document);
@@ -289,6 +295,8 @@ PageReading Read(html::Document document, const PageSource& source, const std::s
         origins->decorations = originOf(hover.linesSource, hover);
         origins->weight = originOf(hover.weightSource, hover);
     }
+    reading.moreSheetsRead = sheets.moreRead;
+    reading.moreSheetsSkipped = sheets.moreSkipped;
     return reading;
 }
 
@@ -321,7 +329,7 @@ PageReading ReadPage(std::string_view bytes, const PageSource& source, PageOrigi
         refused.problem = PageProblem::TooLarge;
         return refused;
     }
-    const std::u32string text = html::DecodePage(bytes);
+    const std::u32string text = html::DecodeHtmlPage(bytes);
     if (const std::optional<PageProblem> problem = ProblemOf(bytes, text)) {
         PageReading refused;
         refused.problem = problem;
@@ -345,7 +353,7 @@ PageReading ReadStyleSheet(std::string_view bytes, std::string_view fileName,
 std::string_view PageProblemText(PageProblem problem) {
     switch (problem) {
     case PageProblem::TooLarge:
-        return "it is over 1 MiB (1,048,576 bytes)";
+        return "it is over 64 MiB (67,108,864 bytes)";
     case PageProblem::NotText:
         break;
     }

@@ -8,9 +8,10 @@
 // 2. Its style sheets are gathered in document order: <style> elements and <link
 //    rel="stylesheet"> to local files (relative to the page, or file: URLs), with their @import
 //    rules, each with its media and layer; @media, @supports and @layer inside them. Sheets are
-//    read through SheetFiles, only as regular files of at most 1 MiB (4 MiB for all of a page's
-//    sheets together), along import chains of at most 8 sheets without cycles. A sheet that is
-//    not read is named with the reason.
+//    read through SheetFiles, only as regular files of at most 16 MiB (64 MiB for all of a
+//    page's sheets together, each import counted), each file once however often it is imported,
+//    along import chains of at most 8 sheets without cycles. A sheet that is not read is named
+//    with the reason.
 // 3. The browser's own sheet for links, the body's presentational attributes (bgcolor, text, and
 //    link, vlink and alink as the link colours the browser's sheet uses), the page's sheets and
 //    style attributes are cascaded (CSS Cascade 5: origin and importance, the style attribute,
@@ -35,7 +36,7 @@
 
 namespace tintory::page_reading {
 
-inline constexpr std::size_t kMaxPageBytes = 1'048'576;
+inline constexpr std::size_t kMaxPageBytes = 64 * 1'048'576;
 
 enum class PageProblem {
     TooLarge, // over kMaxPageBytes
@@ -49,8 +50,12 @@ struct PageReading {
     std::array<bool, kTargets.size()> fromDefaults{};
     HoverDecorations decorations; // of the link under the pointer; all off: the page sets none
     std::string weight;           // of the link under the pointer, one of kWeights; empty: none
-    std::vector<std::string> sheetsRead; // names of the linked and imported sheets read
+    // Names of the linked and imported sheets read, and of those skipped: each once, the first
+    // few only, with how many more there were.
+    std::vector<std::string> sheetsRead;
     std::vector<SkippedSheet> sheetsSkipped;
+    std::size_t moreSheetsRead = 0;
+    std::size_t moreSheetsSkipped = 0;
     friend bool operator==(const PageReading&, const PageReading&) = default;
 };
 

@@ -937,7 +937,7 @@ std::optional<DecodedText> DecodeWithOffsets(std::string_view bytes) {
 }
 
 OpenedPage ReadOpenedPage(const std::string& path, std::string bytes, bool styleSheet,
-                          page_reading::SheetFiles* files) {
+                          page_reading::SheetFiles* files, const std::atomic<bool>* cancelled) {
     OpenedPage page;
     page.path = path;
     page.styleSheet = styleSheet;
@@ -947,6 +947,7 @@ OpenedPage ReadOpenedPage(const std::string& path, std::string bytes, bool style
     const std::size_t slash = path.find_last_of('/');
     source.folder = slash == std::string::npos ? std::string(".") : path.substr(0, slash);
     source.files = files == nullptr ? nullptr : &sheets;
+    source.cancelled = cancelled;
     const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
     page.reading = styleSheet ? page_reading::ReadStyleSheet(page.bytes, name, source, page.origins)
                               : page_reading::ReadPage(page.bytes, source, page.origins);

@@ -20,6 +20,7 @@
 #include <cstddef>
 #include <map>
 #include <optional>
+#include <atomic>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,9 +38,11 @@ struct OpenedPage {
     page_reading::PageOrigins origins;
 };
 
-// Reads the page at path from its bytes, its linked sheets through files, keeping what it read.
+// Reads the page at path from its bytes, its linked sheets through files, keeping what it read;
+// a reading that cancelled comes to true gives up between its stages.
 OpenedPage ReadOpenedPage(const std::string& path, std::string bytes, bool styleSheet,
-                          page_reading::SheetFiles* files);
+                          page_reading::SheetFiles* files,
+                          const std::atomic<bool>* cancelled = nullptr);
 
 // What the window shows: the palette and the hover style.
 using Look = PagePalette;

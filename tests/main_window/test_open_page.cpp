@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProgressDialog>
 #include <QRegularExpression>
 #include <QSet>
 #include <QStandardPaths>
@@ -76,6 +77,7 @@ private slots:
     void open_sheetOfTheSystem_isNotRead();
     void openAndSave_namesThatAreNotUtf8();
     void open_pageOfExactlyTheLimit_opens();
+    void open_longReading_showsProgress_escCancels();
     void copyModernCss_exactText_readBackByOpen_data();
     void copyModernCss_exactText_readBackByOpen();
     void chooseColor_appliedThroughTheSliders_data();
@@ -390,9 +392,9 @@ void TestOpenPage::open_refused_namesFileAndReason_changesNothing_data() {
     QTest::addColumn<QString>("reason");
     QTest::newRow("missing") << "gone.htm" << QByteArray("(none)") << "No such file or directory";
     QTest::newRow("a folder") << "pages.htm" << QByteArray("(folder)") << "It is a folder.";
-    QTest::newRow("a page one byte over 1 MiB")
+    QTest::newRow("a page one byte over 64 MiB")
         << "big.htm" << PageOfSize(qsizetype{page_reading::kMaxPageBytes} + 1)
-        << "It is larger than 1 MiB.";
+        << "It is larger than 64 MiB.";
     QTest::newRow("binary, with page colours in it")
         << "image.png"
         << QByteArray("\x89PNG\r\n\x1a\n") + QByteArray(3, '\0') + "\rIHDR<body text=red>"
@@ -471,8 +473,18 @@ void TestOpenPage::open_pageOfExactlyTheLimit_opens() {
              qint64{page_reading::kMaxPageBytes});
     file.close();
     RealFilesWindow f;
+    const QString before = BodyText(*f.window);
     f.fakes.openDialog.answers.push_back(path);
     f.trigger("mnuFileOpen");
+    // Reading 64 MiB takes longer than a moment: its progress shows, the window answers and
+    // keeps what it had until the reading is applied.
+    auto* progress = f.window->findChild<QProgressDialog*>(QStringLiteral("dlgReading"));
+    QVERIFY(progress != nullptr);
+    QVERIFY(progress->isVisible());
+    QCOMPARE(progress->labelText(), QStringLiteral("Reading large.htm..."));
+    QCOMPARE(BodyText(*f.window), before);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        f.window->findChild<QProgressDialog*>(QStringLiteral("dlgReading")) == nullptr, 240'000);
     QCOMPARE(f.fakes.messages.shown, QStringList());
     QCOMPARE(BodyText(*f.window), QStringLiteral("<Body BGColor = \"#102030\" Link = \"#0000EE\" "
                                                  "VLink = \"#551A8B\" ALink = \"#FF0000\" Text = "
@@ -480,6 +492,43 @@ void TestOpenPage::open_pageOfExactlyTheLimit_opens() {
     QCOMPARE(StatusText(*f.window),
              QStringLiteral("Opened large.htm: 2 colors from the page; the browser's defaults for "
                             "Link, Visited Link, Active Link, Hover."));
+    // Applied in one change: one Undo gives back what the window had.
+    f.trigger("mnuEditUndo");
+    QCOMPARE(BodyText(*f.window), before);
+}
+
+void TestOpenPage::open_longReading_showsProgress_escCancels() {
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("large.htm"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QVERIFY(file.write(PageOfSize(qsizetype{page_reading::kMaxPageBytes})) > 0);
+    file.close();
+    QFile small(folder.filePath(QStringLiteral("small.htm")));
+    QVERIFY(small.open(QIODevice::WriteOnly));
+    QVERIFY(small.write("<body text=red>") > 0);
+    small.close();
+    RealFilesWindow f;
+    f.fakes.openDialog.answers.push_back(small.fileName());
+    f.trigger("mnuFileOpen");
+    f.fakes.openDialog.answers.push_back(path);
+    f.trigger("mnuFileOpen");
+    auto* progress = f.window->findChild<QProgressDialog*>(QStringLiteral("dlgReading"));
+    QVERIFY(progress != nullptr);
+    progress->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(progress));
+    QTest::keyClick(progress, Qt::Key_Escape);
+    QTRY_VERIFY(f.window->findChild<QProgressDialog*>(QStringLiteral("dlgReading")) == nullptr);
+    QCOMPARE(StatusText(*f.window),
+             QStringLiteral("Reading large.htm was cancelled; nothing was changed."));
+    QCOMPARE(BodyText(*f.window), QStringLiteral("<Body BGColor = \"#FFFFFF\" Link = \"#0000EE\" "
+                                                 "VLink = \"#551A8B\" ALink = \"#FF0000\" Text = "
+                                                 "\"#FF0000\">"));
+    // Nothing arrives later either.
+    QTest::qWait(300);
+    QCOMPARE(StatusText(*f.window),
+             QStringLiteral("Reading large.htm was cancelled; nothing was changed."));
 }
 
 void TestOpenPage::copyModernCss_exactText_readBackByOpen_data() {

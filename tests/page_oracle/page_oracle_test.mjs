@@ -124,12 +124,12 @@ function programShows(names) {
 
 // The link whose colours the page's link targets are, chosen by these words: the first a[href]
 // inside a p, else inside a list item or table cell, outside nav, header, footer, aside,
-// headings and the navigation, banner and contentinfo roles, that leads elsewhere (not "#...",
+// headings and the navigation, banner, contentinfo and complementary roles, that leads elsewhere (not "#...",
 // mailto:, javascript: or tel:); where the page has none, the first such link in running text
 // even if it leads within the page; else the body's first a[href]. Runs in the page.
 function chooseLink() {
   const outside = 'nav, header, footer, aside, h1, h2, h3, h4, h5, h6, [role="navigation"], '
-                  + '[role="banner"], [role="contentinfo"]';
+                  + '[role="banner"], [role="contentinfo"], [role="complementary"]';
   const links = [...document.body.querySelectorAll('a[href]')];
   const inRunningText = (a, where) => a.closest(where) !== null && a.closest(outside) === null;
   const scheme = (a) => a.getAttribute('href').trim().toLowerCase();

@@ -37,7 +37,7 @@ private slots:
 
 void TestOpenLinkedSheets::open_sheetsNamedByThePage_readOrNamedWithTheReason_data() {
     // What the folder holds besides the page: "name=content" files, "name/" folders, "name|"
-    // pipes, "name+" files of 1 MiB and one byte.
+    // pipes, "name+" files of 16 MiB and one byte.
     QTest::addColumn<QStringList>("files");
     QTest::addColumn<QByteArray>("links");
     QTest::addColumn<QString>("status");
@@ -55,13 +55,13 @@ void TestOpenLinkedSheets::open_sheetsNamedByThePage_readOrNamedWithTheReason_da
         << QStringLiteral("Opened page.htm: 1 color from the page; %1; read ok.css; not read: "
                           "pipe.css (it is not a regular file).")
                .arg(defaults);
-    QTest::newRow("a folder and a sheet one byte over 1 MiB")
+    QTest::newRow("a folder and a sheet one byte over 16 MiB")
         << QStringList{QStringLiteral("folder.css/"), QStringLiteral("big.css+"),
                        QStringLiteral("ok.css=body{color:#010203}")}
         << QByteArray("<link rel=stylesheet href=folder.css><link rel=stylesheet href=big.css>"
                       "<link rel=stylesheet href=ok.css>")
         << QStringLiteral("Opened page.htm: 1 color from the page; %1; read ok.css; not read: "
-                          "folder.css (it is a folder), big.css (it is larger than 1 MiB).")
+                          "folder.css (it is a folder), big.css (it is larger than 16 MiB).")
                .arg(defaults);
     QTest::newRow("a missing sheet and an import cycle")
         << QStringList{QStringLiteral("a.css=@import 'b.css'; body{color:#010203}"),

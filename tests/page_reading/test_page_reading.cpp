@@ -1,14 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "expected_texts.h"
+#include "hostile_pages.h"
 #include "model/body_tag.h"
 #include "model/colour_text.h"
 #include "model/hover_style.h"
 #include "model/page_files.h"
+#include "page_reading/css_syntax/css_tokens.h"
+#include "page_reading/html/html.h"
 #include "page_reading/page_reading.h"
 #include "page_readings.h"
 
 #include <QElapsedTimer>
 #include <QTest>
+#include <ctime>
 #include <map>
 
 using namespace tintory;
@@ -92,6 +96,9 @@ private slots:
     void utf16Page_readsLikeItsText();
     void worstShapedPages_readAtOnce_data();
     void worstShapedPages_readAtOnce();
+    void hostileShapes_readInLinearTime_data();
+    void hostileShapes_readInLinearTime();
+    void importedManyTimes_readOnceNamedOnce();
     void ownPages_readBackExactly_data();
     void ownPages_readBackExactly();
     void linkChoice_runningTextFirst_data();
@@ -326,9 +333,10 @@ void TestPageReading::refusedOrDefaults() {
 void TestPageReading::sizeLimit_data() {
     QTest::addColumn<int>("size");
     QTest::addColumn<QString>("reading");
-    QTest::newRow("exactly 1 MiB is read") << 1'048'576 << "Background #102030, Hover #FFFF00";
+    QTest::newRow("exactly 64 MiB is read")
+        << static_cast<int>(kMaxPageBytes) << "Background #102030, Hover #FFFF00";
     QTest::newRow("one byte over is refused")
-        << 1'048'577 << "refused: it is over 1 MiB (1,048,576 bytes)";
+        << static_cast<int>(kMaxPageBytes) + 1 << "refused: it is over 64 MiB (67,108,864 bytes)";
 }
 
 void TestPageReading::sizeLimit() {
@@ -390,6 +398,114 @@ void TestPageReading::worstShapedPages_readAtOnce() {
     // A plain build needs some 100 ms, one with sanitizers a few seconds; going back over the page
     // takes minutes.
     QVERIFY2(timer.elapsed() < 20'000, QByteArray::number(timer.elapsed()) + " ms");
+}
+
+void TestPageReading::hostileShapes_readInLinearTime_data() {
+    QTest::addColumn<int>("shape"); // in testing::HostilePages()
+    QTest::addColumn<QString>("reading");
+    const std::map<std::string, const char*> readings{
+        {"nesting & & 20 levels", "Link #00F000, Visited #00F000, Active #00F000, Hover #00F000"},
+        {"var() four times per level, 30 levels",
+         "Link #00F000, Visited #00F000, Active #00F000, Hover #00F000"},
+        {"nested :is(~) over 2,000 siblings",
+         "Link #00F000, Visited #00F000, Active #00F000, Hover #00F000"},
+        {"an :is(section div) div over 1,000 nested elements",
+         "Link #00F000, Visited #00F000, Active #00F000, Hover #00F000"},
+        {"100,000 nested elements", "Link #00F000, Visited #00F000, Active #00F000, Hover #00F000"},
+        {"a class attribute of 1 MB",
+         "Link #00F000, Visited #00F000, Active #00F000, Hover #00F000"},
+        {"a role attribute of 1 MB",
+         "Link #00F000, Visited #00F000, Active #00F000, Hover #00F000"},
+        {"ten sheets each importing the next ten times",
+         "Link #00F000, Visited #00F000, Active #00F000, Hover #00F000, read s0.css, read s1.css, "
+         "read s2.css, "
+         "read s3.css, read s4.css, read s5.css, read s6.css, read s7.css, "
+         "not read s8.css (it is imported deeper than 8 sheets)"},
+    };
+    const std::vector<testing::HostilePage> pages = testing::HostilePages();
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        QTest::newRow(pages[i].name.c_str())
+            << static_cast<int>(i) << QString::fromUtf8(readings.at(pages[i].name));
+    }
+}
+
+void TestPageReading::hostileShapes_readInLinearTime() {
+    QFETCH(int, shape);
+    QFETCH(QString, reading);
+    const testing::HostilePage hostile = testing::HostilePages()[static_cast<std::size_t>(shape)];
+    TableFiles table;
+    for (const auto& [name, sheet] : hostile.sheets) {
+        table.files["/site/pages/" + name] = sheet;
+    }
+    // The processor time to tokenize the page as HTML and all its text as CSS, the best of
+    // three; processor time, so that other work on the machine does not count.
+    const auto nanoseconds = [] {
+        timespec now{};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+        return qint64{now.tv_sec} * 1'000'000'000 + now.tv_nsec;
+    };
+    qint64 tokenizing = std::numeric_limits<qint64>::max();
+    for (int run = 0; run < 3; ++run) {
+        const qint64 start = nanoseconds();
+        const std::u32string text = html::DecodePage(hostile.page);
+        html::Tokenizer tokenizer(text);
+        while (tokenizer.Next().kind != html::Token::Kind::EndOfFile) {
+        }
+        std::size_t tokens = TokenizeCss(hostile.page).size();
+        for (const auto& [name, sheet] : hostile.sheets) {
+            tokens += TokenizeCss(sheet).size();
+        }
+        QVERIFY(tokens > 0);
+        tokenizing = std::min(tokenizing, nanoseconds() - start);
+    }
+    const qint64 start = nanoseconds();
+    QCOMPARE(DescribedPage(QByteArray::fromStdString(hostile.page), &table), reading);
+    const qint64 readingTime = nanoseconds() - start;
+    // Three times the tokenizing, and a floor for what every page costs (the browser's own sheet,
+    // the cascade of the link's chain); the sanitizers slow the reader's containers more than
+    // the tokenizers' loops.
+#if defined(__SANITIZE_ADDRESS__)
+    const qint64 allowed = 10 * tokenizing + 3'000'000'000;
+#else
+    const qint64 allowed = 3 * tokenizing + 250'000'000;
+#endif
+    qInfo("%s: tokenizing %.1f ms, reading %.1f ms", hostile.name.c_str(), tokenizing / 1e6,
+          readingTime / 1e6);
+    QVERIFY2(readingTime <= allowed, QByteArray::number(readingTime / 1'000'000) + " ms");
+}
+
+void TestPageReading::importedManyTimes_readOnceNamedOnce() {
+    // Six sheets, each importing the next one 50 times; ten more sheets and 30 links to files
+    // that are not there; the third sheet linked again at the end.
+    TableFiles table;
+    std::string page = "<link rel=stylesheet href=s0.css>";
+    for (int i = 0; i < 6; ++i) {
+        std::string sheet;
+        for (int times = 0; times < 50 && i < 5; ++times) {
+            sheet += "@import \"s" + std::to_string(i + 1) + ".css\";";
+        }
+        table.files["/site/pages/s" + std::to_string(i) + ".css"] =
+            sheet + "body{color:#00000" + std::to_string(i) + "}";
+    }
+    for (int i = 0; i < 10; ++i) {
+        table.files["/site/pages/l" + std::to_string(i) + ".css"] = "body{color:#0000A0}";
+        page += "<link rel=stylesheet href=l" + std::to_string(i) + ".css>";
+    }
+    for (int i = 0; i < 30; ++i) {
+        page += "<link rel=stylesheet href=gone" + std::to_string(i) + ".css>";
+    }
+    page += "<link rel=stylesheet href=s3.css>";
+    QCOMPARE(
+        DescribedPage(QByteArray::fromStdString(page), &table),
+        QStringLiteral(
+            "Text #000003, read s0.css, read s1.css, read s2.css, read s3.css, read s4.css, read "
+            "s5.css, read l0.css, read l1.css, read 8 more, not read gone0.css (there is no such "
+            "file), not read gone1.css (there is no such file), not read gone2.css (there is no "
+            "such file), not read gone3.css (there is no such file), not read gone4.css (there "
+            "is no such file), not read gone5.css (there is no such file), not read gone6.css "
+            "(there is no such file), not read gone7.css (there is no such file), not read 22 "
+            "more"));
+    QCOMPARE(table.reads.size(), 46u);
 }
 
 void TestPageReading::ownPages_readBackExactly_data() {

@@ -85,9 +85,15 @@ inline QString Described(const PageReading& reading) {
     for (const std::string& name : reading.sheetsRead) {
         parts << QStringLiteral("read ") + QString::fromStdString(name);
     }
+    if (reading.moreSheetsRead > 0) {
+        parts << QStringLiteral("read %1 more").arg(reading.moreSheetsRead);
+    }
     for (const SkippedSheet& sheet : reading.sheetsSkipped) {
         parts << QStringLiteral("not read %1 (%2)")
                      .arg(QString::fromStdString(sheet.name), QString::fromStdString(sheet.reason));
+    }
+    if (reading.moreSheetsSkipped > 0) {
+        parts << QStringLiteral("not read %1 more").arg(reading.moreSheetsSkipped);
     }
     return parts.join(QStringLiteral(", "));
 }

@@ -10,6 +10,7 @@
 #include <functional>
 #include <set>
 #include <tuple>
+#include <unordered_set>
 
 namespace tintory::page_reading {
 namespace {
@@ -129,22 +130,6 @@ std::string IndexKey(const selectors::ComplexSelector& selector, bool quirks) {
     return "*";
 }
 
-std::vector<std::string> SplitBlanks(const std::string& text) {
-    std::vector<std::string> words;
-    std::size_t start = 0;
-    while (start <= text.size()) {
-        std::size_t end = text.find_first_of(" \t\n\f\r", start);
-        if (end == std::string::npos) {
-            end = text.size();
-        }
-        if (end > start) {
-            words.push_back(text.substr(start, end - start));
-        }
-        start = end + 1;
-    }
-    return words;
-}
-
 constexpr std::size_t kPropertyCount = 4; // Color, BackgroundColor, TextDecorationLine, FontWeight
 
 } // namespace
@@ -220,9 +205,50 @@ Cascade::Cascade(const html::Document& document, const GatheredSheets& sheets,
     for (std::size_t rule = 0; rule < sheets_.rules.size(); ++rule) {
         const std::vector<selectors::ComplexSelector>& list = sheets_.rules[rule].selectors;
         for (std::size_t selector = 0; selector < list.size(); ++selector) {
-            index_[IndexKey(list[selector], document_.quirks)].emplace_back(rule, selector);
+            const std::string key = IndexKey(list[selector], document_.quirks);
+            auto& entries = index_[key];
+            if (entries.empty() && key.starts_with(".")) {
+                classKeys_.push_back(key);
+            }
+            entries.emplace_back(rule, selector);
         }
     }
+}
+
+const std::vector<std::pair<std::size_t, std::size_t>>& Cascade::Candidates(std::size_t element) {
+    const auto [at, added] = candidates_.try_emplace(element);
+    if (!added) {
+        return at->second;
+    }
+    const html::Element& self = document_.elements[element];
+    std::vector<std::string> keys{"*", self.name};
+    if (const std::u32string* id = self.AttributeValue("id")) {
+        const std::string text = html::Utf8(*id);
+        keys.push_back("#" + (document_.quirks ? Lowered(text) : text));
+    }
+    if (self.AttributeValue("class") != nullptr) {
+        // From the smaller side: the element's classes, or the rules' class keys.
+        const std::unordered_set<std::string>& classes = matchCache_.Classes(document_, element);
+        if (classes.size() <= classKeys_.size()) {
+            for (const std::string& name : classes) {
+                keys.push_back("." + name);
+            }
+        } else {
+            for (const std::string& key : classKeys_) {
+                if (classes.contains(key.substr(1))) {
+                    keys.push_back(key);
+                }
+            }
+        }
+    }
+    std::unordered_set<std::string> seen;
+    for (std::string& key : keys) {
+        const auto found = index_.find(key);
+        if (found != index_.end() && seen.insert(std::move(key)).second) {
+            at->second.insert(at->second.end(), found->second.begin(), found->second.end());
+        }
+    }
+    return at->second;
 }
 
 Cascade::Winners Cascade::Cascaded(std::size_t element, const selectors::MatchContext& context) {
@@ -244,38 +270,21 @@ Cascade::Winners Cascade::Cascaded(std::size_t element, const selectors::MatchCo
         }
     }
     const html::Element& self = document_.elements[element];
-    std::vector<std::string> keys{"*", self.name};
-    if (const std::u32string* id = self.AttributeValue("id")) {
-        const std::string text = html::Utf8(*id);
-        keys.push_back("#" + (document_.quirks ? Lowered(text) : text));
-    }
-    if (const std::u32string* classes = self.AttributeValue("class")) {
-        for (const std::string& name : SplitBlanks(html::Utf8(*classes))) {
-            keys.push_back("." + (document_.quirks ? Lowered(name) : name));
-        }
-    }
-    std::sort(keys.begin(), keys.end());
-    keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
+    const std::vector<std::pair<std::size_t, std::size_t>>& candidates = Candidates(element);
     // A rule counts once, with the specificity of the most specific of its selectors that
     // match (Selectors 4, 16), however many of them do.
     std::map<std::size_t, selectors::Specificity> matched;
     std::map<std::size_t, std::size_t> matchedSelector;
-    for (const std::string& key : keys) {
-        const auto found = index_.find(key);
-        if (found == index_.end()) {
+    for (const auto& [ruleIndex, selectorIndex] : candidates) {
+        const selectors::ComplexSelector& selector =
+            sheets_.rules[ruleIndex].selectors[selectorIndex];
+        const auto already = matched.find(ruleIndex);
+        if (already != matched.end() && !(already->second < selector.specificity)) {
             continue;
         }
-        for (const auto& [ruleIndex, selectorIndex] : found->second) {
-            const selectors::ComplexSelector& selector =
-                sheets_.rules[ruleIndex].selectors[selectorIndex];
-            const auto already = matched.find(ruleIndex);
-            if (already != matched.end() && !(already->second < selector.specificity)) {
-                continue;
-            }
-            if (selectors::Matches(selector, element, context)) {
-                matched[ruleIndex] = selector.specificity;
-                matchedSelector[ruleIndex] = selectorIndex;
-            }
+        if (selectors::Matches(selector, element, context)) {
+            matched[ruleIndex] = selector.specificity;
+            matchedSelector[ruleIndex] = selectorIndex;
         }
     }
     for (const auto& [ruleIndex, specificity] : matched) {
@@ -315,34 +324,88 @@ const Declared* Cascade::LinkHint(const ColourOfValue& colour, bool visitedLink)
     return nullptr;
 }
 
+CustomValue Cascade::Substituted(const Declared& declared,
+                                 const std::function<CustomValue(const std::string&)>& lookup) {
+    // A few of the last outcomes are kept for each declaration: the same declaration on every
+    // element of a deep tree mostly sees the same properties.
+    constexpr std::size_t kKept = 4;
+    std::vector<Substitution>& kept = substitutions_[&declared];
+    for (const Substitution& before : kept) {
+        const bool same =
+            std::all_of(before.lookups.begin(), before.lookups.end(),
+                        [&](const auto& looked) { return lookup(looked.first) == looked.second; });
+        if (same) {
+            return before.result;
+        }
+    }
+    Substitution substitution;
+    const auto recording = [&](const std::string& name) -> const css::ComponentValues* {
+        CustomValue value = lookup(name);
+        const css::ComponentValues* found = value.get();
+        substitution.lookups.emplace_back(name, std::move(value));
+        return found;
+    };
+    std::size_t budget = kMostSubstitutedValues;
+    if (std::optional<css::ComponentValues> values =
+            Substitute(declared.value, recording, budget)) {
+        substitution.result = std::make_shared<const css::ComponentValues>(std::move(*values));
+    }
+    if (kept.size() == kKept) {
+        kept.erase(kept.begin());
+    }
+    kept.push_back(substitution);
+    return substitution.result;
+}
+
 ComputedStyle Cascade::Compute(std::size_t element, const Winners& winners,
                                const ComputedStyle& parent, const selectors::LinkState& state) {
     ComputedStyle style;
     // Custom properties inherit; those the element declares are computed with their own
     // references, a cycle making every property in it invalid (CSS Variables 1, 2.3).
-    if (winners.customs.empty()) {
-        style.customs = parent.customs;
-        style.customSources = parent.customSources;
-    } else {
-        auto sources = parent.customSources ? std::make_shared<CustomSources>(*parent.customSources)
-                                            : std::make_shared<CustomSources>();
+    // The same declarations over the same inherited properties come out the same: elements
+    // that a rule like "*" gives the same custom properties share them with their parent.
+    std::vector<const Declared*> declaredCustoms;
+    for (const auto& [name, candidate] : winners.customs) {
+        (void)name;
+        declaredCustoms.push_back(candidate.declared);
+    }
+    // Which declaration gave each custom property here: the parent's, with the element's own
+    // winners over them (Apply Colors to Page follows var() to its source).
+    const auto sourcesOf = [&parent, &winners] {
+        auto sources = parent.customSources
+                           ? std::make_shared<CustomSources>(*parent.customSources)
+                           : std::make_shared<CustomSources>();
         for (const auto& [name, candidate] : winners.customs) {
             (*sources)[name] = {candidate.declared, candidate.selector};
         }
-        style.customSources = std::move(sources);
+        return sources;
+    };
+    std::vector<CustomsOutcome>& outcomes = customsOutcomes_[parent.customs.get()];
+    const auto known =
+        std::find_if(outcomes.begin(), outcomes.end(), [&](const CustomsOutcome& outcome) {
+            return outcome.declared == declaredCustoms;
+        });
+    if (winners.customs.empty()) {
+        style.customs = parent.customs;
+        style.customSources = parent.customSources;
+    } else if (known != outcomes.end()) {
+        style.customs = known->customs;
+        style.customSources = sourcesOf();
+    } else {
+        style.customSources = sourcesOf();
         auto customs = std::make_shared<CustomProperties>(*parent.customs);
         std::map<std::string, bool> done; // name -> valid
         std::vector<std::string> inProgress;
         std::set<std::string> cyclic;
-        std::function<const css::ComponentValues*(const std::string&)> resolve =
-            [&](const std::string& name) -> const css::ComponentValues* {
+        std::function<CustomValue(const std::string&)> resolve =
+            [&](const std::string& name) -> CustomValue {
             const auto declared = winners.customs.find(name);
             if (declared == winners.customs.end()) {
                 const auto inherited = parent.customs->find(name);
-                return inherited == parent.customs->end() ? nullptr : &inherited->second;
+                return inherited == parent.customs->end() ? nullptr : inherited->second;
             }
             if (const auto finished = done.find(name); finished != done.end()) {
-                return finished->second ? &customs->at(name) : nullptr;
+                return finished->second ? customs->at(name) : nullptr;
             }
             const auto cycleStart = std::find(inProgress.begin(), inProgress.end(), name);
             if (cycleStart != inProgress.end()) {
@@ -351,7 +414,7 @@ ComputedStyle Cascade::Compute(std::size_t element, const Winners& winners,
             }
             inProgress.push_back(name);
             const css::ComponentValues& value = declared->second.declared->value;
-            std::optional<css::ComponentValues> computed;
+            CustomValue computed;
             switch (WideKeywordOf(value)) {
             case WideKeyword::Inherit:
             case WideKeyword::Unset:
@@ -364,18 +427,16 @@ ComputedStyle Cascade::Compute(std::size_t element, const Winners& winners,
             }
             case WideKeyword::Initial:
                 break;
-            case WideKeyword::None: {
-                std::size_t budget = kMostSubstitutedValues;
-                computed = Substitute(value, resolve, budget);
+            case WideKeyword::None:
+                computed = Substituted(*declared->second.declared, resolve);
                 break;
             }
-            }
             inProgress.pop_back();
-            const bool valid = computed.has_value() && !cyclic.contains(name);
+            const bool valid = computed != nullptr && !cyclic.contains(name);
             done[name] = valid;
             if (valid) {
-                (*customs)[name] = std::move(*computed);
-                return &customs->at(name);
+                (*customs)[name] = computed;
+                return computed;
             }
             customs->erase(name);
             return nullptr;
@@ -384,12 +445,22 @@ ComputedStyle Cascade::Compute(std::size_t element, const Winners& winners,
             (void)candidate;
             resolve(name);
         }
-        style.customs = std::move(customs);
+        if (*customs == *parent.customs) {
+            style.customs = parent.customs;
+        } else {
+            style.customs = std::move(customs);
+        }
+        constexpr std::size_t kKept = 4;
+        if (outcomes.size() == kKept) {
+            outcomes.erase(outcomes.begin());
+        }
+        outcomes.push_back({parent.customs, std::move(declaredCustoms), style.customs});
     }
 
-    const auto lookup = [&style](const std::string& name) -> const css::ComponentValues* {
+    const std::function<CustomValue(const std::string&)> lookup =
+        [&style](const std::string& name) -> CustomValue {
         const auto found = style.customs->find(name);
-        return found == style.customs->end() ? nullptr : &found->second;
+        return found == style.customs->end() ? nullptr : found->second;
     };
     // The value with var() substituted; nothing when invalid at computed-value time, which
     // makes the property "unset".
@@ -397,8 +468,8 @@ ComputedStyle Cascade::Compute(std::size_t element, const Winners& winners,
         if (!HoldsVar(candidate.declared->value)) {
             return candidate.declared->value;
         }
-        std::size_t budget = kMostSubstitutedValues;
-        return Substitute(candidate.declared->value, lookup, budget);
+        const CustomValue value = Substituted(*candidate.declared, lookup);
+        return value == nullptr ? std::nullopt : std::optional(*value);
     };
     const bool isLink = selectors::IsLink(document_.elements[element]);
     const bool visited = state.visited && element == state.link;
@@ -572,7 +643,8 @@ std::vector<ComputedStyle> Cascade::Chain(std::size_t element, const selectors::
         chain.push_back(at);
     }
     std::reverse(chain.begin(), chain.end());
-    const selectors::MatchContext context{document_, state};
+    matchCache_.ForgetMatches();
+    const selectors::MatchContext context{document_, state, &matchCache_};
     ComputedStyle root;
     root.customs = std::make_shared<CustomProperties>();
     root.customSources = std::make_shared<CustomSources>();

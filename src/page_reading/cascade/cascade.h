@@ -13,15 +13,20 @@
 #include "page_reading/selectors/selectors.h"
 
 #include <array>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace tintory::page_reading {
 
-using CustomProperties = std::map<std::string, css::ComponentValues>;
+// Values are shared between an element and those that inherit them, and between elements whose
+// substitutions come out the same, so that deep trees of custom properties cost no copies.
+using CustomValue = std::shared_ptr<const css::ComponentValues>;
+using CustomProperties = std::map<std::string, CustomValue>;
 
 // The declaration that decided a value, and which selector of its rule's list matched; none
 // where the value is the initial one.
@@ -68,10 +73,21 @@ private:
     struct Candidate;
     struct Winners;
 
-    void AddRules(const std::vector<StyleRule>& rules);
+    // One outcome of a substitution, and the properties it looked up, in the order it did.
+    struct Substitution {
+        std::vector<std::pair<std::string, CustomValue>> lookups;
+        CustomValue result;
+    };
+
+    // The declared value with var() substituted, or none when it is invalid at computed-value
+    // time; the same value again when the properties it looked up are the same as before.
+    CustomValue Substituted(const Declared& declared,
+                            const std::function<CustomValue(const std::string&)>& lookup);
     Winners Cascaded(std::size_t element, const selectors::MatchContext& context);
     // The body's attribute a link colour keyword takes its colour from, if it gives one.
     const Declared* LinkHint(const ColourOfValue& colour, bool visitedLink) const;
+    // The page's rules that may match the element, by the keys of their rightmost compounds.
+    const std::vector<std::pair<std::size_t, std::size_t>>& Candidates(std::size_t element);
     ComputedStyle Compute(std::size_t element, const Winners& winners, const ComputedStyle& parent,
                           const selectors::LinkState& state);
 
@@ -86,7 +102,18 @@ private:
     std::map<std::size_t, std::vector<Declared>> styleAttributes_;
     // The page's rules by the key of their rightmost compound (#id, .class, type, or *), each
     // with the selector of the rule's list that has that key.
-    std::map<std::string, std::vector<std::pair<std::size_t, std::size_t>>> index_;
+    std::unordered_map<std::string, std::vector<std::pair<std::size_t, std::size_t>>> index_;
+    // The custom properties a set of declarations gave over the parent's, by the parent's.
+    struct CustomsOutcome {
+        std::shared_ptr<const CustomProperties> parent; // kept, so that its address stays its own
+        std::vector<const Declared*> declared;
+        std::shared_ptr<const CustomProperties> customs;
+    };
+    std::map<const CustomProperties*, std::vector<CustomsOutcome>> customsOutcomes_;
+    std::vector<std::string> classKeys_; // the keys of index_ that are classes
+    std::map<const Declared*, std::vector<Substitution>> substitutions_;
+    std::map<std::size_t, std::vector<std::pair<std::size_t, std::size_t>>> candidates_;
+    selectors::MatchCache matchCache_;
 };
 
 } // namespace tintory::page_reading

@@ -7,14 +7,16 @@
 
 #include "page_reading/cascade/colour_value.h"
 
+#include <atomic>
 #include <cstddef>
 #include <optional>
 #include <string>
 
 namespace tintory::page_reading {
 
-inline constexpr std::size_t kMaxSheetBytes = 1'048'576;
-inline constexpr std::size_t kMaxSheetsBytes = 4 * 1'048'576;
+inline constexpr std::size_t kMaxSheetBytes = 16 * 1'048'576;
+// Of all the sheet text a page makes the reader parse, each import of a sheet counted.
+inline constexpr std::size_t kMaxSheetsBytes = 64 * 1'048'576;
 inline constexpr std::size_t kMaxImportDepth = 8;
 
 // A linked sheet's file, read whole, or why it was not.
@@ -42,6 +44,9 @@ struct PageSource {
     std::string folder;          // the page's folder, which relative addresses start from
     SheetFiles* files = nullptr; // none: no linked sheet is read
     ColourReader readColour = ReadColourValue;
+    // Set once the reading is no longer wanted: no more sheets are read, and the reading ends
+    // early with whatever it has, which nobody looks at.
+    const std::atomic<bool>* cancelled = nullptr;
 };
 
 } // namespace tintory::page_reading

@@ -7,6 +7,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <map>
+#include <memory>
+#include <set>
 
 namespace tintory::page_reading {
 namespace {
@@ -112,50 +115,39 @@ std::string PercentDecoded(std::string_view text) {
     return out;
 }
 
+// Whether an address begins with a scheme ("file:", "http:"), past the blanks a URL parser
+// drops.
+bool HasScheme(std::string_view address) {
+    while (!address.empty() && static_cast<unsigned char>(address.front()) <= 0x20) {
+        address.remove_prefix(1);
+    }
+    std::size_t at = 0;
+    while (at < address.size() &&
+           (std::isalnum(static_cast<unsigned char>(address[at])) != 0 || address[at] == '+' ||
+            address[at] == '-' || address[at] == '.')) {
+        ++at;
+    }
+    return at > 0 && at < address.size() && address[at] == ':' &&
+           std::isalpha(static_cast<unsigned char>(address[0])) != 0;
+}
+
 constexpr std::size_t kDeepestNesting = 32;
 
 bool IsNestingSelector(const ComponentValue& value) {
     return value.Is(CssTokenKind::Delim) && value.token.value == "&";
 }
 
-// ":is(parent)", as selector values.
-css::ComponentValues IsOf(const css::ComponentValues& parent) {
-    ComponentValue colon;
-    colon.token.kind = CssTokenKind::Colon;
-    ComponentValue is;
-    is.kind = ComponentValue::Kind::Function;
-    is.token.kind = CssTokenKind::Function;
-    is.token.value = "is";
-    is.children = parent;
-    return {colon, is};
+bool HoldsNestingSelector(std::span<const ComponentValue> values) {
+    return std::any_of(values.begin(), values.end(), [](const ComponentValue& value) {
+        return IsNestingSelector(value) ||
+               (value.kind != ComponentValue::Kind::Token && HoldsNestingSelector(value.children));
+    });
 }
 
-// "&" replaced by :is(parent), in the values and the functions and blocks inside them.
-css::ComponentValues WithParent(std::span<const ComponentValue> values,
-                                const css::ComponentValues& parent, bool& found) {
-    css::ComponentValues out;
-    for (const ComponentValue& value : values) {
-        if (IsNestingSelector(value)) {
-            const css::ComponentValues is = IsOf(parent);
-            out.insert(out.end(), is.begin(), is.end());
-            found = true;
-        } else if (value.kind != ComponentValue::Kind::Token) {
-            ComponentValue copy;
-            copy.kind = value.kind;
-            copy.token = value.token;
-            copy.children = WithParent(value.children, parent, found);
-            out.push_back(std::move(copy));
-        } else {
-            out.push_back(value);
-        }
-    }
-    return out;
-}
-
-// CSS Nesting 1, 3: a nested rule's selectors as selectors of their own. Each holding "&" has
-// :is(parent) in its place; each without one is relative to the parent, as if "& " began it.
-css::ComponentValues NestedPrelude(const css::ComponentValues& parent,
-                                   std::span<const ComponentValue> nested) {
+// CSS Nesting 1, 3: a nested rule's selectors, each relative to the parent as if "& " began it
+// when it holds no "&" of its own. "&" stays as written: the selector parser matches it as
+// :is(parent) by reference, so that "& &" nested many levels does not double at each level.
+css::ComponentValues NestedPrelude(std::span<const ComponentValue> nested) {
     css::ComponentValues out;
     for (const std::span<const ComponentValue> part : css::SplitAtCommas(nested)) {
         if (!out.empty()) {
@@ -163,16 +155,17 @@ css::ComponentValues NestedPrelude(const css::ComponentValues& parent,
             comma.token.kind = CssTokenKind::Comma;
             out.push_back(std::move(comma));
         }
-        bool found = false;
-        css::ComponentValues replaced = WithParent(css::Trimmed(part), parent, found);
-        if (!found) {
-            css::ComponentValues is = IsOf(parent);
+        const std::span<const ComponentValue> trimmed = css::Trimmed(part);
+        if (!HoldsNestingSelector(trimmed)) {
+            ComponentValue nesting;
+            nesting.token.kind = CssTokenKind::Delim;
+            nesting.token.value = "&";
             ComponentValue blank;
             blank.token.kind = CssTokenKind::Whitespace;
-            is.push_back(std::move(blank));
-            replaced.insert(replaced.begin(), is.begin(), is.end());
+            out.push_back(std::move(nesting));
+            out.push_back(std::move(blank));
         }
-        out.insert(out.end(), replaced.begin(), replaced.end());
+        out.insert(out.end(), trimmed.begin(), trimmed.end());
     }
     return out;
 }
@@ -284,9 +277,16 @@ public:
     }
 
     // A linked sheet, or one an @import names; depth counts the sheets along the chain.
+    // The reason relative addresses of the page are not read: its base is a network address.
+    void SetBaseFailure(std::optional<std::string> failure) { baseFailure_ = std::move(failure); }
+
     void Linked(std::string_view address, const std::string& folder, std::size_t depth,
-                std::size_t layer) {
+                std::size_t layer, bool fromThePage = false) {
         const std::string written(address);
+        if (fromThePage && baseFailure_ && !HasScheme(address)) {
+            Skip(written, *baseFailure_);
+            return;
+        }
         const ResolvedAddress resolved = ResolveSheetAddress(address, folder);
         if (resolved.failure) {
             Skip(written, *resolved.failure);
@@ -304,38 +304,59 @@ public:
             Skip(written, "linked files are not read here");
             return;
         }
-        SheetFile file = source_.files->Read(resolved.path, kMaxSheetBytes);
+        if (source_.cancelled != nullptr && *source_.cancelled) {
+            return;
+        }
+        // Each file is read once however often the page imports it.
+        auto [cached, unread] = files_.try_emplace(resolved.path);
+        if (unread) {
+            SheetFile file = source_.files->Read(resolved.path, kMaxSheetBytes);
+            if (!file.failure && file.bytes.size() > kMaxSheetBytes) {
+                file.failure = "it is over 16 MiB";
+            }
+            if (!file.failure) {
+                file.bytes = html::Utf8(html::DecodePage(file.bytes));
+            }
+            cached->second = std::move(file);
+        }
+        const SheetFile& file = cached->second;
         if (file.failure) {
             Skip(written, *file.failure);
             return;
         }
-        if (file.bytes.size() > kMaxSheetBytes) {
-            Skip(written, "it is over 1 MiB");
+        // The same sheet again at the same place in the layers: its rules are those it gave
+        // before, which now come later in the order of appearance. Only the last of identical
+        // rules can win, so moving them is the same as adding them again.
+        const ExpansionKey key{resolved.path, layer, depth};
+        if (const auto before = expansions_.find(key); before != expansions_.end()) {
+            Reorder(before->second);
             return;
         }
-        if (total_ + file.bytes.size() > kMaxSheetsBytes) {
-            Skip(written, "the page's sheets are over 4 MiB together");
+        if (parsed_ + file.bytes.size() > kMaxSheetsBytes) {
+            Skip(written, "the page's sheets are over 64 MiB together");
             return;
         }
-        total_ += file.bytes.size();
-        out_.read.push_back(FileNameOf(resolved.path));
-        const std::string text = html::Utf8(html::DecodePage(file.bytes));
+        parsed_ += file.bytes.size();
+        Read(FileNameOf(resolved.path));
         chain_.push_back(resolved.path);
         const std::size_t slash = resolved.path.find_last_of('/');
         const std::size_t outer = sheet_;
         sheet_ = Origin({kNoSheet, resolved.path});
-        Sheet(text, resolved.path.substr(0, slash == std::string::npos ? 0 : slash), depth, layer);
+        const std::size_t first = out_.rules.size();
+        Sheet(file.bytes, resolved.path.substr(0, slash == std::string::npos ? 0 : slash), depth,
+              layer);
+        expansions_[key] = {first, out_.rules.size(), order_};
         sheet_ = outer;
         chain_.pop_back();
     }
 
     void Given(const std::string& bytes, const std::string& name, const std::string& folder) {
         if (bytes.size() > kMaxSheetBytes) {
-            Skip(name, "it is over 1 MiB");
+            Skip(name, "it is over 16 MiB");
             return;
         }
-        total_ += bytes.size();
-        out_.read.push_back(name);
+        parsed_ += bytes.size();
+        Read(name);
         chain_.push_back(folder + "/" + name);
         sheet_ = Origin({kNoSheet, folder + "/" + name});
         Sheet(html::Utf8(html::DecodePage(bytes)), folder, 1, 0);
@@ -361,8 +382,69 @@ private:
         return out_.origins.size() - 1;
     }
 
+    struct ExpansionKey {
+        std::string path;
+        std::size_t layer = 0;
+        std::size_t depth = 0;
+        auto operator<=>(const ExpansionKey&) const = default;
+    };
+    struct Expansion {
+        std::size_t first = 0; // the rules it added, by index
+        std::size_t end = 0;
+        std::size_t placedUntil = 0; // the next order after its rules when they were placed
+    };
+
+    // A name as the status line shows it: at most kLongestSheetName characters.
+    static std::string Shown(const std::string& name) {
+        if (name.size() <= kLongestSheetName) {
+            return name;
+        }
+        std::size_t cut = kLongestSheetName;
+        while (cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80) {
+            --cut; // not inside a character
+        }
+        return name.substr(0, cut) + "\u2026";
+    }
+
     void Skip(const std::string& name, const std::string& reason) {
-        out_.skipped.push_back({name, reason});
+        const SkippedSheet sheet{Shown(name), reason};
+        if (!skippedSeen_.insert({sheet.name, sheet.reason}).second) {
+            return;
+        }
+        if (out_.skipped.size() < kMostNamedSheets) {
+            out_.skipped.push_back(sheet);
+        } else {
+            ++out_.moreSkipped;
+        }
+    }
+
+    void Read(const std::string& name) {
+        if (!readSeen_.insert(name).second) {
+            return;
+        }
+        if (out_.read.size() < kMostNamedSheets) {
+            out_.read.push_back(Shown(name));
+        } else {
+            ++out_.moreRead;
+        }
+    }
+
+    // The rules of an expansion, moved after every rule so far in their own order.
+    void Reorder(Expansion& expansion) {
+        if (expansion.placedUntil == order_) {
+            return; // nothing came after them: they are the last already
+        }
+        std::vector<std::size_t> rules(expansion.end - expansion.first);
+        for (std::size_t i = 0; i < rules.size(); ++i) {
+            rules[i] = expansion.first + i;
+        }
+        std::sort(rules.begin(), rules.end(), [this](std::size_t a, std::size_t b) {
+            return out_.rules[a].order < out_.rules[b].order;
+        });
+        for (const std::size_t rule : rules) {
+            out_.rules[rule].order = order_++;
+        }
+        expansion.placedUntil = order_;
     }
 
     void LayerStatement(const css::Rule& rule, std::size_t layer) {
@@ -433,16 +515,14 @@ private:
         if (!MediaQueryListMatches(prelude.subspan(at))) {
             return;
         }
-        Linked(address, folder, depth + 1, importLayer);
+        Linked(address, folder, depth + 1, importLayer, depth == 0);
     }
 
     // A style rule and the rules nested in it (CSS Nesting 1), each run of declarations a rule
     // of its own in the order they stand.
-    void StyleRuleOf(const css::ComponentValues& prelude, std::span<const ComponentValue> block,
-                     std::size_t layer, std::size_t depth) {
-        std::optional<std::vector<selectors::ComplexSelector>> list =
-            selectors::ParseSelectorList(prelude);
-        if (!list || depth > kDeepestNesting) {
+    void StyleRuleOf(const std::shared_ptr<const std::vector<selectors::ComplexSelector>>& list,
+                     std::span<const ComponentValue> block, std::size_t layer, std::size_t depth) {
+        if (depth > kDeepestNesting) {
             return;
         }
         for (const css::BlockItem& item : css::ParseBlockContents(block)) {
@@ -451,25 +531,28 @@ private:
                 style.selectors = *list;
                 style.declarations = DeclaredValues(item.declarations, source_.readColour);
                 style.layer = layer;
-                style.order = out_.rules.size();
+                style.order = order_;
                 style.sheet = sheet_;
-                if (depth == 0) {
-                    for (const std::span<const ComponentValue> part : css::SplitAtCommas(prelude)) {
-                        style.selectorTexts.push_back(css::Serialize(css::Trimmed(part)));
-                    }
+                if (depth == 0 && selectorTexts_ != nullptr) {
+                    style.selectorTexts = *selectorTexts_;
                 }
                 for (Declared& declared : style.declarations) {
                     declared.sheet = sheet_;
-                    declared.rule = style.order;
+                    declared.rule = out_.rules.size(); // its index, which a reordering keeps
                 }
                 if (!style.declarations.empty()) {
+                    ++order_;
                     out_.rules.push_back(std::move(style));
                 }
             } else if (!item.rule.atRule) {
-                StyleRuleOf(NestedPrelude(prelude, item.rule.prelude), item.rule.block, layer,
-                            depth + 1);
+                if (auto nested =
+                        selectors::ParseSelectorList(NestedPrelude(item.rule.prelude), list)) {
+                    StyleRuleOf(std::make_shared<const std::vector<selectors::ComplexSelector>>(
+                                    std::move(*nested)),
+                                item.rule.block, layer, depth + 1);
+                }
             } else if (const std::optional<std::size_t> inner = GroupLayer(item.rule, layer)) {
-                StyleRuleOf(prelude, item.rule.block, *inner, depth + 1);
+                StyleRuleOf(list, item.rule.block, *inner, depth + 1);
             }
         }
     }
@@ -501,7 +584,17 @@ private:
 
     void Rule(const css::Rule& rule, std::size_t layer) {
         if (!rule.atRule) {
-            StyleRuleOf(rule.prelude, rule.block, layer, 0);
+            if (auto list = selectors::ParseSelectorList(rule.prelude)) {
+                std::vector<std::string> texts;
+                for (const std::span<const ComponentValue> part : css::SplitAtCommas(rule.prelude)) {
+                    texts.push_back(css::Serialize(css::Trimmed(part)));
+                }
+                selectorTexts_ = &texts;
+                StyleRuleOf(std::make_shared<const std::vector<selectors::ComplexSelector>>(
+                                std::move(*list)),
+                            rule.block, layer, 0);
+                selectorTexts_ = nullptr;
+            }
             return;
         }
         const std::string name = Lowered(rule.name);
@@ -527,8 +620,16 @@ private:
     GatheredSheets& out_;
     Layers layers_;
     std::vector<std::string> chain_;
-    std::size_t total_ = 0;
+    std::size_t parsed_ = 0;
+    std::size_t order_ = 0;
+    std::optional<std::string> baseFailure_;
+    std::map<std::string, SheetFile> files_;
+    std::map<ExpansionKey, Expansion> expansions_;
+    std::set<std::pair<std::string, std::string>> skippedSeen_;
+    std::set<std::string> readSeen_;
     std::size_t sheet_ = kNoSheet; // the sheet being read, in out_.origins
+    // The selectors of the top-level rule being read, as written, one a selector of its list.
+    const std::vector<std::string>* selectorTexts_ = nullptr;
 };
 
 // The HTML standard, 4.2.4 and 4.2.6: a link that is a style sheet of the page, and a style
@@ -567,6 +668,23 @@ std::vector<Declared> DeclaredValues(std::vector<css::Declaration> declarations,
             continue;
         }
         const std::string name = Lowered(declaration.name);
+        // "all" takes only a CSS-wide keyword (or var()), and sets every property read here to
+        // it; custom properties are not among those it sets.
+        if (name == "all") {
+            if (WideKeywordOf(declaration.value) == WideKeyword::None &&
+                !HoldsVar(declaration.value)) {
+                continue;
+            }
+            for (const Property property : {Property::Color, Property::BackgroundColor,
+                                            Property::TextDecorationLine, Property::FontWeight}) {
+                Declared each;
+                each.important = declaration.important;
+                each.property = property;
+                each.value = declaration.value;
+                declared.push_back(std::move(each));
+            }
+            continue;
+        }
         static const std::pair<std::string_view, std::pair<Property, bool>> kProperties[] = {
             {"color", {Property::Color, false}},
             {"background-color", {Property::BackgroundColor, false}},
@@ -672,7 +790,13 @@ ResolvedAddress ResolveSheetAddress(std::string_view address, const std::string&
     } else {
         path = folder + "/" + rest;
     }
-    path = PercentDecoded(NormalisedPath(path));
+    path = NormalisedPath(path);
+    // An escaped slash would make a new segment after the path was normalised, reaching past
+    // where the address leads; a browser turns no such address into a file.
+    if (Lowered(path).find("%2f") != std::string::npos) {
+        return {{}, "it names no file"};
+    }
+    path = PercentDecoded(path);
     if (path.find('\0') != std::string::npos) {
         return {{}, "it names no file"};
     }
@@ -690,18 +814,25 @@ GatheredSheets GatherSheets(const html::Document& document, const PageSource& so
         gatherer.Given(*givenSheet, givenName, source.folder);
     }
     // A <base href> moves where relative addresses start, when it names a local folder.
+    // One that names no local folder (an http: address) leaves relative addresses on the network,
+    // where they are not fetched.
     std::string folder = source.folder;
+    std::optional<std::string> baseFailure;
     for (const html::Element& element : document.elements) {
         if (element.name == "base" && !element.inTemplate) {
             if (const std::u32string* href = element.AttributeValue("href")) {
                 const ResolvedAddress base = ResolveSheetAddress(html::Utf8(*href) + "x", folder);
                 if (!base.failure) {
                     folder = base.path.substr(0, base.path.find_last_of('/'));
+                } else if (base.failure->find("network") != std::string::npos ||
+                           base.failure->find("another computer") != std::string::npos) {
+                    baseFailure = base.failure;
                 }
             }
             break;
         }
     }
+    gatherer.SetBaseFailure(baseFailure);
     // CSSOM's preferred style sheet set: the first titled sheet that is not an alternate names
     // it, and a sheet of any other title is an alternate the user would have to choose.
     std::optional<std::u32string> preferred;
@@ -733,7 +864,7 @@ GatheredSheets GatherSheets(const html::Document& document, const PageSource& so
                 !MediaAttributeMatches(element)) {
                 continue;
             }
-            gatherer.Linked(html::Utf8(*href), folder, 1, 0);
+            gatherer.Linked(html::Utf8(*href), folder, 1, 0, true);
         }
     }
     gatherer.Finish();

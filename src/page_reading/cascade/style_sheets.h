@@ -71,12 +71,19 @@ struct GatheredSheets {
     // By layer: its place among the layers for normal declarations; the unlayered styles (layer
     // 0) come last. For important declarations the order is the reverse.
     std::vector<std::size_t> layerRanks;
+    // Each sheet named once, the first few only; the counts say how many more there were.
     std::vector<std::string> read;
     std::vector<SkippedSheet> skipped;
     std::vector<SheetOrigin> origins;
     // By layer: its full name ("a.b"); empty for the unlayered styles and anonymous layers.
     std::vector<std::string> layerNames;
+    std::size_t moreRead = 0;
+    std::size_t moreSkipped = 0;
 };
+
+// How many sheets read and skipped are named at most, and how long a name is shown.
+inline constexpr std::size_t kMostNamedSheets = 8;
+inline constexpr std::size_t kLongestSheetName = 80;
 
 // A sheet that is given rather than linked (a .css file opened on its own) comes first.
 GatheredSheets GatherSheets(const html::Document& document, const PageSource& source,

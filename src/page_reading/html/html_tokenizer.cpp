@@ -10,6 +10,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
+#include <optional>
 #include <unordered_set>
 
 namespace tintory::html {
@@ -129,7 +131,190 @@ std::string Utf8(std::u32string_view text) {
     return out;
 }
 
+namespace {
+
+enum class Declared { None, Utf8, Windows1252 };
+
+char LowerAscii(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c;
+}
+
+Declared EncodingOfLabel(std::string_view label) {
+    std::string name;
+    for (const char c : label) {
+        name += LowerAscii(c);
+    }
+    const auto blank = [](char c) {
+        return c == ' ' || c == '\t' || c == '\n' || c == '\f' || c == '\r';
+    };
+    while (!name.empty() && blank(name.front())) {
+        name.erase(name.begin());
+    }
+    while (!name.empty() && blank(name.back())) {
+        name.pop_back();
+    }
+    for (const std::string_view utf8 :
+         {"utf-8", "utf8", "unicode-1-1-utf-8", "unicode11utf8", "unicode20utf8", "x-unicode20utf8",
+          "utf-16", "utf-16le", "utf-16be", "unicodefffe", "unicodefeff", "ucs-2", "csunicode",
+          "iso-10646-ucs-2", "unicode"}) {
+        if (name == utf8) {
+            return Declared::Utf8;
+        }
+    }
+    for (const std::string_view latin :
+         {"ansi_x3.4-1968", "ascii", "cp1252", "cp819", "csisolatin1", "ibm819", "iso-8859-1",
+          "iso-ir-100", "iso8859-1", "iso88591", "iso_8859-1", "iso_8859-1:1987", "l1", "latin1",
+          "us-ascii", "windows-1252", "x-cp1252"}) {
+        if (name == latin) {
+            return Declared::Windows1252;
+        }
+    }
+    return Declared::None;
+}
+
+// 13.2.3.2 Prescan a byte stream to determine its encoding, for the encodings read here.
+Declared PrescanEncoding(std::string_view bytes) {
+    bytes = bytes.substr(0, 1024);
+    const auto startsNoCase = [&](std::size_t at, std::string_view word) {
+        if (at + word.size() > bytes.size()) {
+            return false;
+        }
+        for (std::size_t i = 0; i < word.size(); ++i) {
+            if (LowerAscii(bytes[at + i]) != word[i]) {
+                return false;
+            }
+        }
+        return true;
+    };
+    const auto space = [](char c) {
+        return c == ' ' || c == '\t' || c == '\n' || c == '\f' || c == '\r' || c == '/';
+    };
+    std::size_t at = 0;
+    while (at < bytes.size()) {
+        if (bytes.substr(at).starts_with("<!--")) {
+            const std::size_t end = bytes.find("-->", at + 2);
+            at = end == std::string_view::npos ? bytes.size() : end + 3;
+            continue;
+        }
+        if (startsNoCase(at, "<meta") && at + 5 < bytes.size() && space(bytes[at + 5])) {
+            // The tag's attributes, to its end.
+            at += 5;
+            std::optional<Declared> charset;
+            bool contentType = false;
+            std::optional<Declared> fromContent;
+            while (at < bytes.size() && bytes[at] != '>') {
+                while (at < bytes.size() && space(bytes[at])) {
+                    ++at;
+                }
+                std::string name;
+                while (at < bytes.size() && !space(bytes[at]) && bytes[at] != '=' &&
+                       bytes[at] != '>') {
+                    name += LowerAscii(bytes[at++]);
+                }
+                while (at < bytes.size() && space(bytes[at]) && bytes[at] != '/') {
+                    ++at;
+                }
+                std::string value;
+                if (at < bytes.size() && bytes[at] == '=') {
+                    ++at;
+                    while (at < bytes.size() && space(bytes[at]) && bytes[at] != '/') {
+                        ++at;
+                    }
+                    if (at < bytes.size() && (bytes[at] == '"' || bytes[at] == '\'')) {
+                        const char quote = bytes[at++];
+                        while (at < bytes.size() && bytes[at] != quote) {
+                            value += bytes[at++];
+                        }
+                        ++at;
+                    } else {
+                        while (at < bytes.size() && !space(bytes[at]) && bytes[at] != '>') {
+                            value += bytes[at++];
+                        }
+                    }
+                }
+                if (name.empty()) {
+                    if (at < bytes.size() && bytes[at] != '>') {
+                        ++at;
+                    }
+                    continue;
+                }
+                if (name == "charset" && !charset) {
+                    charset = EncodingOfLabel(value);
+                } else if (name == "http-equiv") {
+                    std::string lowered;
+                    for (const char c : value) {
+                        lowered += LowerAscii(c);
+                    }
+                    contentType = contentType || lowered == "content-type";
+                } else if (name == "content" && !fromContent) {
+                    std::string lowered;
+                    for (const char c : value) {
+                        lowered += LowerAscii(c);
+                    }
+                    const std::size_t found = lowered.find("charset");
+                    if (found != std::string::npos) {
+                        std::size_t v = found + 7;
+                        while (v < lowered.size() && lowered[v] == ' ') {
+                            ++v;
+                        }
+                        if (v < lowered.size() && lowered[v] == '=') {
+                            ++v;
+                            while (v < lowered.size() && lowered[v] == ' ') {
+                                ++v;
+                            }
+                            std::string label;
+                            const bool quoted =
+                                v < lowered.size() && (lowered[v] == '"' || lowered[v] == '\'');
+                            const char quote = quoted ? lowered[v++] : 0;
+                            while (v < lowered.size() &&
+                                   (quoted ? lowered[v] != quote
+                                           : lowered[v] != ';' && lowered[v] != ' ')) {
+                                label += lowered[v++];
+                            }
+                            fromContent = EncodingOfLabel(label);
+                        }
+                    }
+                }
+            }
+            if (charset && *charset != Declared::None) {
+                return *charset;
+            }
+            if (!charset && contentType && fromContent && *fromContent != Declared::None) {
+                return *fromContent;
+            }
+            continue;
+        }
+        if (bytes[at] == '<' && at + 1 < bytes.size() &&
+            (bytes[at + 1] == '!' || bytes[at + 1] == '/' || bytes[at + 1] == '?' ||
+             std::isalpha(static_cast<unsigned char>(bytes[at + 1])) != 0)) {
+            const std::size_t end = bytes.find('>', at);
+            at = end == std::string_view::npos ? bytes.size() : end + 1;
+            continue;
+        }
+        ++at;
+    }
+    return Declared::None;
+}
+
+std::u32string Decoded(std::string_view bytes, Declared declared);
+
+} // namespace
+
+std::u32string DecodeHtmlPage(std::string_view bytes) {
+    if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF") ||
+        bytes.starts_with("\xEF\xBB\xBF")) {
+        return DecodePage(bytes);
+    }
+    return Decoded(bytes, PrescanEncoding(bytes));
+}
+
 std::u32string DecodePage(std::string_view bytes) {
+    return Decoded(bytes, Declared::None);
+}
+
+namespace {
+
+std::u32string Decoded(std::string_view bytes, Declared declared) {
     std::u32string text;
     if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF")) {
         text = Utf16(bytes, bytes[0] == '\xFF');
@@ -140,13 +325,16 @@ std::u32string DecodePage(std::string_view bytes) {
         text.reserve(bytes.size());
         std::size_t at = 0;
         char32_t c = 0;
-        bool utf8 = true;
-        while (at < bytes.size()) {
-            if (!Utf8At(bytes, at, c)) {
+        bool utf8 = declared != Declared::Windows1252;
+        while (utf8 && at < bytes.size()) {
+            if (Utf8At(bytes, at, c)) {
+                text += c;
+            } else if (declared == Declared::Utf8) {
+                text += kReplacement; // declared UTF-8: a bad byte is replaced, not a reason
+                ++at;
+            } else {
                 utf8 = false;
-                break;
             }
-            text += c;
         }
         if (!utf8) {
             text.clear();
@@ -171,6 +359,8 @@ std::u32string DecodePage(std::string_view bytes) {
     }
     return normalised;
 }
+
+} // namespace
 
 const std::u32string* Element::AttributeValue(std::string_view attributeName) const {
     for (const html::Attribute& attribute : attributes) {

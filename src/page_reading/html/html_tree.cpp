@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <unordered_map>
 
 namespace tintory::html {
 namespace {
@@ -17,6 +18,46 @@ namespace {
 using ascii::OneOf;
 
 constexpr std::size_t kNone = Element::kNoElement;
+
+// Past this many open elements a new element goes beside the current one rather than into it,
+// as browsers bound the depth of the trees they build.
+constexpr std::size_t kDeepestTree = 512;
+
+// The stack of open elements, which knows how many of each name it holds, so that looking for
+// one that is not open costs nothing however deep the stack is.
+class OpenElements {
+public:
+    explicit OpenElements(const std::vector<Element>& elements) : elements_(elements) {}
+
+    void push_back(std::size_t element) {
+        stack_.push_back(element);
+        ++counts_[elements_[element].name];
+    }
+    void pop_back() {
+        --counts_[elements_[stack_.back()].name];
+        stack_.pop_back();
+    }
+    void resize(std::size_t size) {
+        while (stack_.size() > size) {
+            pop_back();
+        }
+    }
+    std::size_t Count(const std::string& name) const {
+        const auto found = counts_.find(name);
+        return found == counts_.end() ? 0 : found->second;
+    }
+    std::size_t back() const { return stack_.back(); }
+    bool empty() const { return stack_.empty(); }
+    std::size_t size() const { return stack_.size(); }
+    std::size_t operator[](std::size_t at) const { return stack_[at]; }
+    auto rbegin() const { return stack_.rbegin(); }
+    auto rend() const { return stack_.rend(); }
+
+private:
+    const std::vector<Element>& elements_;
+    std::vector<std::size_t> stack_;
+    std::unordered_map<std::string, std::size_t> counts_;
+};
 
 bool IsVoid(std::string_view name) {
     return OneOf(name,
@@ -188,6 +229,10 @@ private:
         element.name = std::move(name);
         element.attributes = std::move(attributes);
         element.parent = Current();
+        if (stack_.size() > kDeepestTree && element.parent != kNone &&
+            document_.elements[element.parent].parent != kNone) {
+            element.parent = document_.elements[element.parent].parent;
+        }
         element.inTemplate = templates_ > 0;
         element.tokenStart = tokenStart_;
         element.textStart = tokenizer_.Position();
@@ -269,6 +314,9 @@ private:
     }
 
     bool InScope(std::string_view name, Scope scope) const {
+        if (stack_.Count(std::string(name)) == 0) {
+            return false;
+        }
         for (auto it = stack_.rbegin(); it != stack_.rend(); ++it) {
             const std::string& open = NameOf(*it);
             if (open == name) {
@@ -365,7 +413,9 @@ private:
         // "in body" start tags.
         if (name == "li" || name == "dd" || name == "dt") {
             // Close an open item of the same kind (dd and dt close each other).
-            for (auto it = stack_.rbegin(); it != stack_.rend(); ++it) {
+            const bool anyOpen =
+                name == "li" ? stack_.Count("li") > 0 : stack_.Count("dd") + stack_.Count("dt") > 0;
+            for (auto it = stack_.rbegin(); anyOpen && it != stack_.rend(); ++it) {
                 const std::string& open = NameOf(*it);
                 const bool same = name == "li" ? open == "li" : (open == "dd" || open == "dt");
                 if (same) {
@@ -554,6 +604,9 @@ private:
         }
         // "Any other end tag": the nearest open element of that name, unless a special element
         // stands in between.
+        if (stack_.Count(name) == 0) {
+            return;
+        }
         for (auto it = stack_.rbegin(); it != stack_.rend(); ++it) {
             if (NameOf(*it) == name) {
                 if (it == stack_.rend() - 1) {
@@ -571,7 +624,7 @@ private:
 
     Tokenizer tokenizer_;
     Document document_;
-    std::vector<std::size_t> stack_;
+    OpenElements stack_{document_.elements};
     bool headOpen_ = false;
     bool reopenedHead_ = false;
     bool textElement_ = false;

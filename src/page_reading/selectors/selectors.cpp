@@ -68,9 +68,12 @@ bool IsLegacyPseudoElement(std::string_view name) {
     return OneOf(name, {"before", "after", "first-line", "first-letter"});
 }
 
+using ParentList = std::shared_ptr<const std::vector<ComplexSelector>>;
+
 class Parser {
 public:
-    explicit Parser(std::span<const ComponentValue> values) : values_(values) {}
+    Parser(std::span<const ComponentValue> values, ParentList parent)
+        : values_(values), parent_(std::move(parent)) {}
 
     // 17 <complex-selector>; false when invalid.
     bool Complex(ComplexSelector& selector) {
@@ -147,6 +150,17 @@ private:
                 simple.name = values_[at_ + 1].token.value;
                 ++specificity.b;
                 at_ += 2;
+            } else if (IsDelim("&") && parent_ != nullptr && !pseudoElement) {
+                // CSS Nesting 1, 3.1: "&" matches as :is(parent), with its specificity.
+                simple.kind = SimpleSelector::Kind::PseudoClass;
+                simple.pseudo = PseudoClass::Is;
+                simple.parentSelectors = parent_;
+                Specificity most;
+                for (const ComplexSelector& selector : *parent_) {
+                    most = std::max(most, selector.specificity);
+                }
+                specificity += most;
+                ++at_;
             } else if (value.IsBlock(CssTokenKind::OpenSquare)) {
                 if (pseudoElement || !AttributeSelector(value.children, simple)) {
                     return false;
@@ -353,7 +367,7 @@ private:
                 for (const std::span<const ComponentValue> part :
                      css::SplitAtCommas(pseudo.children)) {
                     ComplexSelector argument;
-                    Parser inner(part);
+                    Parser inner(part, parent_);
                     if (!inner.Complex(argument) || !inner.AtEnd()) {
                         if (forgiving) {
                             continue;
@@ -420,6 +434,7 @@ private:
     }
 
     std::span<const ComponentValue> values_;
+    ParentList parent_;
     std::size_t at_ = 0;
 };
 
@@ -464,6 +479,28 @@ bool AttributeMatches(const SimpleSelector& simple, const std::u32string& value)
     default:
         return false;
     }
+}
+
+std::unordered_set<std::string> ClassesOf(const html::Element& element, bool quirks) {
+    std::unordered_set<std::string> words;
+    const std::u32string* classes = element.AttributeValue("class");
+    if (classes == nullptr) {
+        return words;
+    }
+    const std::string list = html::Utf8(*classes);
+    std::size_t start = 0;
+    while (start <= list.size()) {
+        std::size_t end = list.find_first_of(" \t\n\f\r", start);
+        if (end == std::string::npos) {
+            end = list.size();
+        }
+        if (end > start) {
+            std::string word = list.substr(start, end - start);
+            words.insert(quirks ? Lowered(word) : std::move(word));
+        }
+        start = end + 1;
+    }
+    return words;
 }
 
 bool HasClass(const html::Element& element, std::string_view name, bool quirks) {
@@ -529,6 +566,8 @@ bool NthMatches(int a, int b, int position) {
 
 bool MatchesCompound(const CompoundSelector& compound, std::size_t element,
                      const MatchContext& context);
+bool MatchesIn(const ComplexSelector& selector, std::size_t element, const MatchContext& context,
+               bool inList);
 
 bool MatchesPseudoClass(const SimpleSelector& simple, std::size_t element,
                         const MatchContext& context) {
@@ -559,11 +598,23 @@ bool MatchesPseudoClass(const SimpleSelector& simple, std::size_t element,
         return state.focus && inLinkChain;
     case PseudoClass::Is:
     case PseudoClass::Where:
-        return std::any_of(simple.arguments.begin(), simple.arguments.end(),
-                           [&](const ComplexSelector& s) { return Matches(s, element, context); });
-    case PseudoClass::Not:
-        return std::none_of(simple.arguments.begin(), simple.arguments.end(),
-                            [&](const ComplexSelector& s) { return Matches(s, element, context); });
+    case PseudoClass::Not: {
+        const std::vector<ComplexSelector>& list =
+            simple.parentSelectors ? *simple.parentSelectors : simple.arguments;
+        std::optional<bool> any;
+        if (context.cache != nullptr) {
+            any = context.cache->Find(&list, element);
+        }
+        if (!any) {
+            any = std::any_of(list.begin(), list.end(), [&](const ComplexSelector& s) {
+                return MatchesIn(s, element, context, true);
+            });
+            if (context.cache != nullptr) {
+                context.cache->Store(&list, element, *any);
+            }
+        }
+        return simple.pseudo == PseudoClass::Not ? !*any : *any;
+    }
     case PseudoClass::FirstChild:
         return element != 0 && Position(document, element, false, false) == 1;
     case PseudoClass::LastChild:
@@ -619,7 +670,13 @@ bool MatchesCompound(const CompoundSelector& compound, std::size_t element,
             break;
         }
         case SimpleSelector::Kind::Class:
-            if (!HasClass(self, simple.name, quirks)) {
+            if (context.cache != nullptr) {
+                const std::unordered_set<std::string>& classes =
+                    context.cache->Classes(context.document, element);
+                if (!classes.contains(quirks ? Lowered(simple.name) : simple.name)) {
+                    return false;
+                }
+            } else if (!HasClass(self, simple.name, quirks)) {
                 return false;
             }
             break;
@@ -647,7 +704,53 @@ bool MatchesCompound(const CompoundSelector& compound, std::size_t element,
 enum class Outcome { Matches, FailsLocally, FailsAllSiblings, FailsCompletely };
 
 Outcome MatchFrom(const ComplexSelector& selector, std::size_t index, std::size_t element,
-                  const MatchContext& context) {
+                  const MatchContext& context, bool inList);
+
+// A walk from element over its ancestors (or its earlier siblings) for the compounds left of
+// `index`: the first outcome that ends it, or `exhausted` when none does. In a selector inside a
+// list (:is(), :not(), "&"), which is matched on many elements, where each walk ended is
+// remembered for every element it passed, so that walks from neighbours are not repeated and
+// lists nested in lists stay linear.
+Outcome Walk(const ComplexSelector& selector, std::size_t index, std::size_t element,
+             const MatchContext& context, bool inList, bool ancestors) {
+    const std::vector<html::Element>& elements = context.document.elements;
+    constexpr std::size_t kNone = html::Element::kNoElement;
+    const Outcome exhausted = ancestors ? Outcome::FailsCompletely : Outcome::FailsAllSiblings;
+    const auto ends = [ancestors](Outcome outcome) {
+        return ancestors ? outcome == Outcome::Matches || outcome == Outcome::FailsCompletely
+                         : outcome != Outcome::FailsLocally;
+    };
+    const auto next = [&](std::size_t at) {
+        return ancestors ? elements[at].parent : elements[at].previousSibling;
+    };
+    MatchCache* cache = inList ? context.cache : nullptr;
+    std::vector<std::size_t> passed;
+    Outcome result = exhausted;
+    for (std::size_t at = element; at != kNone; at = next(at)) {
+        if (cache != nullptr) {
+            if (const std::optional<int> known = cache->FindWalk(&selector, index, at)) {
+                result = static_cast<Outcome>(*known);
+                break;
+            }
+            passed.push_back(at);
+        }
+        const Outcome outcome = MatchFrom(selector, index - 1, at, context, inList);
+        if (ends(outcome)) {
+            result = outcome;
+            break;
+        }
+    }
+    if (cache != nullptr) {
+        // Every element passed ends its own walk the same way.
+        for (const std::size_t at : passed) {
+            cache->StoreWalk(&selector, index, at, static_cast<int>(result));
+        }
+    }
+    return result;
+}
+
+Outcome MatchFrom(const ComplexSelector& selector, std::size_t index, std::size_t element,
+                  const MatchContext& context, bool inList) {
     const CompoundSelector& compound = selector.compounds[index];
     if (!MatchesCompound(compound, element, context)) {
         return Outcome::FailsLocally;
@@ -658,51 +761,54 @@ Outcome MatchFrom(const ComplexSelector& selector, std::size_t index, std::size_
     const std::vector<html::Element>& elements = context.document.elements;
     constexpr std::size_t kNone = html::Element::kNoElement;
     switch (compound.combinator) {
-    case Combinator::Descendant:
-        for (std::size_t at = elements[element].parent; at != kNone; at = elements[at].parent) {
-            const Outcome outcome = MatchFrom(selector, index - 1, at, context);
-            if (outcome == Outcome::Matches || outcome == Outcome::FailsCompletely) {
-                return outcome;
-            }
-        }
-        return Outcome::FailsCompletely;
+    case Combinator::Descendant: {
+        const std::size_t parent = elements[element].parent;
+        return parent == kNone ? Outcome::FailsCompletely
+                               : Walk(selector, index, parent, context, inList, true);
+    }
     case Combinator::Child: {
         const std::size_t parent = elements[element].parent;
         if (parent == kNone) {
             return Outcome::FailsCompletely;
         }
-        return MatchFrom(selector, index - 1, parent, context);
+        return MatchFrom(selector, index - 1, parent, context, inList);
     }
     case Combinator::NextSibling: {
         const std::size_t previous = elements[element].previousSibling;
         if (previous == kNone) {
             return Outcome::FailsAllSiblings;
         }
-        return MatchFrom(selector, index - 1, previous, context);
+        return MatchFrom(selector, index - 1, previous, context, inList);
     }
-    case Combinator::SubsequentSibling:
-        for (std::size_t at = elements[element].previousSibling; at != kNone;
-             at = elements[at].previousSibling) {
-            const Outcome outcome = MatchFrom(selector, index - 1, at, context);
-            if (outcome != Outcome::FailsLocally) {
-                return outcome;
-            }
-        }
-        return Outcome::FailsAllSiblings;
+    case Combinator::SubsequentSibling: {
+        const std::size_t previous = elements[element].previousSibling;
+        return previous == kNone ? Outcome::FailsAllSiblings
+                                 : Walk(selector, index, previous, context, inList, false);
+    }
     case Combinator::None:
         break;
     }
     return Outcome::FailsLocally;
 }
 
+bool MatchesIn(const ComplexSelector& selector, std::size_t element, const MatchContext& context,
+               bool inList) {
+    if (selector.compounds.empty() || context.document.elements[element].inTemplate) {
+        return false;
+    }
+    return MatchFrom(selector, selector.compounds.size() - 1, element, context, inList) ==
+           Outcome::Matches;
+}
+
 } // namespace
 
 std::optional<std::vector<ComplexSelector>>
-ParseSelectorList(std::span<const css::ComponentValue> prelude) {
+ParseSelectorList(std::span<const css::ComponentValue> prelude,
+                  std::shared_ptr<const std::vector<ComplexSelector>> parent) {
     std::vector<ComplexSelector> list;
     for (const std::span<const ComponentValue> part : css::SplitAtCommas(prelude)) {
         ComplexSelector selector;
-        Parser parser(part);
+        Parser parser(part, parent);
         if (!parser.Complex(selector)) {
             return std::nullopt;
         }
@@ -711,16 +817,47 @@ ParseSelectorList(std::span<const css::ComponentValue> prelude) {
     return list;
 }
 
+std::optional<bool> MatchCache::Find(const void* list, std::size_t element) const {
+    const auto found = lists_.find({list, element});
+    return found == lists_.end() ? std::nullopt : std::optional(found->second);
+}
+
+void MatchCache::Store(const void* list, std::size_t element, bool matches) {
+    lists_[{list, element}] = matches;
+}
+
+std::optional<int> MatchCache::FindWalk(const void* selector, std::size_t compound,
+                                        std::size_t element) const {
+    const auto found = walks_.find({selector, compound, element});
+    return found == walks_.end() ? std::nullopt : std::optional(found->second);
+}
+
+void MatchCache::StoreWalk(const void* selector, std::size_t compound, std::size_t element,
+                           int outcome) {
+    walks_[{selector, compound, element}] = outcome;
+}
+
+void MatchCache::ForgetMatches() {
+    lists_.clear();
+    walks_.clear();
+}
+
+const std::unordered_set<std::string>& MatchCache::Classes(const html::Document& document,
+                                                           std::size_t element) {
+    const auto [at, added] = classes_.try_emplace(element);
+    if (added) {
+        at->second = ClassesOf(document.elements[element], document.quirks);
+    }
+    return at->second;
+}
+
 bool IsLink(const html::Element& element) {
     return (element.name == "a" || element.name == "area") &&
            element.AttributeValue("href") != nullptr;
 }
 
 bool Matches(const ComplexSelector& selector, std::size_t element, const MatchContext& context) {
-    if (selector.compounds.empty() || context.document.elements[element].inTemplate) {
-        return false;
-    }
-    return MatchFrom(selector, selector.compounds.size() - 1, element, context) == Outcome::Matches;
+    return MatchesIn(selector, element, context, false);
 }
 
 } // namespace tintory::selectors

@@ -11,8 +11,12 @@
 
 #include <compare>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
 #include <vector>
 
 namespace tintory::selectors {
@@ -71,7 +75,10 @@ struct SimpleSelector {
     bool caseInsensitive = false;
     PseudoClass pseudo = PseudoClass::Never;
     std::vector<ComplexSelector> arguments; // of :is(), :where(), :not()
-    int stepA = 0;                          // An+B of the :nth- pseudo-classes
+    // Of "&" in a nested rule: the parent rule's selectors, shared rather than copied, so that
+    // nesting many levels deep stays as small as the sheet that wrote it.
+    std::shared_ptr<const std::vector<ComplexSelector>> parentSelectors;
+    int stepA = 0; // An+B of the :nth- pseudo-classes
     int stepB = 0;
 };
 
@@ -86,9 +93,11 @@ struct ComplexSelector {
 };
 
 // 4.1 A selector list; nothing when it is invalid, which drops the whole rule. The arguments of
-// :is() and :where() are forgiving: an invalid one is left out.
+// :is() and :where() are forgiving: an invalid one is left out. With parent (a nested rule's),
+// "&" stands for :is(parent); without, "&" makes the selector invalid.
 std::optional<std::vector<ComplexSelector>>
-ParseSelectorList(std::span<const css::ComponentValue> prelude);
+ParseSelectorList(std::span<const css::ComponentValue> prelude,
+                  std::shared_ptr<const std::vector<ComplexSelector>> parent = nullptr);
 
 // The states of the one link the reading looks at; every other link is unvisited, and no other
 // element is under the pointer or pressed except the link's ancestors, as in a browser.
@@ -100,9 +109,51 @@ struct LinkState {
     bool focus = false;  // focused by the press: the link is :focus, its ancestors :focus-within
 };
 
+// What matching has found already in one link state: each :is(), :where(), :not() and "&"
+// list on each element, and each element's classes, so that lists nested in one another and
+// long class attributes are matched once per element rather than once per path to it.
+class MatchCache {
+public:
+    std::optional<bool> Find(const void* list, std::size_t element) const;
+    void Store(const void* list, std::size_t element, bool matches);
+    // Where a walk over ancestors or earlier siblings for a compound of a selector inside a
+    // list ended, from an element on: as a number the matcher gives its own meaning.
+    std::optional<int> FindWalk(const void* selector, std::size_t compound,
+                                std::size_t element) const;
+    void StoreWalk(const void* selector, std::size_t compound, std::size_t element, int outcome);
+    // Forgets what was matched, for another link state; keeps the classes.
+    void ForgetMatches();
+    // The element's class names (in lower case in quirks mode).
+    const std::unordered_set<std::string>& Classes(const html::Document& document,
+                                                   std::size_t element);
+
+private:
+    struct KeyHash {
+        std::size_t operator()(const std::pair<const void*, std::size_t>& key) const {
+            return std::hash<const void*>()(key.first) ^ (key.second * 0x9E3779B97F4A7C15ULL);
+        }
+    };
+    struct WalkKey {
+        const void* selector;
+        std::size_t compound;
+        std::size_t element;
+        bool operator==(const WalkKey&) const = default;
+    };
+    struct WalkHash {
+        std::size_t operator()(const WalkKey& key) const {
+            return std::hash<const void*>()(key.selector) ^ (key.compound * 0x85EBCA6BULL) ^
+                   (key.element * 0x9E3779B97F4A7C15ULL);
+        }
+    };
+    std::unordered_map<std::pair<const void*, std::size_t>, bool, KeyHash> lists_;
+    std::unordered_map<WalkKey, int, WalkHash> walks_;
+    std::unordered_map<std::size_t, std::unordered_set<std::string>> classes_;
+};
+
 struct MatchContext {
     const html::Document& document;
     LinkState state;
+    MatchCache* cache = nullptr; // none: nothing is remembered
 };
 
 bool Matches(const ComplexSelector& selector, std::size_t element, const MatchContext& context);

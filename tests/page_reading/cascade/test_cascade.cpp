@@ -335,13 +335,28 @@ void TestCascade::linkedSheets_readAsAPageLinksThem_data() {
         << QByteArray("<base href=\"../theme/\"><link rel=stylesheet href=t.css>")
         << "/site/theme/t.css=body{color:#000001}"
         << "Text #000001, read t.css";
-    QTest::newRow("all of a page's sheets together are held to 4 MiB")
+    QTest::newRow("a base on the network leaves the page's relative sheets there, unread")
+        << QByteArray("<base href=\"http://example.org/theme/\"><link rel=stylesheet href=t.css>"
+                      "<link rel=stylesheet href=file:///site/theme/f.css><style>@import "
+                      "\"i.css\";</style>")
+        << "/site/pages/t.css=body{color:#000001}|/site/pages/i.css=body{color:#000002}|"
+           "/site/theme/f.css=a{color:#000003}"
+        << "Link #000003, Visited #000003, Active #000003, Hover #000003, read f.css, not read "
+           "t.css (it is a network address, which is not fetched), not read i.css (it is a "
+           "network address, which is not fetched)";
+    QTest::newRow("an escaped slash makes no new folder after the path is resolved")
+        << QByteArray("<link rel=stylesheet href=\"..%2F..%2Fsecret.css\"><link rel=stylesheet "
+                      "href=\"sub%2fx.css\">")
+        << "/secret.css=body{color:#000001}|/site/pages/sub/x.css=body{color:#000002}"
+        << "not read ..%2F..%2Fsecret.css (it names no file), not read sub%2fx.css (it names no "
+           "file)";
+    QTest::newRow("all of a page's sheets together are held to 64 MiB")
         << QByteArray("<link rel=stylesheet href=1.css><link rel=stylesheet href=2.css><link "
                       "rel=stylesheet href=3.css><link rel=stylesheet href=4.css><link "
                       "rel=stylesheet href=5.css>")
-        << "(1 MiB each)"
+        << "(16 MiB each)"
         << "Text #000004, read 1.css, read 2.css, read 3.css, read 4.css, not read 5.css (the "
-           "page's sheets are over 4 MiB together)";
+           "page's sheets are over 64 MiB together)";
 }
 
 void TestCascade::linkedSheets_readAsAPageLinksThem() {
@@ -349,7 +364,7 @@ void TestCascade::linkedSheets_readAsAPageLinksThem() {
     QFETCH(QString, files);
     QFETCH(QString, reading);
     TableFiles table;
-    if (files == QLatin1String("(1 MiB each)")) {
+    if (files == QLatin1String("(16 MiB each)")) {
         for (int i = 1; i <= 5; ++i) {
             std::string sheet = "body{color:#00000" + std::to_string(i) + "}";
             sheet += "/*" + std::string(kMaxSheetBytes - sheet.size() - 4, 'x') + "*/";
