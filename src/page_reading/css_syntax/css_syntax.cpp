@@ -336,6 +336,9 @@ std::string Serialize(std::span<const ComponentValue> values) {
                     number.pop_back();
                 }
             }
+            if (token.plusSign) {
+                text += '+';
+            }
             text += number;
             text += token.kind == CssTokenKind::Percentage ? "%" : token.unit;
             break;

@@ -233,6 +233,7 @@ private:
             if (sign == '-') {
                 repr += '-';
             }
+            token.plusSign = sign == '+';
         }
         const auto digits = [&] {
             while (IsDigit(Peek(0))) {

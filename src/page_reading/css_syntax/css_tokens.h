@@ -55,6 +55,9 @@ struct CssToken {
     // Number, Percentage (50% is 50) and Dimension.
     double number = 0;
     CssNumberType numberType = CssNumberType::Integer;
+    // Number, Percentage and Dimension: whether a "+" was written before the digits, which the
+    // value cannot tell ("+2" and "2" are both 2), but An+B and the text written back need.
+    bool plusSign = false;
     // Dimension: the unit, as written (escapes resolved), not lowered.
     std::string unit;
     // Hash: the type flag "id" (the name would be an identifier).

@@ -58,6 +58,11 @@ void TestSelectors::selectors_matchAndSpecificity_data() {
     row(":first-child of its paragraph", "a:first-child", true);
     row(":nth-child(2n) of the body: the paragraph is the second child", "p:nth-child(2n) a", true);
     row(":nth-child(3n-1), a step and an offset in one dimension", "p:nth-child(3n-1) a", true);
+    row(":nth-child(2n+1), odd places: the link is its paragraph's first child",
+        "a:nth-child(2n+1)", true);
+    row(":nth-child(n+2), from the second on", "h1 + p:nth-child(n+2) a", true);
+    row(":nth-child(-n+2), up to the second", "p:nth-child(-n+2) a", true);
+    row(":not(:nth-child(-n+1)), the first only excluded", "p:not(:nth-child(-n+1)) a", true);
     row(":last-of-type", "p:last-of-type a", true);
     row("a pseudo-element is no element", "a::before", false);
     row("an unknown pseudo-class drops the whole rule", "a, a:nonsense", false);
