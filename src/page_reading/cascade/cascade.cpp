@@ -372,9 +372,8 @@ ComputedStyle Cascade::Compute(std::size_t element, const Winners& winners,
     // Which declaration gave each custom property here: the parent's, with the element's own
     // winners over them (Apply Colors to Page follows var() to its source).
     const auto sourcesOf = [&parent, &winners] {
-        auto sources = parent.customSources
-                           ? std::make_shared<CustomSources>(*parent.customSources)
-                           : std::make_shared<CustomSources>();
+        auto sources = parent.customSources ? std::make_shared<CustomSources>(*parent.customSources)
+                                            : std::make_shared<CustomSources>();
         for (const auto& [name, candidate] : winners.customs) {
             (*sources)[name] = {candidate.declared, candidate.selector};
         }

@@ -586,7 +586,8 @@ private:
         if (!rule.atRule) {
             if (auto list = selectors::ParseSelectorList(rule.prelude)) {
                 std::vector<std::string> texts;
-                for (const std::span<const ComponentValue> part : css::SplitAtCommas(rule.prelude)) {
+                for (const std::span<const ComponentValue> part :
+                     css::SplitAtCommas(rule.prelude)) {
                     texts.push_back(css::Serialize(css::Trimmed(part)));
                 }
                 selectorTexts_ = &texts;
