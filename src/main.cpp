@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/graphical_session.h"
+#include "platform/user_locale.h"
 #include "shell/command_line.h"
 #include "shell/main_module.h"
+#include "shell/translations.h"
 
 #include <QApplication>
 
@@ -22,6 +24,7 @@ int main(int argc, char* argv[]) {
         // --help and --version answer without a screen; anything else needs one, and the toolkit
         // would abort with a message of its own.
         const QCoreApplication core(argc, argv);
+        tintory::InstallTranslations(tintory::UserLocale());
         const tintory::CommandLine line = tintory::ParseCommandLine(core.arguments());
         if (line.exitCode) {
             return Finish(line);
@@ -31,6 +34,7 @@ int main(int argc, char* argv[]) {
     }
     // The toolkit takes its own options (-platform, -style, ...) off the line first.
     QApplication app(argc, argv);
+    tintory::InstallTranslations(tintory::UserLocale());
     const tintory::CommandLine line = tintory::ParseCommandLine(QApplication::arguments());
     if (line.exitCode) {
         return Finish(line);

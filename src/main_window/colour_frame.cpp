@@ -53,7 +53,7 @@ QColor BoxTextColour(BoxText text, const QPalette& palette) {
 } // namespace
 
 ColourFrame::ColourFrame(ColourModel& model, QWidget* parent)
-    : EtchedFrame(QStringLiteral("Color Change:"), parent), model_(model) {
+    : EtchedFrame(tr("Color Change:"), parent), model_(model) {
     setObjectName(QStringLiteral("Frame1"));
     createControls();
     wireControls();
@@ -69,7 +69,7 @@ void ColourFrame::createControls() {
     lbbc_->setPalette(squarePalette);
 
     for (const TargetControl& target : kTargetControls) {
-        auto* button = new QRadioButton(Latin1(target.caption), this);
+        auto* button = new QRadioButton(Translated("Design", target.caption), this);
         button->setObjectName(Latin1(target.button));
         button->setStyle(CompactIndicatorStyle());
         PlaceAt(button, {kButtonLeft, target.buttonTop, kButtonWidth, kButtonHeight});
@@ -78,13 +78,13 @@ void ColourFrame::createControls() {
             // Created after the square, so they lie on top of it; QLabel draws no background of
             // its own, so the square's fill shows around the text.
             QLabel* swatch = MakeLabel(this, target.swatch, target.caption, target.swatchPlace);
-            swatch->setAccessibleName(Latin1(target.caption));
+            swatch->setAccessibleName(Translated("Design", target.caption));
             swatchLabels_[TargetIndex(target.target)] = swatch;
         }
     }
 
     for (const ChannelControl& channel : kChannelControls) {
-        const QString name = Latin1(channel.name);
+        const QString name = Translated("Design", channel.name);
 
         auto* slider = new ChannelSlider(this);
         slider->setObjectName(Latin1(channel.slider));
@@ -177,7 +177,7 @@ QList<QWidget*> ColourFrame::channelControls() const {
 void ColourFrame::onTargetSelected(Target target) {
     // Selected before the sliders move, so that their handlers store into this target.
     selected_ = target;
-    emit statusText(Latin1(ControlOf(target).status));
+    emit statusText(Translated("Design", ControlOf(target).status));
     // Red, then blue, then green; each change runs that slider's handler before the next.
     for (Channel channel : {Channel::Red, Channel::Blue, Channel::Green}) {
         sliders_[Index(channel)]->setValue(ChannelOf(model_, target, channel));

@@ -51,57 +51,86 @@ void FrmMain::createMenus() {
     // The menus and their items, each with what it runs: creating an item connects it.
     static const std::array<MenuLayout, 4> kMenuLayout{{
         {"mnuFile",
-         "&File",
-         {{"mnuFileNew", "&New", QKeySequence(Qt::CTRL | Qt::Key_N), &PageCommands::onNew},
-          {"mnuFileOpen", "&Open...", QKeySequence(Qt::CTRL | Qt::Key_O), &PageCommands::onOpen},
-          {"mnuFileSave", "&Save", QKeySequence(Qt::CTRL | Qt::Key_S), &PageCommands::onSave},
+         QT_TRANSLATE_NOOP("Menus", "&File"),
+         {{"mnuFileNew", QT_TRANSLATE_NOOP("Menus", "&New"), QKeySequence(Qt::CTRL | Qt::Key_N),
+           &PageCommands::onNew},
+          {"mnuFileOpen", QT_TRANSLATE_NOOP("Menus", "&Open..."),
+           QKeySequence(Qt::CTRL | Qt::Key_O), &PageCommands::onOpen},
+          {"mnuFileSave", QT_TRANSLATE_NOOP("Menus", "&Save"), QKeySequence(Qt::CTRL | Qt::Key_S),
+           &PageCommands::onSave},
           {"line1", "-", {}},
-          {"mnuFilePreview", "&Preview...", QKeySequence(Qt::CTRL | Qt::Key_P),
-           &PageCommands::onPreview},
+          {"mnuFilePreview", QT_TRANSLATE_NOOP("Menus", "&Preview..."),
+           QKeySequence(Qt::CTRL | Qt::Key_P), &PageCommands::onPreview},
           {"mnuFileBar2", "-", {}},
-          {"mnuFileExit", "E&xit", {}, &PageCommands::onExit}}},
+          {"mnuFileExit", QT_TRANSLATE_NOOP("Menus", "E&xit"), {}, &PageCommands::onExit}}},
         {"mnuEdit",
-         "&Edit",
-         {{"mnuEditUndo", "&Undo", QKeySequence(Qt::CTRL | Qt::Key_Z), {}, &FrmMain::mnuEditUndo_},
+         QT_TRANSLATE_NOOP("Menus", "&Edit"),
+         {{"mnuEditUndo",
+           QT_TRANSLATE_NOOP("Menus", "&Undo"),
+           QKeySequence(Qt::CTRL | Qt::Key_Z),
+           {},
+           &FrmMain::mnuEditUndo_},
           {"mnuEditRedo",
-           "&Redo",
+           QT_TRANSLATE_NOOP("Menus", "&Redo"),
            QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
            {},
            &FrmMain::mnuEditRedo_},
           {"mnuEditBar0", "-", {}},
-          {"mnuEditCopyBodyTag", "Copy &Body Tag", {}, &FrmMain::onCopyBodyTag},
-          {"menuEditCopyCSS", "Copy &CSS", {}, &FrmMain::onCopyCss},
-          {"mnuEditCopyModernCSS", "Copy &Modern CSS", {}, &FrmMain::onCopyModernCss},
+          {"mnuEditCopyBodyTag",
+           QT_TRANSLATE_NOOP("Menus", "Copy &Body Tag"),
+           {},
+           &FrmMain::onCopyBodyTag},
+          {"menuEditCopyCSS", QT_TRANSLATE_NOOP("Menus", "Copy &CSS"), {}, &FrmMain::onCopyCss},
+          {"mnuEditCopyModernCSS",
+           QT_TRANSLATE_NOOP("Menus", "Copy &Modern CSS"),
+           {},
+           &FrmMain::onCopyModernCss},
           {"mnuEditBar1", "-", {}},
-          {"mnuEditPasteColor", "&Paste Color", {}, &FrmMain::onPasteColor},
-          {"mnuEditCopyColor", "Copy Co&lor", {}, &FrmMain::onCopyColor},
-          {"mnuEditCopyColorAs", "Copy Color &As", {}, {}, nullptr, true},
-          {"mnuEditChooseColor", "C&hoose Color...", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C),
-           &FrmMain::onChooseColor},
-          {"mnuEditPickColor", "Pic&k Color from Screen",
+          {"mnuEditPasteColor",
+           QT_TRANSLATE_NOOP("Menus", "&Paste Color"),
+           {},
+           &FrmMain::onPasteColor},
+          {"mnuEditCopyColor",
+           QT_TRANSLATE_NOOP("Menus", "Copy Co&lor"),
+           {},
+           &FrmMain::onCopyColor},
+          {"mnuEditCopyColorAs",
+           QT_TRANSLATE_NOOP("Menus", "Copy Color &As"),
+           {},
+           {},
+           nullptr,
+           true},
+          {"mnuEditChooseColor", QT_TRANSLATE_NOOP("Menus", "C&hoose Color..."),
+           QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), &FrmMain::onChooseColor},
+          {"mnuEditPickColor", QT_TRANSLATE_NOOP("Menus", "Pic&k Color from Screen"),
            QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P), &FrmMain::onPickColor,
            &FrmMain::mnuEditPickColor_}}},
         {"mnuTools",
-         "&Tools",
-         {{"mnuToolsContrastCheck", "&Contrast Check...", QKeySequence(Qt::CTRL | Qt::Key_K),
-           &FrmMain::onContrastCheck}}},
-        {"mnuHelp", "&Help", {{"mnuHelpAbout", "&About ", {}, &FrmMain::helpAboutRequested}}},
+         QT_TRANSLATE_NOOP("Menus", "&Tools"),
+         {{"mnuToolsContrastCheck", QT_TRANSLATE_NOOP("Menus", "&Contrast Check..."),
+           QKeySequence(Qt::CTRL | Qt::Key_K), &FrmMain::onContrastCheck}}},
+        {"mnuHelp",
+         QT_TRANSLATE_NOOP("Menus", "&Help"),
+         {{"mnuHelpAbout",
+           QT_TRANSLATE_NOOP("Menus", "&About "),
+           {},
+           &FrmMain::helpAboutRequested}}},
     }};
 
     for (const MenuLayout& menuLayout : kMenuLayout) {
-        QMenu* menu = menuBar()->addMenu(Latin1(menuLayout.caption));
+        QMenu* menu = menuBar()->addMenu(Translated("Menus", menuLayout.caption));
         menu->setObjectName(Latin1(menuLayout.name));
         for (const MenuItemLayout& item : menuLayout.items) {
             QAction* action = nullptr;
             if (item.submenu) {
-                QMenu* submenu = menu->addMenu(Latin1(item.caption));
+                QMenu* submenu = menu->addMenu(Translated("Menus", item.caption));
                 submenu->setObjectName(Latin1(item.name) + QStringLiteral("Menu"));
                 createCopyColorAsItems(submenu);
                 action = submenu->menuAction();
             } else if (item.caption == "-") {
                 action = menu->addSeparator();
             } else {
-                action = menu->addAction(Latin1(item.caption));
+                action = menu->addAction(Translated("Menus", item.caption));
             }
             action->setObjectName(Latin1(item.name));
             action->setShortcut(item.shortcut);

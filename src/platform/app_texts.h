@@ -6,6 +6,7 @@
 
 #include "model/app_identity.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 namespace tintory {
@@ -16,12 +17,14 @@ inline QString AppTitle() {
 
 // The splash screen's credit label.
 inline QString SplashCreditLine() {
-    return QStringLiteral("Made by the %1 developers").arg(AppTitle());
+    return QCoreApplication::translate("tintory::AppTexts", "Made by the %1 developers")
+        .arg(AppTitle());
 }
 
 // The About box's credit label.
 inline QString AboutCreditLine() {
-    return QStringLiteral("%1, a colour tool for web authors.").arg(AppTitle());
+    return QCoreApplication::translate("tintory::AppTexts", "%1, a color tool for web authors.")
+        .arg(AppTitle());
 }
 
 } // namespace tintory

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/file_system.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -19,6 +20,11 @@
 namespace tintory {
 namespace {
 
+// The texts of this file in the user's language: Texts::tr().
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(tintory::FileSystem)
+};
+
 constexpr qint64 kChunkSize = 1024;
 
 // Pushes what the system holds of the file to the disk, so that a disk that is full or failing
@@ -35,15 +41,15 @@ bool SyncToDisk(QFileDevice& file) {
 
 Failure SystemFileSystem::writeWhole(const QString& path, const QByteArray& bytes) {
     if (path.isEmpty()) {
-        return QStringLiteral("No file name was given.");
+        return Texts::tr("No file name was given.");
     }
     const QFileInfo target(path);
     if (target.isDir()) {
-        return QStringLiteral("It is a folder.");
+        return Texts::tr("It is a folder.");
     }
     // The temporary file would replace a read-only file too; the user said not to write it.
     if (target.exists() && !target.isWritable()) {
-        return QStringLiteral("The file may not be written.");
+        return Texts::tr("The file may not be written.");
     }
 
     // Written beside the target and renamed over it once complete, so a failure at any point
@@ -54,7 +60,7 @@ Failure SystemFileSystem::writeWhole(const QString& path, const QByteArray& byte
     }
     const auto fail = [&file](const QString& reason) -> Failure {
         file.cancelWriting();
-        return reason.isEmpty() ? QStringLiteral("The file could not be written.") : reason;
+        return reason.isEmpty() ? Texts::tr("The file could not be written.") : reason;
     };
     qint64 written = 0;
     while (written < bytes.size()) {
@@ -88,11 +94,11 @@ qint64 SystemFileSystem::writeChunk(QIODevice& file, const char* data, qint64 si
 Reading SystemFileSystem::readWhole(const QString& path, qint64 maxBytes) {
     const QFileInfo info(path);
     if (info.isDir()) {
-        return {{}, QStringLiteral("It is a folder.")};
+        return {{}, Texts::tr("It is a folder.")};
     }
     // A pipe or a device could keep the window waiting for bytes that never come.
     if (info.exists() && !info.isFile()) {
-        return {{}, QStringLiteral("It is not a regular file.")};
+        return {{}, Texts::tr("It is not a regular file.")};
     }
     QFile file(path);
 #ifdef Q_OS_WIN
@@ -110,7 +116,7 @@ Reading SystemFileSystem::readWhole(const QString& path, qint64 maxBytes) {
     struct stat opened {};
     if (::fstat(descriptor, &opened) != 0 || !S_ISREG(opened.st_mode)) {
         ::close(descriptor);
-        return {{}, QStringLiteral("It is not a regular file.")};
+        return {{}, Texts::tr("It is not a regular file.")};
     }
     if (!file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(descriptor);
@@ -125,9 +131,8 @@ Reading SystemFileSystem::readWhole(const QString& path, qint64 maxBytes) {
     if (bytes.size() > maxBytes) {
         constexpr qint64 kMiB = 1024 * 1024;
         return {{},
-                maxBytes % kMiB == 0
-                    ? QStringLiteral("It is larger than %1 MiB.").arg(maxBytes / kMiB)
-                    : QStringLiteral("It is larger than %1 bytes.").arg(maxBytes)};
+                maxBytes % kMiB == 0 ? Texts::tr("It is larger than %1 MiB.").arg(maxBytes / kMiB)
+                                     : Texts::tr("It is larger than %1 bytes.").arg(maxBytes)};
     }
     return {std::move(bytes), std::nullopt};
 }
@@ -148,7 +153,7 @@ Failure SystemFileSystem::ensurePrivateFolder(const QString& path) {
     QFileInfo info(path);
     if (!info.exists()) {
         if (!QDir().mkpath(path)) {
-            return QStringLiteral("The folder could not be created.");
+            return Texts::tr("The folder could not be created.");
         }
         QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                         QFileDevice::ExeOwner | QFileDevice::ReadUser |
@@ -156,13 +161,13 @@ Failure SystemFileSystem::ensurePrivateFolder(const QString& path) {
         info.refresh();
     }
     if (info.isSymLink() || !info.isDir()) {
-        return QStringLiteral("It is not a plain folder.");
+        return Texts::tr("It is not a plain folder.");
     }
     if (info.ownerId() != QFileInfo(QDir::homePath()).ownerId()) {
-        return QStringLiteral("The folder belongs to another user.");
+        return Texts::tr("The folder belongs to another user.");
     }
     if (info.permissions() & (QFileDevice::WriteGroup | QFileDevice::WriteOther)) {
-        return QStringLiteral("Other users may write in the folder.");
+        return Texts::tr("Other users may write in the folder.");
     }
     return std::nullopt;
 }

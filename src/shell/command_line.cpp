@@ -5,22 +5,32 @@
 #include "platform/app_texts.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 
 namespace tintory {
+namespace {
+
+// The texts of this file in the user's language: Texts::tr().
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(tintory::CommandLine)
+};
+
+} // namespace
+
 CommandLine ParseCommandLine(const QStringList& arguments) {
     QCommandLineParser parser;
     parser.setApplicationDescription(
-        QStringLiteral("Pick the colors of a web page and copy the HTML for them."));
+        Texts::tr("Pick the colors of a web page and copy the HTML for them."));
     const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Show this help and exit."));
+                                  Texts::tr("Show this help and exit."));
     const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")},
-                                     QStringLiteral("Show the version and exit."));
+                                     Texts::tr("Show the version and exit."));
     parser.addOption(help);
     parser.addOption(version);
     parser.addPositionalArgument(
         QStringLiteral("page"),
-        QStringLiteral("A web page or style sheet whose colors to open, as File > Open does."),
-        QStringLiteral("[page]"));
+        Texts::tr("A web page or style sheet whose colors to open, as File > Open does."),
+        Texts::tr("[page]"));
 
     CommandLine result;
     const QString usage = parser.helpText();
@@ -43,7 +53,7 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     const QStringList pages = parser.positionalArguments();
     if (pages.size() > 1) {
         result.exitCode = 2;
-        result.standardError = QStringLiteral("Only one page can be opened at a time.\n\n") + usage;
+        result.standardError = Texts::tr("Only one page can be opened at a time.\n\n") + usage;
         return result;
     }
     if (!pages.isEmpty()) {
@@ -53,8 +63,9 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
 }
 
 QString NoGraphicalSessionText() {
-    return AppTitle() + QStringLiteral(" needs a graphical session: neither DISPLAY nor "
-                                       "WAYLAND_DISPLAY is set.\n");
+    return Texts::tr("%1 needs a graphical session: neither DISPLAY nor "
+                     "WAYLAND_DISPLAY is set.\n")
+        .arg(AppTitle());
 }
 
 } // namespace tintory

@@ -50,7 +50,7 @@ FrmAbout::FrmAbout(const Services& services, QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       services_(services) {
     setObjectName(QStringLiteral("frmAbout"));
-    setWindowTitle(QStringLiteral("About Tintory"));
+    setWindowTitle(tr("About Tintory"));
     setFont(DefaultWindowFont());
     setModal(true);
     setFixedSize(TwipSize(kClientWidthTwips, kClientHeightTwips));
@@ -88,13 +88,13 @@ void FrmAbout::createControls() {
         SetTextColour(label, black);
     }
 
-    cmdOK_ = new QPushButton(QStringLiteral("OK"), this);
+    cmdOK_ = new QPushButton(tr("OK"), this);
     cmdOK_->setObjectName(QStringLiteral("cmdOK"));
     cmdOK_->setGeometry(TwipRect(4245, 2625, 1467, 345));
     cmdOK_->setDefault(true);
     connect(cmdOK_, &QPushButton::clicked, this, &QDialog::accept);
 
-    cmdSysInfo_ = new QPushButton(QStringLiteral("&System Info..."), this);
+    cmdSysInfo_ = new QPushButton(tr("&System Info..."), this);
     cmdSysInfo_->setObjectName(QStringLiteral("cmdSysInfo"));
     cmdSysInfo_->setGeometry(TwipRect(4260, 3075, 1452, 345));
     connect(cmdSysInfo_, &QPushButton::clicked, this, &FrmAbout::StartSysInfo);
@@ -128,8 +128,7 @@ void FrmAbout::openHomePage() {
     const QUrl address = QUrl::fromUserInput(services_.homePage);
     if (!services_.desktop->openInBrowser(address)) {
         services_.messages->show(
-            this,
-            QStringLiteral("The web browser could not be started on %1.").arg(services_.homePage));
+            this, tr("The web browser could not be started on %1.").arg(services_.homePage));
     }
 }
 
@@ -141,7 +140,9 @@ void FrmAbout::StartSysInfo() {
         path.clear();
     }
     if (!services_.desktop->startProgram(QString::fromStdString(path), {})) {
-        services_.messages->show(this, QString::fromLatin1(kSysInfoUnavailable));
+        // The message of the System Information lookup, marked here for the translators.
+        static_cast<void>(QT_TR_NOOP("System Information Is Unavailable At This Time"));
+        services_.messages->show(this, tr(kSysInfoUnavailable));
     }
 }
 

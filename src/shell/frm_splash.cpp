@@ -23,7 +23,7 @@ namespace {
 
 constexpr int kRightEdgeTwips = 7005; // where the platform and version lines end
 
-const QString kPlatformLine = QStringLiteral("For Win95/98/NT");
+const char* const kPlatformLine = QT_TRANSLATE_NOOP("tintory::FrmSplash", "For Win95/98/NT");
 
 QFont Bold(QFont font) {
     font.setBold(true);
@@ -92,7 +92,7 @@ void FrmSplash::createControls() {
     lblProductName_->setFont(Bold(ArialFont(36)));
     lblProductName_->setGeometry(TwipRect(2002, 1200, 3450, 840));
 
-    lblPlatform_ = new QLabel(kPlatformLine, fraMainFrame_);
+    lblPlatform_ = new QLabel(tr(kPlatformLine), fraMainFrame_);
     lblPlatform_->setObjectName(QStringLiteral("lblPlatform"));
     lblPlatform_->setFont(Bold(DesignFont(13.5)));
     lblPlatform_->setAlignment(Qt::AlignRight | Qt::AlignTop);

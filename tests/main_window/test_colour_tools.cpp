@@ -157,7 +157,7 @@ void TestColourTools::paste_noPageColour_changesNothingAndSaysWhy_data() {
     QTest::addColumn<QString>("status");
     const auto seeThrough = [](const char* shown) {
         return QString::fromUtf8(shown) +
-               QStringLiteral(" is see-through: a page colour must be opaque");
+               QStringLiteral(" is see-through: a page color must be opaque");
     };
     QTest::newRow("transparent") << "transparent" << seeThrough("transparent");
     QTest::newRow("rgba() half") << " rgba(51, 102, 153, 0.5) "
@@ -171,11 +171,10 @@ void TestColourTools::paste_noPageColour_changesNothingAndSaysWhy_data() {
         << seeThrough("rgb(51 102 153 / 0.5) /* the brand blue\u2026");
     QTest::newRow("currentcolor")
         << "currentColor"
-        << "currentColor takes the colour of the text: a page colour must be a colour of its own";
-    QTest::newRow("inherit")
-        << "color: inherit"
-        << "color: inherit takes its colour from elsewhere in the page: a page "
-           "colour must be a colour of its own";
+        << "currentColor takes the color of the text: a page color must be a color of its own";
+    QTest::newRow("inherit") << "color: inherit"
+                             << "color: inherit takes its color from elsewhere in the page: a page "
+                                "color must be a color of its own";
 }
 
 void TestColourTools::paste_noPageColour_changesNothingAndSaysWhy() {
