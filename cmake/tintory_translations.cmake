@@ -22,7 +22,7 @@ function(tintory_add_translations target)
         set(qm ${CMAKE_CURRENT_BINARY_DIR}/i18n/tintory_${language}.qm)
         add_custom_command(OUTPUT ${qm}
             COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_BINARY_DIR}/i18n
-            COMMAND ${TINTORY_LRELEASE} -silent -removeidentical ${ts} -qm ${qm}
+            COMMAND ${TINTORY_LRELEASE} -silent ${ts} -qm ${qm}
             DEPENDS ${ts}
             VERBATIM)
         list(APPEND catalogues ${qm})

@@ -5,771 +5,781 @@
     <name>Design</name>
     <message>
         <source>Text Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Textfarbe</translation>
     </message>
     <message>
         <source>Text Color...</source>
-        <translation type="unfinished"></translation>
+        <translation>Textfarbe...</translation>
     </message>
     <message>
         <source>Link Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Linkfarbe</translation>
     </message>
     <message>
         <source>Link Color...</source>
-        <translation type="unfinished"></translation>
+        <translation>Linkfarbe...</translation>
     </message>
     <message>
         <source>Visited Link Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Besuchter Link</translation>
     </message>
     <message>
         <source>Visited Link Color...</source>
-        <translation type="unfinished"></translation>
+        <translation>Besuchter Link...</translation>
     </message>
     <message>
         <source>Active Link Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktiver Link</translation>
     </message>
     <message>
         <source>Active Link Color...</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktiver Link...</translation>
     </message>
     <message>
         <source>Background Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Hintergrund</translation>
     </message>
     <message>
         <source>Background...</source>
-        <translation type="unfinished"></translation>
+        <translation>Hintergrund...</translation>
     </message>
     <message>
         <source>Hover Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Hover-Farbe</translation>
     </message>
     <message>
         <source>Hover...</source>
-        <translation type="unfinished"></translation>
+        <translation>Hover...</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Rot</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Grün</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Blau</translation>
     </message>
     <message>
         <source>Underline</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterstrich</translation>
     </message>
     <message>
         <source>Line Through</source>
-        <translation type="unfinished"></translation>
+        <translation>Durchstrich</translation>
     </message>
     <message>
         <source>Overline</source>
-        <translation type="unfinished"></translation>
+        <translation>Überstrich</translation>
     </message>
     <message>
         <source>Blink</source>
-        <translation type="unfinished"></translation>
+        <translation>Blinkend</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>keine</translation>
     </message>
     <message>
         <source>Body Tag:</source>
-        <translation type="unfinished"></translation>
+        <translation>Body-Tag:</translation>
     </message>
     <message>
         <source>Cascading Style Sheet:</source>
-        <translation type="unfinished"></translation>
+        <translation>Stylesheet (CSS):</translation>
     </message>
     <message>
         <source>Weight:</source>
-        <translation type="unfinished"></translation>
+        <translation>Stärke:</translation>
     </message>
     <message>
         <source>Decoration:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dekoration:</translation>
     </message>
 </context>
 <context>
     <name>Menus</name>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datei</translation>
     </message>
     <message>
         <source>&amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Neu</translation>
     </message>
     <message>
         <source>&amp;Open...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ö&amp;ffnen...</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Speichern</translation>
     </message>
     <message>
         <source>&amp;Preview...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vorschau...</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rückgängig</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Wieder&amp;herstellen</translation>
     </message>
     <message>
         <source>Copy &amp;Body Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Body-&amp;Tag kopieren</translation>
     </message>
     <message>
         <source>Copy &amp;CSS</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;CSS kopieren</translation>
     </message>
     <message>
         <source>Copy &amp;Modern CSS</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Modernes CSS kopieren</translation>
     </message>
     <message>
         <source>&amp;Paste Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe &amp;einfügen</translation>
     </message>
     <message>
         <source>Copy Co&amp;lor</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe k&amp;opieren</translation>
     </message>
     <message>
         <source>Copy Color &amp;As</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe kopieren &amp;als</translation>
     </message>
     <message>
         <source>C&amp;hoose Color...</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe &amp;wählen...</translation>
     </message>
     <message>
         <source>Pic&amp;k Color from Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe vom &amp;Bildschirm aufnehmen</translation>
     </message>
     <message>
         <source>&amp;Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xtras</translation>
     </message>
     <message>
         <source>&amp;Contrast Check...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kontrastprüfung...</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <source>&amp;About </source>
-        <translation type="unfinished"></translation>
+        <translation>Ü&amp;ber Tintory</translation>
     </message>
 </context>
 <context>
     <name>Report</name>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Text</translation>
     </message>
     <message>
         <source>Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Link</translation>
     </message>
     <message>
         <source>Visited Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Besuchter Link</translation>
     </message>
     <message>
         <source>Active Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktiver Link</translation>
     </message>
     <message>
         <source>Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Hintergrund</translation>
     </message>
     <message>
         <source>Hover</source>
-        <translation type="unfinished"></translation>
+        <translation>Hover</translation>
     </message>
     <message>
         <source>Text on Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Text auf Hintergrund</translation>
     </message>
     <message>
         <source>Link on Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Link auf Hintergrund</translation>
     </message>
     <message>
         <source>Visited Link on Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Besuchter Link auf Hintergrund</translation>
     </message>
     <message>
         <source>Active Link on Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktiver Link auf Hintergrund</translation>
     </message>
     <message>
         <source>Hover on Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Hover auf Hintergrund</translation>
     </message>
     <message>
         <source>Link against Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Link gegen Text</translation>
     </message>
     <message>
         <source>Visited Link against Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Besuchter Link gegen Text</translation>
     </message>
     <message>
         <source>✔ passes AA and AAA</source>
-        <translation type="unfinished"></translation>
+        <translation>✔ erfüllt AA und AAA</translation>
     </message>
     <message>
         <source>✔ passes AA, ✘ fails AAA</source>
-        <translation type="unfinished"></translation>
+        <translation>✔ erfüllt AA, ✘ verfehlt AAA</translation>
     </message>
     <message>
         <source>✘ fails AA and AAA</source>
-        <translation type="unfinished"></translation>
+        <translation>✘ verfehlt AA und AAA</translation>
     </message>
     <message>
         <source>✔ passes 3:1</source>
-        <translation type="unfinished"></translation>
+        <translation>✔ erfüllt 3:1</translation>
     </message>
     <message>
         <source>✘ fails 3:1</source>
-        <translation type="unfinished"></translation>
+        <translation>✘ verfehlt 3:1</translation>
     </message>
     <message>
         <source>preferred for body text</source>
-        <translation type="unfinished"></translation>
+        <translation>empfohlen für Fließtext</translation>
     </message>
     <message>
         <source>body text</source>
-        <translation type="unfinished"></translation>
+        <translation>Fließtext</translation>
     </message>
     <message>
         <source>fluent text</source>
-        <translation type="unfinished"></translation>
+        <translation>Lesetext</translation>
     </message>
     <message>
         <source>large text</source>
-        <translation type="unfinished"></translation>
+        <translation>großer Text</translation>
     </message>
     <message>
         <source>minimum for any text</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimum für jeden Text</translation>
     </message>
     <message>
         <source>non-text only</source>
-        <translation type="unfinished"></translation>
+        <translation>nur Nicht-Text</translation>
     </message>
     <message>
         <source>too low for any use</source>
-        <translation type="unfinished"></translation>
+        <translation>für keinen Zweck ausreichend</translation>
     </message>
     <message>
         <source>✘ A hovered link gives no visible cue: the hover rule neither underlines nor changes the weight, and the Hover color is within 3:1 of the Link color (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>✘ Ein Link unter dem Mauszeiger zeigt keinen sichtbaren Hinweis: Die Hover-Regel unterstreicht nicht und ändert die Stärke nicht, und die Hover-Farbe liegt innerhalb von 3:1 zur Linkfarbe (%1).</translation>
     </message>
     <message>
         <source>Normal vision</source>
-        <translation type="unfinished"></translation>
+        <translation>Normales Sehen</translation>
     </message>
     <message>
         <source>Protanopia</source>
-        <translation type="unfinished"></translation>
+        <translation>Protanopie</translation>
     </message>
     <message>
         <source>Deuteranopia</source>
-        <translation type="unfinished"></translation>
+        <translation>Deuteranopie</translation>
     </message>
     <message>
         <source>Tritanopia</source>
-        <translation type="unfinished"></translation>
+        <translation>Tritanopie</translation>
     </message>
     <message>
         <source>Achromatopsia</source>
-        <translation type="unfinished"></translation>
+        <translation>Achromatopsie</translation>
     </message>
     <message>
         <source>it is over 1 MiB (1,048,576 bytes)</source>
-        <translation type="unfinished"></translation>
+        <translation>größer als 1 MiB (1.048.576 Bytes)</translation>
     </message>
     <message>
         <source>it is not a text file</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Textdatei</translation>
     </message>
     <message>
         <source>it is imported deeper than 8 sheets</source>
-        <translation type="unfinished"></translation>
+        <translation>tiefer als 8 Stylesheets verschachtelt importiert</translation>
     </message>
     <message>
         <source>it imports itself</source>
-        <translation type="unfinished"></translation>
+        <translation>importiert sich selbst</translation>
     </message>
     <message>
         <source>it is over 1 MiB</source>
-        <translation type="unfinished"></translation>
+        <translation>größer als 1 MiB</translation>
     </message>
     <message>
         <source>the page&apos;s sheets are over 4 MiB together</source>
-        <translation type="unfinished"></translation>
+        <translation>die Stylesheets der Seite sind zusammen größer als 4 MiB</translation>
     </message>
     <message>
         <source>it names no file</source>
-        <translation type="unfinished"></translation>
+        <translation>nennt keine Datei</translation>
     </message>
     <message>
         <source>it is a network address, which is not fetched</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Netzwerkadresse, die nicht abgerufen wird</translation>
     </message>
     <message>
         <source>it is not a local file</source>
-        <translation type="unfinished"></translation>
+        <translation>keine lokale Datei</translation>
     </message>
     <message>
         <source>it is a file on another computer, which is not fetched</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Datei auf einem anderen Rechner, die nicht abgerufen wird</translation>
     </message>
     <message>
         <source>it is a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Ordner</translation>
     </message>
 </context>
 <context>
     <name>tintory::AppTexts</name>
     <message>
         <source>Made by the %1 developers</source>
-        <translation type="unfinished"></translation>
+        <translation>Von den Entwicklern von %1</translation>
     </message>
     <message>
         <source>%1, a color tool for web authors.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, ein Farbwerkzeug für Webautoren.</translation>
     </message>
 </context>
 <context>
     <name>tintory::ColourFrame</name>
     <message>
         <source>Color Change:</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe ändern:</translation>
     </message>
 </context>
 <context>
     <name>tintory::CommandLine</name>
     <message>
         <source>Pick the colors of a web page and copy the HTML for them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Farben einer Webseite wählen und das HTML dafür kopieren.</translation>
     </message>
     <message>
         <source>Show this help and exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Hilfe zeigen und beenden.</translation>
     </message>
     <message>
         <source>Show the version and exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Version zeigen und beenden.</translation>
     </message>
     <message>
         <source>A web page or style sheet whose colors to open, as File &gt; Open does.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Webseite oder ein Stylesheet, dessen Farben geöffnet werden, wie mit Datei &gt; Öffnen.</translation>
     </message>
     <message>
         <source>[page]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Seite]</translation>
     </message>
     <message>
         <source>Only one page can be opened at a time.
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Es kann nur eine Seite auf einmal geöffnet werden.
+
+</translation>
     </message>
     <message>
         <source>%1 needs a graphical session: neither DISPLAY nor WAYLAND_DISPLAY is set.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>%1 braucht eine grafische Sitzung: Weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt.
+</translation>
     </message>
 </context>
 <context>
     <name>tintory::FileSystem</name>
     <message>
         <source>No file name was given.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurde kein Dateiname angegeben.</translation>
     </message>
     <message>
         <source>It is a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist ein Ordner.</translation>
     </message>
     <message>
         <source>The file may not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei darf nicht geschrieben werden.</translation>
     </message>
     <message>
         <source>The file could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei konnte nicht geschrieben werden.</translation>
     </message>
     <message>
         <source>It is not a regular file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist keine gewöhnliche Datei.</translation>
     </message>
     <message>
         <source>It is larger than %1 MiB.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie ist größer als %1 MiB.</translation>
     </message>
     <message>
         <source>It is larger than %1 bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie ist größer als %1 Bytes.</translation>
     </message>
     <message>
         <source>The folder could not be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner konnte nicht angelegt werden.</translation>
     </message>
     <message>
         <source>It is not a plain folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist kein gewöhnlicher Ordner.</translation>
     </message>
     <message>
         <source>The folder belongs to another user.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner gehört einem anderen Benutzer.</translation>
     </message>
     <message>
         <source>Other users may write in the folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Andere Benutzer dürfen in den Ordner schreiben.</translation>
     </message>
 </context>
 <context>
     <name>tintory::FrmAbout</name>
     <message>
         <source>About Tintory</source>
-        <translation type="unfinished"></translation>
+        <translation>Über Tintory</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>&amp;System Info...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Systeminfo...</translation>
     </message>
     <message>
         <source>The web browser could not be started on %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Webbrowser konnte nicht mit %1 gestartet werden.</translation>
     </message>
     <message>
         <source>System Information Is Unavailable At This Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Systeminformationen sind zurzeit nicht verfügbar</translation>
     </message>
 </context>
 <context>
     <name>tintory::FrmContrast</name>
     <message>
         <source>Contrast Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrastprüfung</translation>
     </message>
     <message>
         <source>&amp;View as:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ansicht für:</translation>
     </message>
     <message>
         <source>View as</source>
-        <translation type="unfinished"></translation>
+        <translation>Ansicht für</translation>
     </message>
     <message>
         <source>Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Farben</translation>
     </message>
     <message>
         <source>Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrast</translation>
     </message>
     <message>
         <source>Verdict</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnis</translation>
     </message>
     <message>
         <source>APCA Lc</source>
-        <translation type="unfinished"></translation>
+        <translation>APCA Lc</translation>
     </message>
     <message>
         <source>Fix &amp;%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Beheben &amp;%1</translation>
     </message>
     <message>
         <source>Fix &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle &amp;beheben</translation>
     </message>
     <message>
         <source>Sample</source>
-        <translation type="unfinished"></translation>
+        <translation>Muster</translation>
     </message>
     <message>
         <source>Text and links on the background need 4.5:1 (AA) or 7:1 (AAA); a link told from the text by color alone needs 3:1 against it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Text und Links auf dem Hintergrund brauchen 4,5:1 (AA) oder 7:1 (AAA); ein Link, der sich nur durch die Farbe vom Text abhebt, braucht 3:1 gegen ihn.</translation>
     </message>
     <message>
         <source>APCA Lc is the contrast of text on the background by the draft method of WCAG 3, negative for light text on a dark background, with the use it allows. The verdicts are those of WCAG 2.2.</source>
-        <translation type="unfinished"></translation>
+        <translation>APCA Lc ist der Kontrast von Text auf dem Hintergrund nach dem Entwurfsverfahren von WCAG 3, negativ für hellen Text auf dunklem Hintergrund, mit der Verwendung, die er erlaubt. Die Ergebnisse sind die von WCAG 2.2.</translation>
     </message>
     <message>
         <source>While the pointer is on a link, a browser shows it pressed in the Hover color, so the Hover color hides the Active Link color.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solange der Mauszeiger auf einem Link steht, zeigt ein Browser ihn beim Klicken in der Hover-Farbe; die Hover-Farbe verdeckt also die Farbe des aktiven Links.</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Schließen</translation>
     </message>
     <message>
         <source>Fix %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 beheben</translation>
     </message>
     <message>
         <source>%1 is now %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist jetzt %2.</translation>
     </message>
     <message>
         <source>No lightness of it passes %1 for %2 as well.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Helligkeit davon erfüllt %1 auch für %2.</translation>
     </message>
     <message>
         <source>%1 still fails: no lightness of %2 passes it together with %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 verfehlt weiterhin: Keine Helligkeit von %2 erfüllt es zusammen mit %3.</translation>
     </message>
     <message>
         <source>%1 still fail: no lightness of %2 passes them together with %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 verfehlen weiterhin: Keine Helligkeit von %2 erfüllt sie zusammen mit %3.</translation>
     </message>
     <message>
         <source> and </source>
-        <translation type="unfinished"></translation>
+        <translation> und </translation>
     </message>
     <message>
         <source> </source>
         <comment>between the sentences of a fix</comment>
-        <translation type="unfinished"></translation>
+        <translation> </translation>
     </message>
 </context>
 <context>
     <name>tintory::FrmMain</name>
     <message>
         <source>%1 is see-through: a page color must be opaque</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist durchscheinend: Eine Seitenfarbe muss deckend sein</translation>
     </message>
     <message>
         <source>%1 takes the color of the text: a page color must be a color of its own</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 übernimmt die Farbe des Textes: Eine Seitenfarbe muss eine eigene Farbe sein</translation>
     </message>
     <message>
         <source>%1 takes its color from elsewhere in the page: a page color must be a color of its own</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 übernimmt die Farbe von anderswo auf der Seite: Eine Seitenfarbe muss eine eigene Farbe sein</translation>
     </message>
     <message>
         <source>The clipboard holds no color.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zwischenablage enthält keine Farbe.</translation>
     </message>
     <message>
         <source>No color can be picked from the screen here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hier kann keine Farbe vom Bildschirm aufgenommen werden.</translation>
     </message>
     <message>
         <source>Looking for the desktop&apos;s color picker...</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbauswahl der Arbeitsumgebung wird gesucht...</translation>
     </message>
     <message>
         <source>Click a color anywhere on the screen, or press Esc to cancel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie irgendwo auf dem Bildschirm auf eine Farbe, oder drücken Sie Esc zum Abbrechen.</translation>
     </message>
     <message>
         <source>Picked %1 from the screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 vom Bildschirm aufgenommen.</translation>
     </message>
     <message>
         <source>Pick Color from Screen was cancelled: nothing changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe vom Bildschirm aufnehmen wurde abgebrochen: Nichts wurde geändert.</translation>
     </message>
     <message>
         <source>The color could not be picked from the screen: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Farbe konnte nicht vom Bildschirm aufgenommen werden: %1.</translation>
     </message>
 </context>
 <context>
     <name>tintory::FrmSplash</name>
     <message>
         <source>For Win95/98/NT</source>
-        <translation type="unfinished"></translation>
+        <translation>Für Win95/98/NT</translation>
     </message>
 </context>
 <context>
     <name>tintory::PageCommands</name>
     <message>
         <source>Save the file as...</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei speichern unter...</translation>
     </message>
     <message>
         <source>All Files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Dateien (*.*)</translation>
     </message>
     <message>
         <source>HTML Document (*.htm)</source>
-        <translation type="unfinished"></translation>
+        <translation>HTML-Dokument (*.htm)</translation>
     </message>
     <message>
         <source>Open a page</source>
-        <translation type="unfinished"></translation>
+        <translation>Seite öffnen</translation>
     </message>
     <message>
         <source>HTML Files (*.htm;*.html)</source>
-        <translation type="unfinished"></translation>
+        <translation>HTML-Dateien (*.htm;*.html)</translation>
     </message>
     <message>
         <source>Style Sheets (*.css)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>, </source>
-        <translation type="unfinished"></translation>
+        <translation>Stylesheets (*.css)</translation>
     </message>
     <message>
         <source>Opened %1: </source>
-        <translation type="unfinished"></translation>
+        <translation>%1 geöffnet: </translation>
     </message>
     <message>
         <source>all 6 colors from the page</source>
-        <translation type="unfinished"></translation>
+        <translation>alle 6 Farben von der Seite</translation>
     </message>
     <message>
         <source>the browser&apos;s defaults for all 6 colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardwerte des Browsers für alle 6 Farben</translation>
     </message>
     <message>
         <source>1 color from the page; the browser&apos;s defaults for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Farbe von der Seite; Standardwerte des Browsers für %1</translation>
     </message>
     <message>
         <source>%1 colors from the page; the browser&apos;s defaults for %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Farben von der Seite; Standardwerte des Browsers für %2</translation>
     </message>
     <message>
         <source>; hover style</source>
-        <translation type="unfinished"></translation>
+        <translation>; Hover-Stil</translation>
     </message>
     <message>
         <source>; read %1</source>
-        <translation type="unfinished"></translation>
+        <translation>; gelesen: %1</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>; not read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>; nicht gelesen: %1</translation>
     </message>
     <message>
         <source>.</source>
         <comment>the end of the Open status line</comment>
-        <translation type="unfinished"></translation>
+        <translation>.</translation>
     </message>
     <message>
         <source>The page %1 could not be opened.
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Seite %1 konnte nicht geöffnet werden.
+
+%2</translation>
     </message>
     <message>
         <source>The page could not be saved as %1.
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Seite konnte nicht als %1 gespeichert werden.
+
+%2</translation>
     </message>
     <message>
         <source>The preview page could not be written to %1.
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Vorschauseite konnte nicht nach %1 geschrieben werden.
+
+%2</translation>
     </message>
     <message>
         <source>The web browser could not be started on %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Webbrowser konnte nicht mit %1 gestartet werden.</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the names of a list</comment>
+        <translation>, </translation>
     </message>
 </context>
 <context>
     <name>tintory::ScreenPicker</name>
     <message>
         <source>the desktop&apos;s color picker gave an answer it should not</source>
-        <translation type="unfinished"></translation>
+        <translation>die Farbauswahl der Arbeitsumgebung gab eine unerwartete Antwort</translation>
     </message>
     <message>
         <source>the desktop&apos;s color picker answered with no color</source>
-        <translation type="unfinished"></translation>
+        <translation>die Farbauswahl der Arbeitsumgebung antwortete ohne Farbe</translation>
     </message>
     <message>
         <source>the desktop&apos;s color picker ended the pick</source>
-        <translation type="unfinished"></translation>
+        <translation>die Farbauswahl der Arbeitsumgebung hat die Auswahl beendet</translation>
     </message>
     <message>
         <source>This desktop offers no color picker: it needs the desktop portal&apos;s Screenshot interface, version 2 or later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Arbeitsumgebung bietet keine Farbauswahl: Dazu ist die Screenshot-Schnittstelle des Desktop-Portals ab Version 2 nötig.</translation>
     </message>
     <message>
         <source>this desktop offers no color picker</source>
-        <translation type="unfinished"></translation>
+        <translation>diese Arbeitsumgebung bietet keine Farbauswahl</translation>
     </message>
     <message>
         <source>the desktop&apos;s color picker did not answer</source>
-        <translation type="unfinished"></translation>
+        <translation>die Farbauswahl der Arbeitsumgebung hat nicht geantwortet</translation>
     </message>
     <message>
         <source>the desktop&apos;s color picker refused: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>die Farbauswahl der Arbeitsumgebung hat abgelehnt: %1</translation>
     </message>
     <message>
         <source>the screen could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>der Bildschirm konnte nicht gelesen werden</translation>
     </message>
 </context>
 <context>
     <name>tintory::SettingsStore</name>
     <message>
         <source>%1 could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht geschrieben werden.</translation>
     </message>
     <message>
         <source>%1 is not a settings file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist keine Einstellungsdatei.</translation>
     </message>
 </context>
 <context>
     <name>tintory::StatusBar</name>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
 </context>
 <context>
     <name>tintory::StyleFrame</name>
     <message>
         <source>Cascading Style Sheet:</source>
-        <translation type="unfinished"></translation>
+        <translation>Stylesheet (CSS):</translation>
     </message>
 </context>
 </TS>

@@ -5,771 +5,781 @@
     <name>Design</name>
     <message>
         <source>Text Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto</translation>
     </message>
     <message>
         <source>Text Color...</source>
-        <translation type="unfinished"></translation>
+        <translation>Color del texto...</translation>
     </message>
     <message>
         <source>Link Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Enlace</translation>
     </message>
     <message>
         <source>Link Color...</source>
-        <translation type="unfinished"></translation>
+        <translation>Color de los enlaces...</translation>
     </message>
     <message>
         <source>Visited Link Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Enlace visitado</translation>
     </message>
     <message>
         <source>Visited Link Color...</source>
-        <translation type="unfinished"></translation>
+        <translation>Color de los enlaces visitados...</translation>
     </message>
     <message>
         <source>Active Link Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Enlace activo</translation>
     </message>
     <message>
         <source>Active Link Color...</source>
-        <translation type="unfinished"></translation>
+        <translation>Color de los enlaces activos...</translation>
     </message>
     <message>
         <source>Background Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Fondo</translation>
     </message>
     <message>
         <source>Background...</source>
-        <translation type="unfinished"></translation>
+        <translation>Fondo...</translation>
     </message>
     <message>
         <source>Hover Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Al pasar</translation>
     </message>
     <message>
         <source>Hover...</source>
-        <translation type="unfinished"></translation>
+        <translation>Al pasar el ratón...</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Rojo</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Verde</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Azul</translation>
     </message>
     <message>
         <source>Underline</source>
-        <translation type="unfinished"></translation>
+        <translation>Subrayado</translation>
     </message>
     <message>
         <source>Line Through</source>
-        <translation type="unfinished"></translation>
+        <translation>Tachado</translation>
     </message>
     <message>
         <source>Overline</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobrelínea</translation>
     </message>
     <message>
         <source>Blink</source>
-        <translation type="unfinished"></translation>
+        <translation>Parpadeo</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>ninguna</translation>
     </message>
     <message>
         <source>Body Tag:</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiqueta body:</translation>
     </message>
     <message>
         <source>Cascading Style Sheet:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoja de estilo (CSS):</translation>
     </message>
     <message>
         <source>Weight:</source>
-        <translation type="unfinished"></translation>
+        <translation>Grosor:</translation>
     </message>
     <message>
         <source>Decoration:</source>
-        <translation type="unfinished"></translation>
+        <translation>Decoración:</translation>
     </message>
 </context>
 <context>
     <name>Menus</name>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Archivo</translation>
     </message>
     <message>
         <source>&amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nuevo</translation>
     </message>
     <message>
         <source>&amp;Open...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abrir...</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Guardar</translation>
     </message>
     <message>
         <source>&amp;Preview...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vista previa...</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salir</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Editar</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Deshacer</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rehacer</translation>
     </message>
     <message>
         <source>Copy &amp;Body Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar etiqueta &amp;body</translation>
     </message>
     <message>
         <source>Copy &amp;CSS</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar &amp;CSS</translation>
     </message>
     <message>
         <source>Copy &amp;Modern CSS</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar CSS &amp;moderno</translation>
     </message>
     <message>
         <source>&amp;Paste Color</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pegar color</translation>
     </message>
     <message>
         <source>Copy Co&amp;lor</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar co&amp;lor</translation>
     </message>
     <message>
         <source>Copy Color &amp;As</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar color c&amp;omo</translation>
     </message>
     <message>
         <source>C&amp;hoose Color...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Elegir color...</translation>
     </message>
     <message>
         <source>Pic&amp;k Color from Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tomar color de la pantalla</translation>
     </message>
     <message>
         <source>&amp;Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Herramientas</translation>
     </message>
     <message>
         <source>&amp;Contrast Check...</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobar &amp;contraste...</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ay&amp;uda</translation>
     </message>
     <message>
         <source>&amp;About </source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Acerca de Tintory</translation>
     </message>
 </context>
 <context>
     <name>Report</name>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto</translation>
     </message>
     <message>
         <source>Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Enlace</translation>
     </message>
     <message>
         <source>Visited Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Enlace visitado</translation>
     </message>
     <message>
         <source>Active Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Enlace activo</translation>
     </message>
     <message>
         <source>Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Fondo</translation>
     </message>
     <message>
         <source>Hover</source>
-        <translation type="unfinished"></translation>
+        <translation>Al pasar</translation>
     </message>
     <message>
         <source>Text on Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto sobre fondo</translation>
     </message>
     <message>
         <source>Link on Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Enlace sobre fondo</translation>
     </message>
     <message>
         <source>Visited Link on Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Enlace visitado sobre fondo</translation>
     </message>
     <message>
         <source>Active Link on Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Enlace activo sobre fondo</translation>
     </message>
     <message>
         <source>Hover on Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Al pasar sobre fondo</translation>
     </message>
     <message>
         <source>Link against Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Enlace frente a texto</translation>
     </message>
     <message>
         <source>Visited Link against Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Enlace visitado frente a texto</translation>
     </message>
     <message>
         <source>✔ passes AA and AAA</source>
-        <translation type="unfinished"></translation>
+        <translation>✔ cumple AA y AAA</translation>
     </message>
     <message>
         <source>✔ passes AA, ✘ fails AAA</source>
-        <translation type="unfinished"></translation>
+        <translation>✔ cumple AA, ✘ no cumple AAA</translation>
     </message>
     <message>
         <source>✘ fails AA and AAA</source>
-        <translation type="unfinished"></translation>
+        <translation>✘ no cumple AA ni AAA</translation>
     </message>
     <message>
         <source>✔ passes 3:1</source>
-        <translation type="unfinished"></translation>
+        <translation>✔ alcanza 3:1</translation>
     </message>
     <message>
         <source>✘ fails 3:1</source>
-        <translation type="unfinished"></translation>
+        <translation>✘ no alcanza 3:1</translation>
     </message>
     <message>
         <source>preferred for body text</source>
-        <translation type="unfinished"></translation>
+        <translation>recomendado para texto de cuerpo</translation>
     </message>
     <message>
         <source>body text</source>
-        <translation type="unfinished"></translation>
+        <translation>texto de cuerpo</translation>
     </message>
     <message>
         <source>fluent text</source>
-        <translation type="unfinished"></translation>
+        <translation>texto de lectura</translation>
     </message>
     <message>
         <source>large text</source>
-        <translation type="unfinished"></translation>
+        <translation>texto grande</translation>
     </message>
     <message>
         <source>minimum for any text</source>
-        <translation type="unfinished"></translation>
+        <translation>mínimo para cualquier texto</translation>
     </message>
     <message>
         <source>non-text only</source>
-        <translation type="unfinished"></translation>
+        <translation>solo elementos no textuales</translation>
     </message>
     <message>
         <source>too low for any use</source>
-        <translation type="unfinished"></translation>
+        <translation>insuficiente para cualquier uso</translation>
     </message>
     <message>
         <source>✘ A hovered link gives no visible cue: the hover rule neither underlines nor changes the weight, and the Hover color is within 3:1 of the Link color (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>✘ Un enlace bajo el puntero no da ninguna señal visible: la regla hover no subraya ni cambia el grosor, y el color al pasar está a menos de 3:1 del color de los enlaces (%1).</translation>
     </message>
     <message>
         <source>Normal vision</source>
-        <translation type="unfinished"></translation>
+        <translation>Visión normal</translation>
     </message>
     <message>
         <source>Protanopia</source>
-        <translation type="unfinished"></translation>
+        <translation>Protanopía</translation>
     </message>
     <message>
         <source>Deuteranopia</source>
-        <translation type="unfinished"></translation>
+        <translation>Deuteranopía</translation>
     </message>
     <message>
         <source>Tritanopia</source>
-        <translation type="unfinished"></translation>
+        <translation>Tritanopía</translation>
     </message>
     <message>
         <source>Achromatopsia</source>
-        <translation type="unfinished"></translation>
+        <translation>Acromatopsia</translation>
     </message>
     <message>
         <source>it is over 1 MiB (1,048,576 bytes)</source>
-        <translation type="unfinished"></translation>
+        <translation>supera 1 MiB (1.048.576 bytes)</translation>
     </message>
     <message>
         <source>it is not a text file</source>
-        <translation type="unfinished"></translation>
+        <translation>no es un archivo de texto</translation>
     </message>
     <message>
         <source>it is imported deeper than 8 sheets</source>
-        <translation type="unfinished"></translation>
+        <translation>se importa a más de 8 niveles de profundidad</translation>
     </message>
     <message>
         <source>it imports itself</source>
-        <translation type="unfinished"></translation>
+        <translation>se importa a sí misma</translation>
     </message>
     <message>
         <source>it is over 1 MiB</source>
-        <translation type="unfinished"></translation>
+        <translation>supera 1 MiB</translation>
     </message>
     <message>
         <source>the page&apos;s sheets are over 4 MiB together</source>
-        <translation type="unfinished"></translation>
+        <translation>las hojas de la página superan 4 MiB en total</translation>
     </message>
     <message>
         <source>it names no file</source>
-        <translation type="unfinished"></translation>
+        <translation>no indica ningún archivo</translation>
     </message>
     <message>
         <source>it is a network address, which is not fetched</source>
-        <translation type="unfinished"></translation>
+        <translation>es una dirección de red, que no se descarga</translation>
     </message>
     <message>
         <source>it is not a local file</source>
-        <translation type="unfinished"></translation>
+        <translation>no es un archivo local</translation>
     </message>
     <message>
         <source>it is a file on another computer, which is not fetched</source>
-        <translation type="unfinished"></translation>
+        <translation>es un archivo de otro equipo, que no se descarga</translation>
     </message>
     <message>
         <source>it is a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>es una carpeta</translation>
     </message>
 </context>
 <context>
     <name>tintory::AppTexts</name>
     <message>
         <source>Made by the %1 developers</source>
-        <translation type="unfinished"></translation>
+        <translation>Hecho por el equipo de %1</translation>
     </message>
     <message>
         <source>%1, a color tool for web authors.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, colores para autores web.</translation>
     </message>
 </context>
 <context>
     <name>tintory::ColourFrame</name>
     <message>
         <source>Color Change:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambio de color:</translation>
     </message>
 </context>
 <context>
     <name>tintory::CommandLine</name>
     <message>
         <source>Pick the colors of a web page and copy the HTML for them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir los colores de una página web y copiar su HTML.</translation>
     </message>
     <message>
         <source>Show this help and exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar esta ayuda y salir.</translation>
     </message>
     <message>
         <source>Show the version and exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar la versión y salir.</translation>
     </message>
     <message>
         <source>A web page or style sheet whose colors to open, as File &gt; Open does.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una página web u hoja de estilo cuyos colores abrir, como hace Archivo &gt; Abrir.</translation>
     </message>
     <message>
         <source>[page]</source>
-        <translation type="unfinished"></translation>
+        <translation>[página]</translation>
     </message>
     <message>
         <source>Only one page can be opened at a time.
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Solo se puede abrir una página a la vez.
+
+</translation>
     </message>
     <message>
         <source>%1 needs a graphical session: neither DISPLAY nor WAYLAND_DISPLAY is set.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>%1 necesita una sesión gráfica: no está definida ni DISPLAY ni WAYLAND_DISPLAY.
+</translation>
     </message>
 </context>
 <context>
     <name>tintory::FileSystem</name>
     <message>
         <source>No file name was given.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se indicó ningún nombre de archivo.</translation>
     </message>
     <message>
         <source>It is a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es una carpeta.</translation>
     </message>
     <message>
         <source>The file may not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>No está permitido escribir el archivo.</translation>
     </message>
     <message>
         <source>The file could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir el archivo.</translation>
     </message>
     <message>
         <source>It is not a regular file.</source>
-        <translation type="unfinished"></translation>
+        <translation>No es un archivo normal.</translation>
     </message>
     <message>
         <source>It is larger than %1 MiB.</source>
-        <translation type="unfinished"></translation>
+        <translation>Supera los %1 MiB.</translation>
     </message>
     <message>
         <source>It is larger than %1 bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Supera los %1 bytes.</translation>
     </message>
     <message>
         <source>The folder could not be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo crear la carpeta.</translation>
     </message>
     <message>
         <source>It is not a plain folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>No es una carpeta normal.</translation>
     </message>
     <message>
         <source>The folder belongs to another user.</source>
-        <translation type="unfinished"></translation>
+        <translation>La carpeta pertenece a otro usuario.</translation>
     </message>
     <message>
         <source>Other users may write in the folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Otros usuarios pueden escribir en la carpeta.</translation>
     </message>
 </context>
 <context>
     <name>tintory::FrmAbout</name>
     <message>
         <source>About Tintory</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de Tintory</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>&amp;System Info...</source>
-        <translation type="unfinished"></translation>
+        <translation>Info. del &amp;sistema...</translation>
     </message>
     <message>
         <source>The web browser could not be started on %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo abrir el navegador web con %1.</translation>
     </message>
     <message>
         <source>System Information Is Unavailable At This Time</source>
-        <translation type="unfinished"></translation>
+        <translation>La información del sistema no está disponible en este momento</translation>
     </message>
 </context>
 <context>
     <name>tintory::FrmContrast</name>
     <message>
         <source>Contrast Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobación de contraste</translation>
     </message>
     <message>
         <source>&amp;View as:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ver como:</translation>
     </message>
     <message>
         <source>View as</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver como</translation>
     </message>
     <message>
         <source>Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Colores</translation>
     </message>
     <message>
         <source>Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraste</translation>
     </message>
     <message>
         <source>Verdict</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultado</translation>
     </message>
     <message>
         <source>APCA Lc</source>
-        <translation type="unfinished"></translation>
+        <translation>APCA Lc</translation>
     </message>
     <message>
         <source>Fix &amp;%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Corregir &amp;%1</translation>
     </message>
     <message>
         <source>Fix &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>Corregir &amp;todo</translation>
     </message>
     <message>
         <source>Sample</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra</translation>
     </message>
     <message>
         <source>Text and links on the background need 4.5:1 (AA) or 7:1 (AAA); a link told from the text by color alone needs 3:1 against it.</source>
-        <translation type="unfinished"></translation>
+        <translation>El texto y los enlaces sobre el fondo necesitan 4,5:1 (AA) o 7:1 (AAA); un enlace que solo se distingue del texto por el color necesita 3:1 frente a él.</translation>
     </message>
     <message>
         <source>APCA Lc is the contrast of text on the background by the draft method of WCAG 3, negative for light text on a dark background, with the use it allows. The verdicts are those of WCAG 2.2.</source>
-        <translation type="unfinished"></translation>
+        <translation>APCA Lc es el contraste del texto sobre el fondo según el método en borrador de WCAG 3, negativo para texto claro sobre fondo oscuro, con el uso que permite. Los resultados son los de WCAG 2.2.</translation>
     </message>
     <message>
         <source>While the pointer is on a link, a browser shows it pressed in the Hover color, so the Hover color hides the Active Link color.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mientras el puntero está sobre un enlace, el navegador lo muestra pulsado en el color al pasar, así que este oculta el color de los enlaces activos.</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cerrar</translation>
     </message>
     <message>
         <source>Fix %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Corregir %1</translation>
     </message>
     <message>
         <source>%1 is now %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 es ahora %2.</translation>
     </message>
     <message>
         <source>No lightness of it passes %1 for %2 as well.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguna luminosidad de este color cumple también %1 para %2.</translation>
     </message>
     <message>
         <source>%1 still fails: no lightness of %2 passes it together with %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sigue sin cumplir: ninguna luminosidad de %2 lo cumple a la vez que %3.</translation>
     </message>
     <message>
         <source>%1 still fail: no lightness of %2 passes them together with %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 siguen sin cumplir: ninguna luminosidad de %2 los cumple a la vez que %3.</translation>
     </message>
     <message>
         <source> and </source>
-        <translation type="unfinished"></translation>
+        <translation> y </translation>
     </message>
     <message>
         <source> </source>
         <comment>between the sentences of a fix</comment>
-        <translation type="unfinished"></translation>
+        <translation> </translation>
     </message>
 </context>
 <context>
     <name>tintory::FrmMain</name>
     <message>
         <source>%1 is see-through: a page color must be opaque</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 es transparente: un color de página debe ser opaco</translation>
     </message>
     <message>
         <source>%1 takes the color of the text: a page color must be a color of its own</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 toma el color del texto: un color de página debe ser un color propio</translation>
     </message>
     <message>
         <source>%1 takes its color from elsewhere in the page: a page color must be a color of its own</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 toma su color de otra parte de la página: un color de página debe ser un color propio</translation>
     </message>
     <message>
         <source>The clipboard holds no color.</source>
-        <translation type="unfinished"></translation>
+        <translation>El portapapeles no contiene ningún color.</translation>
     </message>
     <message>
         <source>No color can be picked from the screen here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aquí no se puede tomar un color de la pantalla.</translation>
     </message>
     <message>
         <source>Looking for the desktop&apos;s color picker...</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscando el selector de color del escritorio...</translation>
     </message>
     <message>
         <source>Click a color anywhere on the screen, or press Esc to cancel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Haga clic en un color de cualquier parte de la pantalla o pulse Esc para cancelar.</translation>
     </message>
     <message>
         <source>Picked %1 from the screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se tomó %1 de la pantalla.</translation>
     </message>
     <message>
         <source>Pick Color from Screen was cancelled: nothing changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se canceló Tomar color de la pantalla: no cambió nada.</translation>
     </message>
     <message>
         <source>The color could not be picked from the screen: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo tomar el color de la pantalla: %1.</translation>
     </message>
 </context>
 <context>
     <name>tintory::FrmSplash</name>
     <message>
         <source>For Win95/98/NT</source>
-        <translation type="unfinished"></translation>
+        <translation>Para Win95/98/NT</translation>
     </message>
 </context>
 <context>
     <name>tintory::PageCommands</name>
     <message>
         <source>Save the file as...</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar el archivo como...</translation>
     </message>
     <message>
         <source>All Files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los archivos (*.*)</translation>
     </message>
     <message>
         <source>HTML Document (*.htm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Documento HTML (*.htm)</translation>
     </message>
     <message>
         <source>Open a page</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir una página</translation>
     </message>
     <message>
         <source>HTML Files (*.htm;*.html)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos HTML (*.htm;*.html)</translation>
     </message>
     <message>
         <source>Style Sheets (*.css)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>, </source>
-        <translation type="unfinished"></translation>
+        <translation>Hojas de estilo (*.css)</translation>
     </message>
     <message>
         <source>Opened %1: </source>
-        <translation type="unfinished"></translation>
+        <translation>Abierto %1: </translation>
     </message>
     <message>
         <source>all 6 colors from the page</source>
-        <translation type="unfinished"></translation>
+        <translation>los 6 colores de la página</translation>
     </message>
     <message>
         <source>the browser&apos;s defaults for all 6 colors</source>
-        <translation type="unfinished"></translation>
+        <translation>los valores predeterminados del navegador para los 6 colores</translation>
     </message>
     <message>
         <source>1 color from the page; the browser&apos;s defaults for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>1 color de la página; valores predeterminados del navegador para %1</translation>
     </message>
     <message>
         <source>%1 colors from the page; the browser&apos;s defaults for %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 colores de la página; valores predeterminados del navegador para %2</translation>
     </message>
     <message>
         <source>; hover style</source>
-        <translation type="unfinished"></translation>
+        <translation>; estilo hover</translation>
     </message>
     <message>
         <source>; read %1</source>
-        <translation type="unfinished"></translation>
+        <translation>; leído: %1</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>; not read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>; no leído: %1</translation>
     </message>
     <message>
         <source>.</source>
         <comment>the end of the Open status line</comment>
-        <translation type="unfinished"></translation>
+        <translation>.</translation>
     </message>
     <message>
         <source>The page %1 could not be opened.
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo abrir la página %1.
+
+%2</translation>
     </message>
     <message>
         <source>The page could not be saved as %1.
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar la página como %1.
+
+%2</translation>
     </message>
     <message>
         <source>The preview page could not be written to %1.
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir la página de vista previa en %1.
+
+%2</translation>
     </message>
     <message>
         <source>The web browser could not be started on %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo abrir el navegador web con %1.</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the names of a list</comment>
+        <translation>, </translation>
     </message>
 </context>
 <context>
     <name>tintory::ScreenPicker</name>
     <message>
         <source>the desktop&apos;s color picker gave an answer it should not</source>
-        <translation type="unfinished"></translation>
+        <translation>el selector de color del escritorio dio una respuesta inesperada</translation>
     </message>
     <message>
         <source>the desktop&apos;s color picker answered with no color</source>
-        <translation type="unfinished"></translation>
+        <translation>el selector de color del escritorio respondió sin color</translation>
     </message>
     <message>
         <source>the desktop&apos;s color picker ended the pick</source>
-        <translation type="unfinished"></translation>
+        <translation>el selector de color del escritorio terminó la selección</translation>
     </message>
     <message>
         <source>This desktop offers no color picker: it needs the desktop portal&apos;s Screenshot interface, version 2 or later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este escritorio no ofrece selector de color: necesita la interfaz Screenshot del portal del escritorio, versión 2 o posterior.</translation>
     </message>
     <message>
         <source>this desktop offers no color picker</source>
-        <translation type="unfinished"></translation>
+        <translation>este escritorio no ofrece selector de color</translation>
     </message>
     <message>
         <source>the desktop&apos;s color picker did not answer</source>
-        <translation type="unfinished"></translation>
+        <translation>el selector de color del escritorio no respondió</translation>
     </message>
     <message>
         <source>the desktop&apos;s color picker refused: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>el selector de color del escritorio se negó: %1</translation>
     </message>
     <message>
         <source>the screen could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo leer la pantalla</translation>
     </message>
 </context>
 <context>
     <name>tintory::SettingsStore</name>
     <message>
         <source>%1 could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir %1.</translation>
     </message>
     <message>
         <source>%1 is not a settings file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no es un archivo de configuración.</translation>
     </message>
 </context>
 <context>
     <name>tintory::StatusBar</name>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado</translation>
     </message>
 </context>
 <context>
     <name>tintory::StyleFrame</name>
     <message>
         <source>Cascading Style Sheet:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoja de estilo (CSS):</translation>
     </message>
 </context>
 </TS>

@@ -5,771 +5,781 @@
     <name>Design</name>
     <message>
         <source>Text Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte</translation>
     </message>
     <message>
         <source>Text Color...</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur du texte...</translation>
     </message>
     <message>
         <source>Link Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Lien</translation>
     </message>
     <message>
         <source>Link Color...</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur des liens...</translation>
     </message>
     <message>
         <source>Visited Link Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Lien visité</translation>
     </message>
     <message>
         <source>Visited Link Color...</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur des liens visités...</translation>
     </message>
     <message>
         <source>Active Link Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Lien actif</translation>
     </message>
     <message>
         <source>Active Link Color...</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur des liens actifs...</translation>
     </message>
     <message>
         <source>Background Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrière-plan</translation>
     </message>
     <message>
         <source>Background...</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrière-plan...</translation>
     </message>
     <message>
         <source>Hover Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Survol</translation>
     </message>
     <message>
         <source>Hover...</source>
-        <translation type="unfinished"></translation>
+        <translation>Survol...</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Rouge</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Vert</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Bleu</translation>
     </message>
     <message>
         <source>Underline</source>
-        <translation type="unfinished"></translation>
+        <translation>Souligné</translation>
     </message>
     <message>
         <source>Line Through</source>
-        <translation type="unfinished"></translation>
+        <translation>Barré</translation>
     </message>
     <message>
         <source>Overline</source>
-        <translation type="unfinished"></translation>
+        <translation>Surligné</translation>
     </message>
     <message>
         <source>Blink</source>
-        <translation type="unfinished"></translation>
+        <translation>Clignotant</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>aucune</translation>
     </message>
     <message>
         <source>Body Tag:</source>
-        <translation type="unfinished"></translation>
+        <translation>Balise body&#xa0;:</translation>
     </message>
     <message>
         <source>Cascading Style Sheet:</source>
-        <translation type="unfinished"></translation>
+        <translation>Feuille de style (CSS)&#xa0;:</translation>
     </message>
     <message>
         <source>Weight:</source>
-        <translation type="unfinished"></translation>
+        <translation>Graisse&#xa0;:</translation>
     </message>
     <message>
         <source>Decoration:</source>
-        <translation type="unfinished"></translation>
+        <translation>Décoration&#xa0;:</translation>
     </message>
 </context>
 <context>
     <name>Menus</name>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fichier</translation>
     </message>
     <message>
         <source>&amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nouveau</translation>
     </message>
     <message>
         <source>&amp;Open...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ouvrir...</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Enregistrer</translation>
     </message>
     <message>
         <source>&amp;Preview...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aperçu...</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>É&amp;dition</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rétablir</translation>
     </message>
     <message>
         <source>Copy &amp;Body Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier la balise &amp;body</translation>
     </message>
     <message>
         <source>Copy &amp;CSS</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier le &amp;CSS</translation>
     </message>
     <message>
         <source>Copy &amp;Modern CSS</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier le CSS &amp;moderne</translation>
     </message>
     <message>
         <source>&amp;Paste Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Co&amp;ller la couleur</translation>
     </message>
     <message>
         <source>Copy Co&amp;lor</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier la co&amp;uleur</translation>
     </message>
     <message>
         <source>Copy Color &amp;As</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier la couleur &amp;sous forme</translation>
     </message>
     <message>
         <source>C&amp;hoose Color...</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;hoisir la couleur...</translation>
     </message>
     <message>
         <source>Pic&amp;k Color from Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Prélever une couleur à l’écran</translation>
     </message>
     <message>
         <source>&amp;Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Outils</translation>
     </message>
     <message>
         <source>&amp;Contrast Check...</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifier le &amp;contraste...</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aide</translation>
     </message>
     <message>
         <source>&amp;About </source>
-        <translation type="unfinished"></translation>
+        <translation>À &amp;propos de Tintory</translation>
     </message>
 </context>
 <context>
     <name>Report</name>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte</translation>
     </message>
     <message>
         <source>Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Lien</translation>
     </message>
     <message>
         <source>Visited Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Lien visité</translation>
     </message>
     <message>
         <source>Active Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Lien actif</translation>
     </message>
     <message>
         <source>Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrière-plan</translation>
     </message>
     <message>
         <source>Hover</source>
-        <translation type="unfinished"></translation>
+        <translation>Survol</translation>
     </message>
     <message>
         <source>Text on Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte sur l’arrière-plan</translation>
     </message>
     <message>
         <source>Link on Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Lien sur l’arrière-plan</translation>
     </message>
     <message>
         <source>Visited Link on Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Lien visité sur l’arrière-plan</translation>
     </message>
     <message>
         <source>Active Link on Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Lien actif sur l’arrière-plan</translation>
     </message>
     <message>
         <source>Hover on Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Survol sur l’arrière-plan</translation>
     </message>
     <message>
         <source>Link against Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Lien face au texte</translation>
     </message>
     <message>
         <source>Visited Link against Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Lien visité face au texte</translation>
     </message>
     <message>
         <source>✔ passes AA and AAA</source>
-        <translation type="unfinished"></translation>
+        <translation>✔ conforme AA et AAA</translation>
     </message>
     <message>
         <source>✔ passes AA, ✘ fails AAA</source>
-        <translation type="unfinished"></translation>
+        <translation>✔ conforme AA, ✘ non conforme AAA</translation>
     </message>
     <message>
         <source>✘ fails AA and AAA</source>
-        <translation type="unfinished"></translation>
+        <translation>✘ non conforme AA et AAA</translation>
     </message>
     <message>
         <source>✔ passes 3:1</source>
-        <translation type="unfinished"></translation>
+        <translation>✔ atteint 3:1</translation>
     </message>
     <message>
         <source>✘ fails 3:1</source>
-        <translation type="unfinished"></translation>
+        <translation>✘ n’atteint pas 3:1</translation>
     </message>
     <message>
         <source>preferred for body text</source>
-        <translation type="unfinished"></translation>
+        <translation>recommandé pour le texte courant</translation>
     </message>
     <message>
         <source>body text</source>
-        <translation type="unfinished"></translation>
+        <translation>texte courant</translation>
     </message>
     <message>
         <source>fluent text</source>
-        <translation type="unfinished"></translation>
+        <translation>texte de lecture</translation>
     </message>
     <message>
         <source>large text</source>
-        <translation type="unfinished"></translation>
+        <translation>grand texte</translation>
     </message>
     <message>
         <source>minimum for any text</source>
-        <translation type="unfinished"></translation>
+        <translation>minimum pour tout texte</translation>
     </message>
     <message>
         <source>non-text only</source>
-        <translation type="unfinished"></translation>
+        <translation>éléments non textuels seulement</translation>
     </message>
     <message>
         <source>too low for any use</source>
-        <translation type="unfinished"></translation>
+        <translation>trop faible pour tout usage</translation>
     </message>
     <message>
         <source>✘ A hovered link gives no visible cue: the hover rule neither underlines nor changes the weight, and the Hover color is within 3:1 of the Link color (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>✘ Un lien survolé ne donne aucun signal visible&#xa0;: la règle de survol ne souligne pas et ne change pas la graisse, et la couleur de survol reste à moins de 3:1 de la couleur des liens (%1).</translation>
     </message>
     <message>
         <source>Normal vision</source>
-        <translation type="unfinished"></translation>
+        <translation>Vision normale</translation>
     </message>
     <message>
         <source>Protanopia</source>
-        <translation type="unfinished"></translation>
+        <translation>Protanopie</translation>
     </message>
     <message>
         <source>Deuteranopia</source>
-        <translation type="unfinished"></translation>
+        <translation>Deutéranopie</translation>
     </message>
     <message>
         <source>Tritanopia</source>
-        <translation type="unfinished"></translation>
+        <translation>Tritanopie</translation>
     </message>
     <message>
         <source>Achromatopsia</source>
-        <translation type="unfinished"></translation>
+        <translation>Achromatopsie</translation>
     </message>
     <message>
         <source>it is over 1 MiB (1,048,576 bytes)</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier dépasse 1&#xa0;Mio (1&#xa0;048&#xa0;576&#xa0;octets)</translation>
     </message>
     <message>
         <source>it is not a text file</source>
-        <translation type="unfinished"></translation>
+        <translation>ce n’est pas un fichier texte</translation>
     </message>
     <message>
         <source>it is imported deeper than 8 sheets</source>
-        <translation type="unfinished"></translation>
+        <translation>la feuille est importée à plus de 8 niveaux</translation>
     </message>
     <message>
         <source>it imports itself</source>
-        <translation type="unfinished"></translation>
+        <translation>la feuille s’importe elle-même</translation>
     </message>
     <message>
         <source>it is over 1 MiB</source>
-        <translation type="unfinished"></translation>
+        <translation>la feuille dépasse 1&#xa0;Mio</translation>
     </message>
     <message>
         <source>the page&apos;s sheets are over 4 MiB together</source>
-        <translation type="unfinished"></translation>
+        <translation>les feuilles de la page dépassent 4&#xa0;Mio au total</translation>
     </message>
     <message>
         <source>it names no file</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun fichier n’est indiqué</translation>
     </message>
     <message>
         <source>it is a network address, which is not fetched</source>
-        <translation type="unfinished"></translation>
+        <translation>c’est une adresse réseau, qui n’est pas téléchargée</translation>
     </message>
     <message>
         <source>it is not a local file</source>
-        <translation type="unfinished"></translation>
+        <translation>ce n’est pas un fichier local</translation>
     </message>
     <message>
         <source>it is a file on another computer, which is not fetched</source>
-        <translation type="unfinished"></translation>
+        <translation>c’est un fichier sur un autre ordinateur, qui n’est pas téléchargé</translation>
     </message>
     <message>
         <source>it is a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>c’est un dossier</translation>
     </message>
 </context>
 <context>
     <name>tintory::AppTexts</name>
     <message>
         <source>Made by the %1 developers</source>
-        <translation type="unfinished"></translation>
+        <translation>Par l’équipe de %1</translation>
     </message>
     <message>
         <source>%1, a color tool for web authors.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, l’outil couleur des auteurs web.</translation>
     </message>
 </context>
 <context>
     <name>tintory::ColourFrame</name>
     <message>
         <source>Color Change:</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur&#xa0;:</translation>
     </message>
 </context>
 <context>
     <name>tintory::CommandLine</name>
     <message>
         <source>Pick the colors of a web page and copy the HTML for them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir les couleurs d’une page web et en copier le HTML.</translation>
     </message>
     <message>
         <source>Show this help and exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher cette aide et quitter.</translation>
     </message>
     <message>
         <source>Show the version and exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la version et quitter.</translation>
     </message>
     <message>
         <source>A web page or style sheet whose colors to open, as File &gt; Open does.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une page web ou une feuille de style dont ouvrir les couleurs, comme le fait Fichier &gt; Ouvrir.</translation>
     </message>
     <message>
         <source>[page]</source>
-        <translation type="unfinished"></translation>
+        <translation>[page]</translation>
     </message>
     <message>
         <source>Only one page can be opened at a time.
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Une seule page peut être ouverte à la fois.
+
+</translation>
     </message>
     <message>
         <source>%1 needs a graphical session: neither DISPLAY nor WAYLAND_DISPLAY is set.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a besoin d’une session graphique&#xa0;: ni DISPLAY ni WAYLAND_DISPLAY n’est défini.
+</translation>
     </message>
 </context>
 <context>
     <name>tintory::FileSystem</name>
     <message>
         <source>No file name was given.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun nom de fichier n’a été indiqué.</translation>
     </message>
     <message>
         <source>It is a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>C’est un dossier.</translation>
     </message>
     <message>
         <source>The file may not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier ne peut pas être écrit.</translation>
     </message>
     <message>
         <source>The file could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier n’a pas pu être écrit.</translation>
     </message>
     <message>
         <source>It is not a regular file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce n’est pas un fichier ordinaire.</translation>
     </message>
     <message>
         <source>It is larger than %1 MiB.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier dépasse %1&#xa0;Mio.</translation>
     </message>
     <message>
         <source>It is larger than %1 bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier dépasse %1&#xa0;octets.</translation>
     </message>
     <message>
         <source>The folder could not be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier n’a pas pu être créé.</translation>
     </message>
     <message>
         <source>It is not a plain folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce n’est pas un dossier ordinaire.</translation>
     </message>
     <message>
         <source>The folder belongs to another user.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier appartient à un autre utilisateur.</translation>
     </message>
     <message>
         <source>Other users may write in the folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>D’autres utilisateurs peuvent écrire dans le dossier.</translation>
     </message>
 </context>
 <context>
     <name>tintory::FrmAbout</name>
     <message>
         <source>About Tintory</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de Tintory</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>&amp;System Info...</source>
-        <translation type="unfinished"></translation>
+        <translation>Infos &amp;système...</translation>
     </message>
     <message>
         <source>The web browser could not be started on %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le navigateur web n’a pas pu être lancé sur %1.</translation>
     </message>
     <message>
         <source>System Information Is Unavailable At This Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Les informations système ne sont pas disponibles pour le moment</translation>
     </message>
 </context>
 <context>
     <name>tintory::FrmContrast</name>
     <message>
         <source>Contrast Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérification du contraste</translation>
     </message>
     <message>
         <source>&amp;View as:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Voir comme&#xa0;:</translation>
     </message>
     <message>
         <source>View as</source>
-        <translation type="unfinished"></translation>
+        <translation>Voir comme</translation>
     </message>
     <message>
         <source>Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleurs</translation>
     </message>
     <message>
         <source>Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraste</translation>
     </message>
     <message>
         <source>Verdict</source>
-        <translation type="unfinished"></translation>
+        <translation>Verdict</translation>
     </message>
     <message>
         <source>APCA Lc</source>
-        <translation type="unfinished"></translation>
+        <translation>APCA Lc</translation>
     </message>
     <message>
         <source>Fix &amp;%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Corriger &amp;%1</translation>
     </message>
     <message>
         <source>Fix &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tout corriger</translation>
     </message>
     <message>
         <source>Sample</source>
-        <translation type="unfinished"></translation>
+        <translation>Exemple</translation>
     </message>
     <message>
         <source>Text and links on the background need 4.5:1 (AA) or 7:1 (AAA); a link told from the text by color alone needs 3:1 against it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le texte et les liens sur l’arrière-plan demandent 4,5:1 (AA) ou 7:1 (AAA)&#xa0;; un lien qui ne se distingue du texte que par sa couleur demande 3:1 face à celui-ci.</translation>
     </message>
     <message>
         <source>APCA Lc is the contrast of text on the background by the draft method of WCAG 3, negative for light text on a dark background, with the use it allows. The verdicts are those of WCAG 2.2.</source>
-        <translation type="unfinished"></translation>
+        <translation>APCA Lc est le contraste du texte sur l’arrière-plan selon la méthode provisoire des WCAG 3, négatif pour un texte clair sur fond sombre, avec l’usage qu’il permet. Les verdicts sont ceux des WCAG 2.2.</translation>
     </message>
     <message>
         <source>While the pointer is on a link, a browser shows it pressed in the Hover color, so the Hover color hides the Active Link color.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tant que le pointeur est sur un lien, le navigateur l’affiche enfoncé dans la couleur de survol&#xa0;: la couleur de survol masque donc celle des liens actifs.</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fermer</translation>
     </message>
     <message>
         <source>Fix %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Corriger %1</translation>
     </message>
     <message>
         <source>%1 is now %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 vaut maintenant %2.</translation>
     </message>
     <message>
         <source>No lightness of it passes %1 for %2 as well.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune luminosité de cette couleur ne satisfait aussi %1 pour %2.</translation>
     </message>
     <message>
         <source>%1 still fails: no lightness of %2 passes it together with %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 reste non conforme&#xa0;: aucune luminosité de %2 ne le satisfait en même temps que %3.</translation>
     </message>
     <message>
         <source>%1 still fail: no lightness of %2 passes them together with %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 restent non conformes&#xa0;: aucune luminosité de %2 ne les satisfait en même temps que %3.</translation>
     </message>
     <message>
         <source> and </source>
-        <translation type="unfinished"></translation>
+        <translation> et </translation>
     </message>
     <message>
         <source> </source>
         <comment>between the sentences of a fix</comment>
-        <translation type="unfinished"></translation>
+        <translation> </translation>
     </message>
 </context>
 <context>
     <name>tintory::FrmMain</name>
     <message>
         <source>%1 is see-through: a page color must be opaque</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est transparente&#xa0;: une couleur de page doit être opaque</translation>
     </message>
     <message>
         <source>%1 takes the color of the text: a page color must be a color of its own</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 reprend la couleur du texte&#xa0;: une couleur de page doit être une couleur propre</translation>
     </message>
     <message>
         <source>%1 takes its color from elsewhere in the page: a page color must be a color of its own</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tire sa couleur d’ailleurs dans la page&#xa0;: une couleur de page doit être une couleur propre</translation>
     </message>
     <message>
         <source>The clipboard holds no color.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le presse-papiers ne contient aucune couleur.</translation>
     </message>
     <message>
         <source>No color can be picked from the screen here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de prélever une couleur à l’écran ici.</translation>
     </message>
     <message>
         <source>Looking for the desktop&apos;s color picker...</source>
-        <translation type="unfinished"></translation>
+        <translation>Recherche du sélecteur de couleur du bureau...</translation>
     </message>
     <message>
         <source>Click a color anywhere on the screen, or press Esc to cancel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez sur une couleur n’importe où à l’écran, ou appuyez sur Échap pour annuler.</translation>
     </message>
     <message>
         <source>Picked %1 from the screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 prélevée à l’écran.</translation>
     </message>
     <message>
         <source>Pick Color from Screen was cancelled: nothing changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prélèvement à l’écran annulé&#xa0;: rien n’a changé.</translation>
     </message>
     <message>
         <source>The color could not be picked from the screen: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>La couleur n’a pas pu être prélevée à l’écran&#xa0;: %1.</translation>
     </message>
 </context>
 <context>
     <name>tintory::FrmSplash</name>
     <message>
         <source>For Win95/98/NT</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour Win95/98/NT</translation>
     </message>
 </context>
 <context>
     <name>tintory::PageCommands</name>
     <message>
         <source>Save the file as...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le fichier sous...</translation>
     </message>
     <message>
         <source>All Files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les fichiers (*.*)</translation>
     </message>
     <message>
         <source>HTML Document (*.htm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Document HTML (*.htm)</translation>
     </message>
     <message>
         <source>Open a page</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir une page</translation>
     </message>
     <message>
         <source>HTML Files (*.htm;*.html)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers HTML (*.htm;*.html)</translation>
     </message>
     <message>
         <source>Style Sheets (*.css)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>, </source>
-        <translation type="unfinished"></translation>
+        <translation>Feuilles de style (*.css)</translation>
     </message>
     <message>
         <source>Opened %1: </source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ouvert&#xa0;: </translation>
     </message>
     <message>
         <source>all 6 colors from the page</source>
-        <translation type="unfinished"></translation>
+        <translation>les 6 couleurs viennent de la page</translation>
     </message>
     <message>
         <source>the browser&apos;s defaults for all 6 colors</source>
-        <translation type="unfinished"></translation>
+        <translation>valeurs par défaut du navigateur pour les 6 couleurs</translation>
     </message>
     <message>
         <source>1 color from the page; the browser&apos;s defaults for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>1 couleur de la page&#xa0;; valeurs par défaut du navigateur pour %1</translation>
     </message>
     <message>
         <source>%1 colors from the page; the browser&apos;s defaults for %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 couleurs de la page&#xa0;; valeurs par défaut du navigateur pour %2</translation>
     </message>
     <message>
         <source>; hover style</source>
-        <translation type="unfinished"></translation>
+        <translation>&#xa0;; style de survol</translation>
     </message>
     <message>
         <source>; read %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&#xa0;; lu&#xa0;: %1</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>; not read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&#xa0;; non lu&#xa0;: %1</translation>
     </message>
     <message>
         <source>.</source>
         <comment>the end of the Open status line</comment>
-        <translation type="unfinished"></translation>
+        <translation>.</translation>
     </message>
     <message>
         <source>The page %1 could not be opened.
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>La page %1 n’a pas pu être ouverte.
+
+%2</translation>
     </message>
     <message>
         <source>The page could not be saved as %1.
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>La page n’a pas pu être enregistrée sous %1.
+
+%2</translation>
     </message>
     <message>
         <source>The preview page could not be written to %1.
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>La page d’aperçu n’a pas pu être écrite dans %1.
+
+%2</translation>
     </message>
     <message>
         <source>The web browser could not be started on %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le navigateur web n’a pas pu être lancé sur %1.</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the names of a list</comment>
+        <translation>, </translation>
     </message>
 </context>
 <context>
     <name>tintory::ScreenPicker</name>
     <message>
         <source>the desktop&apos;s color picker gave an answer it should not</source>
-        <translation type="unfinished"></translation>
+        <translation>le sélecteur de couleur du bureau a donné une réponse inattendue</translation>
     </message>
     <message>
         <source>the desktop&apos;s color picker answered with no color</source>
-        <translation type="unfinished"></translation>
+        <translation>le sélecteur de couleur du bureau a répondu sans couleur</translation>
     </message>
     <message>
         <source>the desktop&apos;s color picker ended the pick</source>
-        <translation type="unfinished"></translation>
+        <translation>le sélecteur de couleur du bureau a mis fin au prélèvement</translation>
     </message>
     <message>
         <source>This desktop offers no color picker: it needs the desktop portal&apos;s Screenshot interface, version 2 or later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce bureau n’offre pas de sélecteur de couleur&#xa0;: il faut l’interface Screenshot du portail de bureau, version 2 ou ultérieure.</translation>
     </message>
     <message>
         <source>this desktop offers no color picker</source>
-        <translation type="unfinished"></translation>
+        <translation>ce bureau n’offre pas de sélecteur de couleur</translation>
     </message>
     <message>
         <source>the desktop&apos;s color picker did not answer</source>
-        <translation type="unfinished"></translation>
+        <translation>le sélecteur de couleur du bureau n’a pas répondu</translation>
     </message>
     <message>
         <source>the desktop&apos;s color picker refused: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>le sélecteur de couleur du bureau a refusé&#xa0;: %1</translation>
     </message>
     <message>
         <source>the screen could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>l’écran n’a pas pu être lu</translation>
     </message>
 </context>
 <context>
     <name>tintory::SettingsStore</name>
     <message>
         <source>%1 could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n’a pas pu être écrit.</translation>
     </message>
     <message>
         <source>%1 is not a settings file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n’est pas un fichier de paramètres.</translation>
     </message>
 </context>
 <context>
     <name>tintory::StatusBar</name>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>État</translation>
     </message>
 </context>
 <context>
     <name>tintory::StyleFrame</name>
     <message>
         <source>Cascading Style Sheet:</source>
-        <translation type="unfinished"></translation>
+        <translation>Feuille de style (CSS)&#xa0;:</translation>
     </message>
 </context>
 </TS>

@@ -5,771 +5,781 @@
     <name>Design</name>
     <message>
         <source>Text Color</source>
-        <translation type="unfinished"></translation>
+        <translation>文字色</translation>
     </message>
     <message>
         <source>Text Color...</source>
-        <translation type="unfinished"></translation>
+        <translation>文字色...</translation>
     </message>
     <message>
         <source>Link Color</source>
-        <translation type="unfinished"></translation>
+        <translation>リンク色</translation>
     </message>
     <message>
         <source>Link Color...</source>
-        <translation type="unfinished"></translation>
+        <translation>リンク色...</translation>
     </message>
     <message>
         <source>Visited Link Color</source>
-        <translation type="unfinished"></translation>
+        <translation>訪問済みリンク</translation>
     </message>
     <message>
         <source>Visited Link Color...</source>
-        <translation type="unfinished"></translation>
+        <translation>訪問済みリンクの色...</translation>
     </message>
     <message>
         <source>Active Link Color</source>
-        <translation type="unfinished"></translation>
+        <translation>アクティブリンク</translation>
     </message>
     <message>
         <source>Active Link Color...</source>
-        <translation type="unfinished"></translation>
+        <translation>アクティブリンクの色...</translation>
     </message>
     <message>
         <source>Background Color</source>
-        <translation type="unfinished"></translation>
+        <translation>背景色</translation>
     </message>
     <message>
         <source>Background...</source>
-        <translation type="unfinished"></translation>
+        <translation>背景色...</translation>
     </message>
     <message>
         <source>Hover Color</source>
-        <translation type="unfinished"></translation>
+        <translation>ホバー色</translation>
     </message>
     <message>
         <source>Hover...</source>
-        <translation type="unfinished"></translation>
+        <translation>ホバー色...</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>赤</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>緑</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>青</translation>
     </message>
     <message>
         <source>Underline</source>
-        <translation type="unfinished"></translation>
+        <translation>下線</translation>
     </message>
     <message>
         <source>Line Through</source>
-        <translation type="unfinished"></translation>
+        <translation>取り消し線</translation>
     </message>
     <message>
         <source>Overline</source>
-        <translation type="unfinished"></translation>
+        <translation>上線</translation>
     </message>
     <message>
         <source>Blink</source>
-        <translation type="unfinished"></translation>
+        <translation>点滅</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>なし</translation>
     </message>
     <message>
         <source>Body Tag:</source>
-        <translation type="unfinished"></translation>
+        <translation>body タグ:</translation>
     </message>
     <message>
         <source>Cascading Style Sheet:</source>
-        <translation type="unfinished"></translation>
+        <translation>スタイルシート (CSS):</translation>
     </message>
     <message>
         <source>Weight:</source>
-        <translation type="unfinished"></translation>
+        <translation>太さ:</translation>
     </message>
     <message>
         <source>Decoration:</source>
-        <translation type="unfinished"></translation>
+        <translation>装飾:</translation>
     </message>
 </context>
 <context>
     <name>Menus</name>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル(&amp;F)</translation>
     </message>
     <message>
         <source>&amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation>新規(&amp;N)</translation>
     </message>
     <message>
         <source>&amp;Open...</source>
-        <translation type="unfinished"></translation>
+        <translation>開く(&amp;O)...</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>保存(&amp;S)</translation>
     </message>
     <message>
         <source>&amp;Preview...</source>
-        <translation type="unfinished"></translation>
+        <translation>プレビュー(&amp;P)...</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>終了(&amp;X)</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>編集(&amp;E)</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>元に戻す(&amp;U)</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>やり直し(&amp;R)</translation>
     </message>
     <message>
         <source>Copy &amp;Body Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>body タグをコピー(&amp;B)</translation>
     </message>
     <message>
         <source>Copy &amp;CSS</source>
-        <translation type="unfinished"></translation>
+        <translation>CSS をコピー(&amp;C)</translation>
     </message>
     <message>
         <source>Copy &amp;Modern CSS</source>
-        <translation type="unfinished"></translation>
+        <translation>モダン CSS をコピー(&amp;M)</translation>
     </message>
     <message>
         <source>&amp;Paste Color</source>
-        <translation type="unfinished"></translation>
+        <translation>色を貼り付け(&amp;P)</translation>
     </message>
     <message>
         <source>Copy Co&amp;lor</source>
-        <translation type="unfinished"></translation>
+        <translation>色をコピー(&amp;L)</translation>
     </message>
     <message>
         <source>Copy Color &amp;As</source>
-        <translation type="unfinished"></translation>
+        <translation>色を形式指定でコピー(&amp;A)</translation>
     </message>
     <message>
         <source>C&amp;hoose Color...</source>
-        <translation type="unfinished"></translation>
+        <translation>色を選択(&amp;H)...</translation>
     </message>
     <message>
         <source>Pic&amp;k Color from Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>画面から色を取得(&amp;K)</translation>
     </message>
     <message>
         <source>&amp;Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>ツール(&amp;T)</translation>
     </message>
     <message>
         <source>&amp;Contrast Check...</source>
-        <translation type="unfinished"></translation>
+        <translation>コントラストチェック(&amp;C)...</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>ヘルプ(&amp;H)</translation>
     </message>
     <message>
         <source>&amp;About </source>
-        <translation type="unfinished"></translation>
+        <translation>Tintory について(&amp;A)</translation>
     </message>
 </context>
 <context>
     <name>Report</name>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>文字</translation>
     </message>
     <message>
         <source>Link</source>
-        <translation type="unfinished"></translation>
+        <translation>リンク</translation>
     </message>
     <message>
         <source>Visited Link</source>
-        <translation type="unfinished"></translation>
+        <translation>訪問済みリンク</translation>
     </message>
     <message>
         <source>Active Link</source>
-        <translation type="unfinished"></translation>
+        <translation>アクティブリンク</translation>
     </message>
     <message>
         <source>Background</source>
-        <translation type="unfinished"></translation>
+        <translation>背景</translation>
     </message>
     <message>
         <source>Hover</source>
-        <translation type="unfinished"></translation>
+        <translation>ホバー</translation>
     </message>
     <message>
         <source>Text on Background</source>
-        <translation type="unfinished"></translation>
+        <translation>背景上の文字</translation>
     </message>
     <message>
         <source>Link on Background</source>
-        <translation type="unfinished"></translation>
+        <translation>背景上のリンク</translation>
     </message>
     <message>
         <source>Visited Link on Background</source>
-        <translation type="unfinished"></translation>
+        <translation>背景上の訪問済みリンク</translation>
     </message>
     <message>
         <source>Active Link on Background</source>
-        <translation type="unfinished"></translation>
+        <translation>背景上のアクティブリンク</translation>
     </message>
     <message>
         <source>Hover on Background</source>
-        <translation type="unfinished"></translation>
+        <translation>背景上のホバー</translation>
     </message>
     <message>
         <source>Link against Text</source>
-        <translation type="unfinished"></translation>
+        <translation>リンクと文字</translation>
     </message>
     <message>
         <source>Visited Link against Text</source>
-        <translation type="unfinished"></translation>
+        <translation>訪問済みリンクと文字</translation>
     </message>
     <message>
         <source>✔ passes AA and AAA</source>
-        <translation type="unfinished"></translation>
+        <translation>✔ AA・AAA 適合</translation>
     </message>
     <message>
         <source>✔ passes AA, ✘ fails AAA</source>
-        <translation type="unfinished"></translation>
+        <translation>✔ AA 適合、✘ AAA 不適合</translation>
     </message>
     <message>
         <source>✘ fails AA and AAA</source>
-        <translation type="unfinished"></translation>
+        <translation>✘ AA・AAA 不適合</translation>
     </message>
     <message>
         <source>✔ passes 3:1</source>
-        <translation type="unfinished"></translation>
+        <translation>✔ 3:1 以上</translation>
     </message>
     <message>
         <source>✘ fails 3:1</source>
-        <translation type="unfinished"></translation>
+        <translation>✘ 3:1 未満</translation>
     </message>
     <message>
         <source>preferred for body text</source>
-        <translation type="unfinished"></translation>
+        <translation>本文に推奨</translation>
     </message>
     <message>
         <source>body text</source>
-        <translation type="unfinished"></translation>
+        <translation>本文</translation>
     </message>
     <message>
         <source>fluent text</source>
-        <translation type="unfinished"></translation>
+        <translation>読み物の文字</translation>
     </message>
     <message>
         <source>large text</source>
-        <translation type="unfinished"></translation>
+        <translation>大きな文字</translation>
     </message>
     <message>
         <source>minimum for any text</source>
-        <translation type="unfinished"></translation>
+        <translation>文字の最低限</translation>
     </message>
     <message>
         <source>non-text only</source>
-        <translation type="unfinished"></translation>
+        <translation>文字以外のみ</translation>
     </message>
     <message>
         <source>too low for any use</source>
-        <translation type="unfinished"></translation>
+        <translation>どの用途にも不足</translation>
     </message>
     <message>
         <source>✘ A hovered link gives no visible cue: the hover rule neither underlines nor changes the weight, and the Hover color is within 3:1 of the Link color (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>✘ ポインターを重ねたリンクに目に見える変化がありません。ホバーのルールは下線も太さの変更もなく、ホバー色とリンク色の差が 3:1 未満です (%1)。</translation>
     </message>
     <message>
         <source>Normal vision</source>
-        <translation type="unfinished"></translation>
+        <translation>一般色覚</translation>
     </message>
     <message>
         <source>Protanopia</source>
-        <translation type="unfinished"></translation>
+        <translation>1 型色覚 (P 型)</translation>
     </message>
     <message>
         <source>Deuteranopia</source>
-        <translation type="unfinished"></translation>
+        <translation>2 型色覚 (D 型)</translation>
     </message>
     <message>
         <source>Tritanopia</source>
-        <translation type="unfinished"></translation>
+        <translation>3 型色覚 (T 型)</translation>
     </message>
     <message>
         <source>Achromatopsia</source>
-        <translation type="unfinished"></translation>
+        <translation>1 色覚 (全色盲)</translation>
     </message>
     <message>
         <source>it is over 1 MiB (1,048,576 bytes)</source>
-        <translation type="unfinished"></translation>
+        <translation>1 MiB (1,048,576 バイト) を超えています</translation>
     </message>
     <message>
         <source>it is not a text file</source>
-        <translation type="unfinished"></translation>
+        <translation>テキストファイルではありません</translation>
     </message>
     <message>
         <source>it is imported deeper than 8 sheets</source>
-        <translation type="unfinished"></translation>
+        <translation>インポートが 8 段階より深くなっています</translation>
     </message>
     <message>
         <source>it imports itself</source>
-        <translation type="unfinished"></translation>
+        <translation>自身をインポートしています</translation>
     </message>
     <message>
         <source>it is over 1 MiB</source>
-        <translation type="unfinished"></translation>
+        <translation>1 MiB を超えています</translation>
     </message>
     <message>
         <source>the page&apos;s sheets are over 4 MiB together</source>
-        <translation type="unfinished"></translation>
+        <translation>ページのスタイルシートが合計 4 MiB を超えています</translation>
     </message>
     <message>
         <source>it names no file</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルが指定されていません</translation>
     </message>
     <message>
         <source>it is a network address, which is not fetched</source>
-        <translation type="unfinished"></translation>
+        <translation>ネットワーク上のアドレスのため取得しません</translation>
     </message>
     <message>
         <source>it is not a local file</source>
-        <translation type="unfinished"></translation>
+        <translation>ローカルファイルではありません</translation>
     </message>
     <message>
         <source>it is a file on another computer, which is not fetched</source>
-        <translation type="unfinished"></translation>
+        <translation>別のコンピューター上のファイルのため取得しません</translation>
     </message>
     <message>
         <source>it is a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダーです</translation>
     </message>
 </context>
 <context>
     <name>tintory::AppTexts</name>
     <message>
         <source>Made by the %1 developers</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 開発者一同</translation>
     </message>
     <message>
         <source>%1, a color tool for web authors.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — Web 制作者のための配色ツール</translation>
     </message>
 </context>
 <context>
     <name>tintory::ColourFrame</name>
     <message>
         <source>Color Change:</source>
-        <translation type="unfinished"></translation>
+        <translation>色の変更:</translation>
     </message>
 </context>
 <context>
     <name>tintory::CommandLine</name>
     <message>
         <source>Pick the colors of a web page and copy the HTML for them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Web ページの色を選び、その HTML をコピーします。</translation>
     </message>
     <message>
         <source>Show this help and exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>このヘルプを表示して終了します。</translation>
     </message>
     <message>
         <source>Show the version and exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>バージョンを表示して終了します。</translation>
     </message>
     <message>
         <source>A web page or style sheet whose colors to open, as File &gt; Open does.</source>
-        <translation type="unfinished"></translation>
+        <translation>色を開く Web ページまたはスタイルシート (ファイル &gt; 開く と同じ)。</translation>
     </message>
     <message>
         <source>[page]</source>
-        <translation type="unfinished"></translation>
+        <translation>[ページ]</translation>
     </message>
     <message>
         <source>Only one page can be opened at a time.
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>一度に開けるページは 1 つだけです。
+
+</translation>
     </message>
     <message>
         <source>%1 needs a graphical session: neither DISPLAY nor WAYLAND_DISPLAY is set.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>%1 にはグラフィカルセッションが必要です。DISPLAY も WAYLAND_DISPLAY も設定されていません。
+</translation>
     </message>
 </context>
 <context>
     <name>tintory::FileSystem</name>
     <message>
         <source>No file name was given.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル名が指定されていません。</translation>
     </message>
     <message>
         <source>It is a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダーです。</translation>
     </message>
     <message>
         <source>The file may not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>このファイルへの書き込みは許可されていません。</translation>
     </message>
     <message>
         <source>The file could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを書き込めませんでした。</translation>
     </message>
     <message>
         <source>It is not a regular file.</source>
-        <translation type="unfinished"></translation>
+        <translation>通常のファイルではありません。</translation>
     </message>
     <message>
         <source>It is larger than %1 MiB.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MiB を超えています。</translation>
     </message>
     <message>
         <source>It is larger than %1 bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 バイトを超えています。</translation>
     </message>
     <message>
         <source>The folder could not be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダーを作成できませんでした。</translation>
     </message>
     <message>
         <source>It is not a plain folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>通常のフォルダーではありません。</translation>
     </message>
     <message>
         <source>The folder belongs to another user.</source>
-        <translation type="unfinished"></translation>
+        <translation>このフォルダーは別のユーザーのものです。</translation>
     </message>
     <message>
         <source>Other users may write in the folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>このフォルダーには他のユーザーも書き込めます。</translation>
     </message>
 </context>
 <context>
     <name>tintory::FrmAbout</name>
     <message>
         <source>About Tintory</source>
-        <translation type="unfinished"></translation>
+        <translation>Tintory について</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>&amp;System Info...</source>
-        <translation type="unfinished"></translation>
+        <translation>システム情報(&amp;S)...</translation>
     </message>
     <message>
         <source>The web browser could not be started on %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 を Web ブラウザーで開けませんでした。</translation>
     </message>
     <message>
         <source>System Information Is Unavailable At This Time</source>
-        <translation type="unfinished"></translation>
+        <translation>現在システム情報は利用できません</translation>
     </message>
 </context>
 <context>
     <name>tintory::FrmContrast</name>
     <message>
         <source>Contrast Check</source>
-        <translation type="unfinished"></translation>
+        <translation>コントラストチェック</translation>
     </message>
     <message>
         <source>&amp;View as:</source>
-        <translation type="unfinished"></translation>
+        <translation>見え方(&amp;V):</translation>
     </message>
     <message>
         <source>View as</source>
-        <translation type="unfinished"></translation>
+        <translation>見え方</translation>
     </message>
     <message>
         <source>Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>色</translation>
     </message>
     <message>
         <source>Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>コントラスト</translation>
     </message>
     <message>
         <source>Verdict</source>
-        <translation type="unfinished"></translation>
+        <translation>判定</translation>
     </message>
     <message>
         <source>APCA Lc</source>
-        <translation type="unfinished"></translation>
+        <translation>APCA Lc</translation>
     </message>
     <message>
         <source>Fix &amp;%1</source>
-        <translation type="unfinished"></translation>
+        <translation>修正(&amp;%1)</translation>
     </message>
     <message>
         <source>Fix &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>すべて修正(&amp;A)</translation>
     </message>
     <message>
         <source>Sample</source>
-        <translation type="unfinished"></translation>
+        <translation>見本</translation>
     </message>
     <message>
         <source>Text and links on the background need 4.5:1 (AA) or 7:1 (AAA); a link told from the text by color alone needs 3:1 against it.</source>
-        <translation type="unfinished"></translation>
+        <translation>背景上の文字とリンクには 4.5:1 (AA) または 7:1 (AAA) が必要です。色だけで文字と区別するリンクには、文字に対して 3:1 が必要です。</translation>
     </message>
     <message>
         <source>APCA Lc is the contrast of text on the background by the draft method of WCAG 3, negative for light text on a dark background, with the use it allows. The verdicts are those of WCAG 2.2.</source>
-        <translation type="unfinished"></translation>
+        <translation>APCA Lc は WCAG 3 草案の方式による背景上の文字のコントラストで、暗い背景上の明るい文字では負の値になります。横にその値で可能な用途を示します。判定は WCAG 2.2 によるものです。</translation>
     </message>
     <message>
         <source>While the pointer is on a link, a browser shows it pressed in the Hover color, so the Hover color hides the Active Link color.</source>
-        <translation type="unfinished"></translation>
+        <translation>ポインターがリンク上にある間、ブラウザーは押されたリンクをホバー色で表示するため、アクティブリンクの色はホバー色に隠れます。</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>閉じる(&amp;C)</translation>
     </message>
     <message>
         <source>Fix %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 を修正</translation>
     </message>
     <message>
         <source>%1 is now %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 を %2 にしました。</translation>
     </message>
     <message>
         <source>No lightness of it passes %1 for %2 as well.</source>
-        <translation type="unfinished"></translation>
+        <translation>どの明度でも %2 の %1 は満たせません。</translation>
     </message>
     <message>
         <source>%1 still fails: no lightness of %2 passes it together with %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 はまだ不適合です。%2 のどの明度でも %3 と同時には満たせません。</translation>
     </message>
     <message>
         <source>%1 still fail: no lightness of %2 passes them together with %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 はまだ不適合です。%2 のどの明度でも %3 と同時には満たせません。</translation>
     </message>
     <message>
         <source> and </source>
-        <translation type="unfinished"></translation>
+        <translation>と</translation>
     </message>
     <message>
         <source> </source>
         <comment>between the sentences of a fix</comment>
-        <translation type="unfinished"></translation>
+        <translation></translation>
     </message>
 </context>
 <context>
     <name>tintory::FrmMain</name>
     <message>
         <source>%1 is see-through: a page color must be opaque</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 は透過色です。ページの色は不透明でなければなりません</translation>
     </message>
     <message>
         <source>%1 takes the color of the text: a page color must be a color of its own</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 は文字の色を受け継ぎます。ページの色は固有の色でなければなりません</translation>
     </message>
     <message>
         <source>%1 takes its color from elsewhere in the page: a page color must be a color of its own</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 はページの別の場所から色を受け継ぎます。ページの色は固有の色でなければなりません</translation>
     </message>
     <message>
         <source>The clipboard holds no color.</source>
-        <translation type="unfinished"></translation>
+        <translation>クリップボードに色がありません。</translation>
     </message>
     <message>
         <source>No color can be picked from the screen here.</source>
-        <translation type="unfinished"></translation>
+        <translation>この環境では画面から色を取得できません。</translation>
     </message>
     <message>
         <source>Looking for the desktop&apos;s color picker...</source>
-        <translation type="unfinished"></translation>
+        <translation>デスクトップのカラーピッカーを探しています...</translation>
     </message>
     <message>
         <source>Click a color anywhere on the screen, or press Esc to cancel.</source>
-        <translation type="unfinished"></translation>
+        <translation>画面上の色をクリックしてください。Esc キーで取り消します。</translation>
     </message>
     <message>
         <source>Picked %1 from the screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>画面から %1 を取得しました。</translation>
     </message>
     <message>
         <source>Pick Color from Screen was cancelled: nothing changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>画面からの色の取得を取り消しました。変更はありません。</translation>
     </message>
     <message>
         <source>The color could not be picked from the screen: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>画面から色を取得できませんでした: %1。</translation>
     </message>
 </context>
 <context>
     <name>tintory::FrmSplash</name>
     <message>
         <source>For Win95/98/NT</source>
-        <translation type="unfinished"></translation>
+        <translation>Win95/98/NT 用</translation>
     </message>
 </context>
 <context>
     <name>tintory::PageCommands</name>
     <message>
         <source>Save the file as...</source>
-        <translation type="unfinished"></translation>
+        <translation>名前を付けて保存...</translation>
     </message>
     <message>
         <source>All Files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>すべてのファイル (*.*)</translation>
     </message>
     <message>
         <source>HTML Document (*.htm)</source>
-        <translation type="unfinished"></translation>
+        <translation>HTML 文書 (*.htm)</translation>
     </message>
     <message>
         <source>Open a page</source>
-        <translation type="unfinished"></translation>
+        <translation>ページを開く</translation>
     </message>
     <message>
         <source>HTML Files (*.htm;*.html)</source>
-        <translation type="unfinished"></translation>
+        <translation>HTML ファイル (*.htm;*.html)</translation>
     </message>
     <message>
         <source>Style Sheets (*.css)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>, </source>
-        <translation type="unfinished"></translation>
+        <translation>スタイルシート (*.css)</translation>
     </message>
     <message>
         <source>Opened %1: </source>
-        <translation type="unfinished"></translation>
+        <translation>%1 を開きました: </translation>
     </message>
     <message>
         <source>all 6 colors from the page</source>
-        <translation type="unfinished"></translation>
+        <translation>6 色すべてをページから取得</translation>
     </message>
     <message>
         <source>the browser&apos;s defaults for all 6 colors</source>
-        <translation type="unfinished"></translation>
+        <translation>6 色すべてがブラウザーの既定値</translation>
     </message>
     <message>
         <source>1 color from the page; the browser&apos;s defaults for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>1 色をページから取得、%1 はブラウザーの既定値</translation>
     </message>
     <message>
         <source>%1 colors from the page; the browser&apos;s defaults for %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 色をページから取得、%2 はブラウザーの既定値</translation>
     </message>
     <message>
         <source>; hover style</source>
-        <translation type="unfinished"></translation>
+        <translation>、ホバーのスタイル</translation>
     </message>
     <message>
         <source>; read %1</source>
-        <translation type="unfinished"></translation>
+        <translation>、読み込み: %1</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>; not read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>、未読み込み: %1</translation>
     </message>
     <message>
         <source>.</source>
         <comment>the end of the Open status line</comment>
-        <translation type="unfinished"></translation>
+        <translation>。</translation>
     </message>
     <message>
         <source>The page %1 could not be opened.
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ページ %1 を開けませんでした。
+
+%2</translation>
     </message>
     <message>
         <source>The page could not be saved as %1.
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ページを %1 として保存できませんでした。
+
+%2</translation>
     </message>
     <message>
         <source>The preview page could not be written to %1.
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>プレビューページを %1 に書き込めませんでした。
+
+%2</translation>
     </message>
     <message>
         <source>The web browser could not be started on %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 を Web ブラウザーで開けませんでした。</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the names of a list</comment>
+        <translation>、</translation>
     </message>
 </context>
 <context>
     <name>tintory::ScreenPicker</name>
     <message>
         <source>the desktop&apos;s color picker gave an answer it should not</source>
-        <translation type="unfinished"></translation>
+        <translation>デスクトップのカラーピッカーが想定外の応答を返しました</translation>
     </message>
     <message>
         <source>the desktop&apos;s color picker answered with no color</source>
-        <translation type="unfinished"></translation>
+        <translation>デスクトップのカラーピッカーが色を返しませんでした</translation>
     </message>
     <message>
         <source>the desktop&apos;s color picker ended the pick</source>
-        <translation type="unfinished"></translation>
+        <translation>デスクトップのカラーピッカーが取得を終了しました</translation>
     </message>
     <message>
         <source>This desktop offers no color picker: it needs the desktop portal&apos;s Screenshot interface, version 2 or later.</source>
-        <translation type="unfinished"></translation>
+        <translation>このデスクトップにはカラーピッカーがありません。デスクトップポータルの Screenshot インターフェース (バージョン 2 以降) が必要です。</translation>
     </message>
     <message>
         <source>this desktop offers no color picker</source>
-        <translation type="unfinished"></translation>
+        <translation>このデスクトップにはカラーピッカーがありません</translation>
     </message>
     <message>
         <source>the desktop&apos;s color picker did not answer</source>
-        <translation type="unfinished"></translation>
+        <translation>デスクトップのカラーピッカーが応答しませんでした</translation>
     </message>
     <message>
         <source>the desktop&apos;s color picker refused: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>デスクトップのカラーピッカーが拒否しました: %1</translation>
     </message>
     <message>
         <source>the screen could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>画面を読み取れませんでした</translation>
     </message>
 </context>
 <context>
     <name>tintory::SettingsStore</name>
     <message>
         <source>%1 could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 に書き込めませんでした。</translation>
     </message>
     <message>
         <source>%1 is not a settings file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 は設定ファイルではありません。</translation>
     </message>
 </context>
 <context>
     <name>tintory::StatusBar</name>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>状態</translation>
     </message>
 </context>
 <context>
     <name>tintory::StyleFrame</name>
     <message>
         <source>Cascading Style Sheet:</source>
-        <translation type="unfinished"></translation>
+        <translation>スタイルシート (CSS):</translation>
     </message>
 </context>
 </TS>
