@@ -527,7 +527,7 @@
     </message>
     <message>
         <source>Text and links on the background need 4.5:1 (AA) or 7:1 (AAA); a link told from the text by color alone needs 3:1 against it.</source>
-        <translation>Text und Links auf dem Hintergrund brauchen 4,5:1 (AA) oder 7:1 (AAA); ein Link, der sich nur durch die Farbe vom Text abhebt, braucht 3:1 gegen ihn.</translation>
+        <translation>Text und Links auf dem Hintergrund brauchen 4.5:1 (AA) oder 7:1 (AAA); ein Link, der sich nur durch die Farbe vom Text abhebt, braucht 3:1 gegen ihn.</translation>
     </message>
     <message>
         <source>APCA Lc is the contrast of text on the background by the draft method of WCAG 3, negative for light text on a dark background, with the use it allows. The verdicts are those of WCAG 2.2.</source>

@@ -527,7 +527,7 @@
     </message>
     <message>
         <source>Text and links on the background need 4.5:1 (AA) or 7:1 (AAA); a link told from the text by color alone needs 3:1 against it.</source>
-        <translation>El texto y los enlaces sobre el fondo necesitan 4,5:1 (AA) o 7:1 (AAA); un enlace que solo se distingue del texto por el color necesita 3:1 frente a él.</translation>
+        <translation>El texto y los enlaces sobre el fondo necesitan 4.5:1 (AA) o 7:1 (AAA); un enlace que solo se distingue del texto por el color necesita 3:1 frente a él.</translation>
     </message>
     <message>
         <source>APCA Lc is the contrast of text on the background by the draft method of WCAG 3, negative for light text on a dark background, with the use it allows. The verdicts are those of WCAG 2.2.</source>

@@ -527,7 +527,7 @@
     </message>
     <message>
         <source>Text and links on the background need 4.5:1 (AA) or 7:1 (AAA); a link told from the text by color alone needs 3:1 against it.</source>
-        <translation>Le texte et les liens sur l’arrière-plan demandent 4,5:1 (AA) ou 7:1 (AAA)&#xa0;; un lien qui ne se distingue du texte que par sa couleur demande 3:1 face à celui-ci.</translation>
+        <translation>Le texte et les liens sur l’arrière-plan demandent 4.5:1 (AA) ou 7:1 (AAA)&#xa0;; un lien qui ne se distingue du texte que par sa couleur demande 3:1 face à celui-ci.</translation>
     </message>
     <message>
         <source>APCA Lc is the contrast of text on the background by the draft method of WCAG 3, negative for light text on a dark background, with the use it allows. The verdicts are those of WCAG 2.2.</source>

@@ -279,7 +279,7 @@
     </message>
     <message>
         <source>minimum for any text</source>
-        <translation>文字の最低限</translation>
+        <translation>文字に使える下限</translation>
     </message>
     <message>
         <source>non-text only</source>
