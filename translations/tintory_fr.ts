@@ -373,7 +373,7 @@
     <name>tintory::ColourFrame</name>
     <message>
         <source>Color Change:</source>
-        <translation>Couleur&#xa0;:</translation>
+        <translation>Modifier la couleur&#xa0;:</translation>
     </message>
 </context>
 <context>
