@@ -368,6 +368,10 @@
         <source>%1, a color tool for web authors.</source>
         <translation>%1, colores para autores web.</translation>
     </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Versión %1</translation>
+    </message>
 </context>
 <context>
     <name>tintory::ColourFrame</name>

@@ -368,6 +368,10 @@
         <source>%1, a color tool for web authors.</source>
         <translation>%1 — Web 制作者のための配色ツール</translation>
     </message>
+    <message>
+        <source>Version %1</source>
+        <translation>バージョン %1</translation>
+    </message>
 </context>
 <context>
     <name>tintory::ColourFrame</name>

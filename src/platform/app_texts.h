@@ -5,6 +5,7 @@
 // screen and the About box, each made from the title.
 
 #include "model/app_identity.h"
+#include "model/version_text.h"
 
 #include <QCoreApplication>
 #include <QString>
@@ -13,6 +14,12 @@ namespace tintory {
 
 inline QString AppTitle() {
     return QString::fromLatin1(kAppTitle.data(), static_cast<qsizetype>(kAppTitle.size()));
+}
+
+// "Version 1.0.77", as the splash screen and the About box show it.
+inline QString VersionLineText() {
+    return QCoreApplication::translate("tintory::AppTexts", "Version %1")
+        .arg(QString::fromStdString(BuildVersionText()));
 }
 
 // The splash screen's credit label.

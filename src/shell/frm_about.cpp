@@ -3,7 +3,6 @@
 
 #include "main_window/design.h"
 #include "model/app_identity.h"
-#include "model/version_text.h"
 #include "platform/app_texts.h"
 #include "platform/desktop.h"
 #include "platform/dialogs.h"
@@ -113,7 +112,7 @@ void FrmAbout::createControls() {
 }
 
 void FrmAbout::onLoad() {
-    lblVersion_->setText(QString::fromStdString(BuildVersionLine()));
+    lblVersion_->setText(VersionLineText());
     lblTitle_->setText(AppTitle());
     lblDescription_->setText(QString());
     // A long address (a file in the install folder) is shortened in the middle to fit; the

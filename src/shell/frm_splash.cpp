@@ -3,7 +3,6 @@
 
 #include "main_window/frm_main.h"
 #include "model/app_identity.h"
-#include "model/version_text.h"
 #include "platform/app_texts.h"
 #include "shell/frm_about.h"
 #include "widgets/centring.h"
@@ -121,7 +120,7 @@ void FrmSplash::createControls() {
 }
 
 void FrmSplash::onLoad() {
-    lblVersion_->setText(QString::fromStdString(BuildVersionLine()));
+    lblVersion_->setText(VersionLineText());
     lblProductName_->setText(AppTitle());
     const int right = TwipsToPixels(kRightEdgeTwips);
     SizeKeepingLeft(lblProductName_);
