@@ -475,6 +475,26 @@
         <source>only one page can be opened at a time</source>
         <translation>es kann nur eine Seite auf einmal geöffnet werden</translation>
     </message>
+    <message>
+        <source>Wayland display &apos;%1&apos;</source>
+        <translation>Wayland-Anzeige „%1“</translation>
+    </message>
+    <message>
+        <source>X display &apos;%1&apos;</source>
+        <translation>X-Anzeige „%1“</translation>
+    </message>
+    <message>
+        <source>an X display: DISPLAY is not set</source>
+        <translation>eine X-Anzeige: DISPLAY ist nicht gesetzt</translation>
+    </message>
+    <message>
+        <source>cannot connect to %1</source>
+        <translation>Verbindung zu %1 nicht möglich</translation>
+    </message>
+    <message>
+        <source> or </source>
+        <translation> oder </translation>
+    </message>
 </context>
 <context>
     <name>tintory::FileSystem</name>
@@ -730,6 +750,38 @@
     <message>
         <source>%1 is no longer there; it has left the Open Recent list.</source>
         <translation>%1 ist nicht mehr vorhanden und wurde aus der Liste „Zuletzt geöffnet“ entfernt.</translation>
+    </message>
+    <message>
+        <source>Export the palette as...</source>
+        <translation>Palette exportieren als...</translation>
+    </message>
+    <message>
+        <source>The palette could not be exported to %1.
+
+%2</source>
+        <translation>Die Palette konnte nicht nach %1 exportiert werden.
+
+%2</translation>
+    </message>
+    <message>
+        <source>Its name must end in .gpl, .soc, .tokens.json or .css, which says the format.</source>
+        <translation>Der Name muss auf .gpl, .soc, .tokens.json oder .css enden; daran erkennt man das Format.</translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>Es ist keine gewöhnliche Datei.</translation>
+    </message>
+    <message>
+        <source>No backup of the old file could be kept: %1</source>
+        <translation>Von der alten Datei konnte keine Sicherung behalten werden: %1</translation>
+    </message>
+    <message>
+        <source>Exported the palette to %1.</source>
+        <translation>Palette nach %1 exportiert.</translation>
+    </message>
+    <message>
+        <source>The web browser could not be started on %1.</source>
+        <translation>Der Webbrowser konnte nicht mit %1 gestartet werden.</translation>
     </message>
 </context>
 <context>

@@ -475,6 +475,26 @@
         <source>only one page can be opened at a time</source>
         <translation>solo se puede abrir una página a la vez</translation>
     </message>
+    <message>
+        <source>Wayland display &apos;%1&apos;</source>
+        <translation>la pantalla Wayland «%1»</translation>
+    </message>
+    <message>
+        <source>X display &apos;%1&apos;</source>
+        <translation>la pantalla X «%1»</translation>
+    </message>
+    <message>
+        <source>an X display: DISPLAY is not set</source>
+        <translation>una pantalla X: DISPLAY no está definido</translation>
+    </message>
+    <message>
+        <source>cannot connect to %1</source>
+        <translation>no se puede conectar con %1</translation>
+    </message>
+    <message>
+        <source> or </source>
+        <translation> ni </translation>
+    </message>
 </context>
 <context>
     <name>tintory::FileSystem</name>
@@ -730,6 +750,38 @@
     <message>
         <source>%1 is no longer there; it has left the Open Recent list.</source>
         <translation>%1 ya no existe; se ha quitado de la lista Abrir reciente.</translation>
+    </message>
+    <message>
+        <source>Export the palette as...</source>
+        <translation>Exportar la paleta como...</translation>
+    </message>
+    <message>
+        <source>The palette could not be exported to %1.
+
+%2</source>
+        <translation>No se pudo exportar la paleta a %1.
+
+%2</translation>
+    </message>
+    <message>
+        <source>Its name must end in .gpl, .soc, .tokens.json or .css, which says the format.</source>
+        <translation>Su nombre debe terminar en .gpl, .soc, .tokens.json o .css, que indica el formato.</translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>No es un archivo normal.</translation>
+    </message>
+    <message>
+        <source>No backup of the old file could be kept: %1</source>
+        <translation>No se pudo guardar una copia de seguridad del archivo anterior: %1</translation>
+    </message>
+    <message>
+        <source>Exported the palette to %1.</source>
+        <translation>Paleta exportada a %1.</translation>
+    </message>
+    <message>
+        <source>The web browser could not be started on %1.</source>
+        <translation>No se pudo abrir el navegador web con %1.</translation>
     </message>
 </context>
 <context>

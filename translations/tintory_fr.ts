@@ -475,6 +475,26 @@
         <source>only one page can be opened at a time</source>
         <translation>une seule page peut être ouverte à la fois</translation>
     </message>
+    <message>
+        <source>Wayland display &apos;%1&apos;</source>
+        <translation>l’affichage Wayland «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>X display &apos;%1&apos;</source>
+        <translation>l’affichage X «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>an X display: DISPLAY is not set</source>
+        <translation>un affichage X&#xa0;: DISPLAY n’est pas défini</translation>
+    </message>
+    <message>
+        <source>cannot connect to %1</source>
+        <translation>connexion impossible à %1</translation>
+    </message>
+    <message>
+        <source> or </source>
+        <translation> ou </translation>
+    </message>
 </context>
 <context>
     <name>tintory::FileSystem</name>
@@ -730,6 +750,38 @@
     <message>
         <source>%1 is no longer there; it has left the Open Recent list.</source>
         <translation>%1 n’existe plus&#xa0;; il a été retiré de la liste des fichiers récents.</translation>
+    </message>
+    <message>
+        <source>Export the palette as...</source>
+        <translation>Exporter la palette sous...</translation>
+    </message>
+    <message>
+        <source>The palette could not be exported to %1.
+
+%2</source>
+        <translation>La palette n’a pas pu être exportée vers %1.
+
+%2</translation>
+    </message>
+    <message>
+        <source>Its name must end in .gpl, .soc, .tokens.json or .css, which says the format.</source>
+        <translation>Son nom doit se terminer par .gpl, .soc, .tokens.json ou .css, qui indique le format.</translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>Ce n’est pas un fichier ordinaire.</translation>
+    </message>
+    <message>
+        <source>No backup of the old file could be kept: %1</source>
+        <translation>Aucune sauvegarde de l’ancien fichier n’a pu être gardée&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Exported the palette to %1.</source>
+        <translation>Palette exportée vers %1.</translation>
+    </message>
+    <message>
+        <source>The web browser could not be started on %1.</source>
+        <translation>Le navigateur web n’a pas pu être lancé sur %1.</translation>
     </message>
 </context>
 <context>

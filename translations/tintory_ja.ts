@@ -475,6 +475,26 @@
         <source>only one page can be opened at a time</source>
         <translation>一度に開けるページは 1 つだけです</translation>
     </message>
+    <message>
+        <source>Wayland display &apos;%1&apos;</source>
+        <translation>Wayland ディスプレイ「%1」</translation>
+    </message>
+    <message>
+        <source>X display &apos;%1&apos;</source>
+        <translation>X ディスプレイ「%1」</translation>
+    </message>
+    <message>
+        <source>an X display: DISPLAY is not set</source>
+        <translation>X ディスプレイ: DISPLAY が設定されていません</translation>
+    </message>
+    <message>
+        <source>cannot connect to %1</source>
+        <translation>%1 に接続できません</translation>
+    </message>
+    <message>
+        <source> or </source>
+        <translation> にも </translation>
+    </message>
 </context>
 <context>
     <name>tintory::FileSystem</name>
@@ -730,6 +750,38 @@
     <message>
         <source>%1 is no longer there; it has left the Open Recent list.</source>
         <translation>%1 はもう存在しないため、最近使ったページの一覧から外しました。</translation>
+    </message>
+    <message>
+        <source>Export the palette as...</source>
+        <translation>パレットのエクスポート先...</translation>
+    </message>
+    <message>
+        <source>The palette could not be exported to %1.
+
+%2</source>
+        <translation>パレットを %1 にエクスポートできませんでした。
+
+%2</translation>
+    </message>
+    <message>
+        <source>Its name must end in .gpl, .soc, .tokens.json or .css, which says the format.</source>
+        <translation>名前の末尾は形式を示す .gpl、.soc、.tokens.json、.css のいずれかにしてください。</translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>通常のファイルではありません。</translation>
+    </message>
+    <message>
+        <source>No backup of the old file could be kept: %1</source>
+        <translation>元のファイルのバックアップを残せませんでした: %1</translation>
+    </message>
+    <message>
+        <source>Exported the palette to %1.</source>
+        <translation>パレットを %1 にエクスポートしました。</translation>
+    </message>
+    <message>
+        <source>The web browser could not be started on %1.</source>
+        <translation>%1 を Web ブラウザーで開けませんでした。</translation>
     </message>
 </context>
 <context>
