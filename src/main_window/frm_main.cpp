@@ -194,7 +194,7 @@ void FrmMain::showDocument(const PaletteChange& change) {
         }
         colourFrame_->showTarget(*select, onSliders);
         if (announced) {
-            ShowStatus(Latin1(ControlOf(*select).status));
+            ShowStatus(Translated("Design", ControlOf(*select).status));
         }
     }
     if (change.style) {
