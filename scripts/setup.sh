@@ -12,6 +12,8 @@ TINTORY_BUILD_PACKAGES=(
     libqt6svg6          # draws SVG icons of themes and dialogs (the window icon is PNG)
     fonts-liberation2   # a sans-serif face with the widths the windows were drawn for
     qt6-wayland         # the wayland platform: runs natively on a Wayland desktop
+    qt6-l10n-tools      # lupdate and lrelease: the translations are built with the program
+    qt6-translations-l10n # Qt's own texts (dialog buttons, file and colour dialogs) translated
 )
 # What the full test suite needs besides.
 TINTORY_TEST_PACKAGES=(
@@ -20,6 +22,7 @@ TINTORY_TEST_PACKAGES=(
     dbus-daemon                          # the colour pick's test: a private session bus
     weston                               # the Wayland test: a headless compositor
     adwaita-qt6                          # the legibility test: the sliders under GNOME's style
+    fonts-ipafont-gothic                 # the translations' fit test: a Japanese face
     qt6-gtk-platformtheme at-spi2-core   # the file dialogs under the GTK theme, read by AT-SPI,
     qt6-xdgdesktopportal-platformtheme   # and as the desktop portal's file chooser shows them
     xdg-desktop-portal xdg-desktop-portal-gtk

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/graphical_session.h"
 #include "platform/system_path.h"
+#include "platform/user_locale.h"
 #include "shell/command_line.h"
 #include "shell/main_module.h"
+#include "shell/translations.h"
 
 #include <QApplication>
 
@@ -25,6 +27,7 @@ int main(int argc, char* argv[]) {
         // --help and --version answer without a screen; anything else needs one, and the toolkit
         // would abort with a message of its own.
         const QCoreApplication core(argc, argv);
+        tintory::InstallTranslations(tintory::UserLocale());
         const tintory::CommandLine line =
             tintory::ParseCommandLine(tintory::ArgumentsFromSystem(argc, argv));
         if (line.exitCode) {
@@ -38,6 +41,7 @@ int main(int argc, char* argv[]) {
     // The toolkit takes its own options (-platform, -style, ...) off the line first; the rest
     // are read as the system has them, so that a page's name that is not UTF-8 opens.
     QApplication app(argc, argv);
+    tintory::InstallTranslations(tintory::UserLocale());
     const tintory::CommandLine line =
         tintory::ParseCommandLine(tintory::ArgumentsFromSystem(argc, argv));
     if (line.exitCode) {

@@ -33,17 +33,17 @@ std::optional<QString> WhyNoPageColour(const QString& text, const CssColourReadi
     const QString shown = PastedForStatus(text);
     switch (reading.verdict) {
     case CssColourVerdict::SeeThrough:
-        return shown + QStringLiteral(" is see-through: a page colour must be opaque");
+        return FrmMain::tr("%1 is see-through: a page color must be opaque").arg(shown);
     case CssColourVerdict::CurrentColor:
-        return shown + QStringLiteral(
-                           " takes the colour of the text: a page colour must be a colour of its "
-                           "own");
+        return FrmMain::tr("%1 takes the color of the text: a page color must be a color of its "
+                           "own")
+            .arg(shown);
     case CssColourVerdict::WideKeyword:
-        return shown + QStringLiteral(
-                           " takes its colour from elsewhere in the page: a page colour must be a "
-                           "colour of its own");
+        return FrmMain::tr("%1 takes its color from elsewhere in the page: a page color must be "
+                           "a color of its own")
+            .arg(shown);
     case CssColourVerdict::NotAColour:
-        return QStringLiteral("The clipboard holds no color.");
+        return FrmMain::tr("The clipboard holds no color.");
     case CssColourVerdict::Opaque:
         break;
     }
@@ -96,7 +96,7 @@ void FrmMain::onPasteColor() {
         return;
     }
     if (!target) {
-        refuse(QStringLiteral("The clipboard holds no color."));
+        refuse(tr("The clipboard holds no color."));
         return;
     }
     setTargetColour(*target, {reading.colour.red, reading.colour.green, reading.colour.blue});

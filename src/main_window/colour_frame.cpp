@@ -69,7 +69,7 @@ QColor DigitsOn(const QColor& ground, const QColor& designed, const QPalette& pa
 } // namespace
 
 ColourFrame::ColourFrame(PaletteDocument& document, QWidget* parent)
-    : EtchedFrame(QStringLiteral("Color Change:"), parent), document_(document) {
+    : EtchedFrame(tr("Color Change:"), parent), document_(document) {
     setObjectName(QStringLiteral("Frame1"));
     createControls();
     wireControls();
@@ -85,7 +85,7 @@ void ColourFrame::createControls() {
     lbbc_->setPalette(squarePalette);
 
     for (const TargetControl& target : kTargetControls) {
-        auto* button = new QRadioButton(Latin1(target.caption), this);
+        auto* button = new QRadioButton(Translated("Design", target.caption), this);
         button->setObjectName(Latin1(target.button));
         button->setStyle(CompactIndicatorStyle());
         PlaceAt(button, {kButtonLeft, target.buttonTop, kButtonWidth, kButtonHeight});
@@ -94,13 +94,13 @@ void ColourFrame::createControls() {
             // Created after the square, so they lie on top of it; QLabel draws no background of
             // its own, so the square's fill shows around the text.
             QLabel* swatch = MakeLabel(this, target.swatch, target.caption, target.swatchPlace);
-            swatch->setAccessibleName(Latin1(target.caption));
+            swatch->setAccessibleName(Translated("Design", target.caption));
             swatchLabels_[TargetIndex(target.target)] = swatch;
         }
     }
 
     for (const ChannelControl& channel : kChannelControls) {
-        const QString name = Latin1(channel.name);
+        const QString name = Translated("Design", channel.name);
 
         auto* slider = new ChannelSlider(this);
         slider->setObjectName(Latin1(channel.slider));
@@ -221,7 +221,7 @@ void ColourFrame::onTargetSelected(Target target) {
     }
     // The values the sliders store back are unchanged: no step of the history.
     PaletteDocument::HandEdit edit = document_.handEdit();
-    emit statusText(Latin1(ControlOf(target).status));
+    emit statusText(Translated("Design", ControlOf(target).status));
     // Red, then blue, then green; each change runs that slider's handler before the next.
     for (Channel channel : {Channel::Red, Channel::Blue, Channel::Green}) {
         sliders_[Index(channel)]->setValue(ChannelOf(document_.colours(), target, channel));

@@ -51,84 +51,100 @@ void FrmMain::createMenus() {
     // The menus and their items, each with what it runs: creating an item connects it.
     static const std::array<MenuLayout, 4> kMenuLayout{{
         {"mnuFile",
-         "&File",
-         {{"mnuFileNew", "&New", QKeySequence(Qt::CTRL | Qt::Key_N), &PageCommands::onNew},
-          {"mnuFileOpen", "&Open...", QKeySequence(Qt::CTRL | Qt::Key_O), &PageCommands::onOpen},
+         QT_TRANSLATE_NOOP("Menus", "&File"),
+         {{"mnuFileNew", QT_TRANSLATE_NOOP("Menus", "&New"), QKeySequence(Qt::CTRL | Qt::Key_N),
+           &PageCommands::onNew},
+          {"mnuFileOpen", QT_TRANSLATE_NOOP("Menus", "&Open..."),
+           QKeySequence(Qt::CTRL | Qt::Key_O), &PageCommands::onOpen},
           {"mnuFileOpenRecent",
-           QT_TRANSLATE_NOOP("tintory::FrmMain", "Open &Recent"),
+           QT_TRANSLATE_NOOP("Menus", "Open &Recent"),
            {},
            {},
            nullptr,
            &FrmMain::createOpenRecentItems},
-          {"mnuFileSave", "&Save", QKeySequence(Qt::CTRL | Qt::Key_S), &PageCommands::onSave},
+          {"mnuFileSave", QT_TRANSLATE_NOOP("Menus", "&Save"), QKeySequence(Qt::CTRL | Qt::Key_S),
+           &PageCommands::onSave},
           {"mnuFileExportPalette",
-           QT_TRANSLATE_NOOP("tintory::FrmMain", "&Export Palette..."),
+           QT_TRANSLATE_NOOP("Menus", "&Export Palette..."),
            {},
            &FrmMain::onExportPalette},
           {"line1", "-", {}},
-          {"mnuFilePreview", "&Preview...", QKeySequence(Qt::CTRL | Qt::Key_P),
-           &PageCommands::onPreview},
-          {"mnuFileApplyColors", QT_TR_NOOP("Appl&y Colors to Page..."),
+          {"mnuFilePreview", QT_TRANSLATE_NOOP("Menus", "&Preview..."),
+           QKeySequence(Qt::CTRL | Qt::Key_P), &PageCommands::onPreview},
+          {"mnuFileApplyColors", QT_TRANSLATE_NOOP("Menus", "Appl&y Colors to Page..."),
            QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A), &PageCommands::onApplyToPage},
-          {"mnuFilePreviewOpened", QT_TR_NOOP("Preview Opene&d Page..."),
+          {"mnuFilePreviewOpened", QT_TRANSLATE_NOOP("Menus", "Preview Opene&d Page..."),
            QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O), &PageCommands::onPreviewOpenedPage},
           {"mnuFileBar2", "-", {}},
-          {"mnuFileExit", "E&xit", {}, &PageCommands::onExit}}},
+          {"mnuFileExit", QT_TRANSLATE_NOOP("Menus", "E&xit"), {}, &PageCommands::onExit}}},
         {"mnuEdit",
-         "&Edit",
-         {{"mnuEditUndo", "&Undo", QKeySequence(Qt::CTRL | Qt::Key_Z), {}, &FrmMain::mnuEditUndo_},
+         QT_TRANSLATE_NOOP("Menus", "&Edit"),
+         {{"mnuEditUndo",
+           QT_TRANSLATE_NOOP("Menus", "&Undo"),
+           QKeySequence(Qt::CTRL | Qt::Key_Z),
+           {},
+           &FrmMain::mnuEditUndo_},
           {"mnuEditRedo",
-           "&Redo",
+           QT_TRANSLATE_NOOP("Menus", "&Redo"),
            QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
            {},
            &FrmMain::mnuEditRedo_},
           {"mnuEditBar0", "-", {}},
-          {"mnuEditCopyBodyTag", "Copy &Body Tag", {}, &FrmMain::onCopyBodyTag},
-          {"menuEditCopyCSS", "Copy &CSS", {}, &FrmMain::onCopyCss},
-          {"mnuEditCopyModernCSS", "Copy &Modern CSS", {}, &FrmMain::onCopyModernCss},
+          {"mnuEditCopyBodyTag",
+           QT_TRANSLATE_NOOP("Menus", "Copy &Body Tag"),
+           {},
+           &FrmMain::onCopyBodyTag},
+          {"menuEditCopyCSS", QT_TRANSLATE_NOOP("Menus", "Copy &CSS"), {}, &FrmMain::onCopyCss},
+          {"mnuEditCopyModernCSS",
+           QT_TRANSLATE_NOOP("Menus", "Copy &Modern CSS"),
+           {},
+           &FrmMain::onCopyModernCss},
           {"mnuEditBar1", "-", {}},
           // Paste Color is the desktops' "paste special" key; Copy Color its pair with Alt, as
           // Ctrl+Shift+C is Choose Color's. Ctrl+C and Ctrl+V stay the text boxes' own.
-          {"mnuEditPasteColor", "&Paste Color", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V),
-           &FrmMain::onPasteColor},
-          {"mnuEditCopyColor", "Copy Co&lor", QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_C),
-           &FrmMain::onCopyColor},
+          {"mnuEditPasteColor", QT_TRANSLATE_NOOP("Menus", "&Paste Color"),
+           QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V), &FrmMain::onPasteColor},
+          {"mnuEditCopyColor", QT_TRANSLATE_NOOP("Menus", "Copy Co&lor"),
+           QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_C), &FrmMain::onCopyColor},
           {"mnuEditCopyColorAs",
-           "Copy Color &As",
+           QT_TRANSLATE_NOOP("Menus", "Copy Color &As"),
            {},
            {},
            nullptr,
            &FrmMain::createCopyColorAsItems},
-          {"mnuEditChooseColor", "C&hoose Color...", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C),
-           &FrmMain::onChooseColor},
-          {"mnuEditPickColor", "Pic&k Color from Screen",
+          {"mnuEditChooseColor", QT_TRANSLATE_NOOP("Menus", "C&hoose Color..."),
+           QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), &FrmMain::onChooseColor},
+          {"mnuEditPickColor", QT_TRANSLATE_NOOP("Menus", "Pic&k Color from Screen"),
            QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P), &FrmMain::onPickColor,
            &FrmMain::mnuEditPickColor_}}},
         {"mnuTools",
-         "&Tools",
-         {{"mnuToolsContrastCheck", "&Contrast Check...", QKeySequence(Qt::CTRL | Qt::Key_K),
-           &FrmMain::onContrastCheck}}},
+         QT_TRANSLATE_NOOP("Menus", "&Tools"),
+         {{"mnuToolsContrastCheck", QT_TRANSLATE_NOOP("Menus", "&Contrast Check..."),
+           QKeySequence(Qt::CTRL | Qt::Key_K), &FrmMain::onContrastCheck}}},
         {"mnuHelp",
-         "&Help",
-         {{"mnuHelpGuide", QT_TRANSLATE_NOOP("tintory::FrmMain", "Tintory &Guide"),
-           QKeySequence(Qt::Key_F1), &FrmMain::onHelpGuide},
-          {"mnuHelpAbout", "&About ", {}, &FrmMain::helpAboutRequested}}},
+         QT_TRANSLATE_NOOP("Menus", "&Help"),
+         {{"mnuHelpGuide", QT_TRANSLATE_NOOP("Menus", "Tintory &Guide"), QKeySequence(Qt::Key_F1),
+           &FrmMain::onHelpGuide},
+          {"mnuHelpAbout",
+           QT_TRANSLATE_NOOP("Menus", "&About "),
+           {},
+           &FrmMain::helpAboutRequested}}},
     }};
 
     for (const MenuLayout& menuLayout : kMenuLayout) {
-        QMenu* menu = menuBar()->addMenu(Latin1(menuLayout.caption));
+        QMenu* menu = menuBar()->addMenu(Translated("Menus", menuLayout.caption));
         menu->setObjectName(Latin1(menuLayout.name));
         for (const MenuItemLayout& item : menuLayout.items) {
             QAction* action = nullptr;
             if (item.submenu != nullptr) {
-                QMenu* submenu = menu->addMenu(Latin1(item.caption));
+                QMenu* submenu = menu->addMenu(Translated("Menus", item.caption));
                 submenu->setObjectName(Latin1(item.name) + QStringLiteral("Menu"));
                 (this->*item.submenu)(submenu);
                 action = submenu->menuAction();
             } else if (item.caption == "-") {
                 action = menu->addSeparator();
             } else {
-                action = menu->addAction(tr(item.caption.data()));
+                action = menu->addAction(Translated("Menus", item.caption));
             }
             action->setObjectName(Latin1(item.name));
             action->setShortcut(item.shortcut);

@@ -3,8 +3,11 @@
 
 #include "widgets/twips.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QWidget>
+
+#include <string>
 
 namespace tintory {
 
@@ -16,9 +19,14 @@ QString Latin1(std::string_view text) {
     return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+QString Translated(const char* context, std::string_view text) {
+    // Translation keys are NUL-terminated; a table's views need not be.
+    return QCoreApplication::translate(context, std::string(text).c_str());
+}
+
 QLabel* MakeLabel(QWidget* parent, std::string_view name, std::string_view caption,
                   const Place& place) {
-    auto* label = new QLabel(Latin1(caption), parent);
+    auto* label = new QLabel(Translated("Design", caption), parent);
     label->setObjectName(Latin1(name));
     PlaceAt(label, place);
     return label;

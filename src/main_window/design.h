@@ -28,6 +28,11 @@ void PlaceAt(QWidget* widget, const Place& place);
 // A fixed text of a table: plain ASCII.
 QString Latin1(std::string_view text);
 
+// A fixed text of a table in the user's language. The table marks it with QT_TRANSLATE_NOOP in
+// the same context: "Design" for the controls' captions and labels, "Menus" for the menu table.
+QString Translated(const char* context, std::string_view text);
+
+// The caption is a text of the "Design" context, shown in the user's language.
 QLabel* MakeLabel(QWidget* parent, std::string_view name, std::string_view caption,
                   const Place& place);
 

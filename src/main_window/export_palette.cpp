@@ -23,9 +23,10 @@
 namespace tintory {
 namespace {
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("tintory::FrmMain", text);
-}
+// The texts of this file in the user's language: Texts::tr().
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(tintory::FrmMain)
+};
 
 QString Latin1View(std::string_view text) {
     return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
@@ -55,31 +56,31 @@ constexpr qint64 kMostBackupBytes = 16 * 1024 * 1024;
 void FrmMain::onExportPalette() {
     QStringList filters;
     for (const PaletteFormatInfo& info : kPaletteFormats) {
-        filters << Tr(info.caption.data());
+        filters << Texts::tr(info.caption.data());
     }
     QString start;
     if (services_.recentPlaces != nullptr &&
         QFileInfo(services_.recentPlaces->lastFolder()).isDir()) {
         start = services_.recentPlaces->lastFolder();
     }
-    const SaveRequest request{Tr("Export the palette as..."), filters, 0, start};
+    const SaveRequest request{Texts::tr("Export the palette as..."), filters, 0, start};
     const std::optional<QString> path = services_.saveDialog->ask(this, request);
     if (!path) {
         return;
     }
     const auto refuse = [this, &path](const QString& reason) {
-        services_.messages->show(this, Tr("The palette could not be exported to %1.\n\n%2")
+        services_.messages->show(this, Texts::tr("The palette could not be exported to %1.\n\n%2")
                                            .arg(QDir::toNativeSeparators(*path), reason));
     };
     const std::optional<PaletteFormat> format = FormatOfName(*path);
     if (!format) {
-        refuse(Tr("Its name must end in .gpl, .soc, .tokens.json or .css, which says the "
-                  "format."));
+        refuse(Texts::tr("Its name must end in .gpl, .soc, .tokens.json or .css, which says the "
+                         "format."));
         return;
     }
     const QFileInfo target(*path);
     if (target.exists() && !target.isFile()) {
-        refuse(Tr("It is not a regular file."));
+        refuse(Texts::tr("It is not a regular file."));
         return;
     }
     if (target.exists()) {
@@ -89,7 +90,7 @@ void FrmMain::onExportPalette() {
             failure = services_.fileSystem->writeWhole(*path + QLatin1Char('~'), old.bytes);
         }
         if (failure) {
-            refuse(Tr("No backup of the old file could be kept: %1").arg(*failure));
+            refuse(Texts::tr("No backup of the old file could be kept: %1").arg(*failure));
             return;
         }
     }
@@ -107,14 +108,15 @@ void FrmMain::onExportPalette() {
     if (services_.recentPlaces != nullptr) {
         services_.recentPlaces->setLastFolder(target.absolutePath());
     }
-    ShowStatus(Tr("Exported the palette to %1.").arg(target.fileName()));
+    ShowStatus(Texts::tr("Exported the palette to %1.").arg(target.fileName()));
 }
 
 void FrmMain::onHelpGuide() {
     const QUrl address = QUrl::fromUserInput(services_.guidePage);
     if (!services_.desktop->openInBrowser(address)) {
         services_.messages->show(
-            this, Tr("The web browser could not be started on %1.").arg(services_.guidePage));
+            this,
+            Texts::tr("The web browser could not be started on %1.").arg(services_.guidePage));
     }
 }
 

@@ -6,6 +6,7 @@
 #include "main_window/control_table.h"
 #include "main_window/design.h"
 #include "main_window/palette_document.h"
+#include "main_window/report_texts.h"
 #include "model/colour_text.h"
 #include "widgets/centring.h"
 #include "widgets/qt_colour.h"
@@ -175,7 +176,7 @@ FrmContrast::FrmContrast(PaletteDocument& document, const QList<QAction*>& short
     }();
     Q_UNUSED(accessibleInstalled);
     setObjectName(QStringLiteral("frmContrast"));
-    setWindowTitle(QStringLiteral("Contrast Check"));
+    setWindowTitle(tr("Contrast Check"));
     // Under Wayland the window names no parent: weston gives the keyboard to a window's last
     // child whenever the window itself is clicked, so keys meant for the main window would come
     // here. It is closed with its owner all the same.
@@ -222,12 +223,12 @@ FrmContrast::FrmContrast(PaletteDocument& document, const QList<QAction*>& short
 }
 
 void FrmContrast::createViewList() {
-    auto* label = new QLabel(QStringLiteral("&View as:"), this);
+    auto* label = new QLabel(tr("&View as:"), this);
     cbViewAs_ = new QComboBox(this);
     cbViewAs_->setObjectName(QStringLiteral("cbViewAs"));
-    cbViewAs_->setAccessibleName(QStringLiteral("View as"));
+    cbViewAs_->setAccessibleName(tr("View as"));
     for (const VisionView& view : kVisionViews) {
-        cbViewAs_->addItem(QString::fromLatin1(view.name));
+        cbViewAs_->addItem(ReportText(view.name));
     }
     label->setBuddy(cbViewAs_);
     auto* row = new QHBoxLayout;
@@ -252,10 +253,10 @@ void FrmContrast::createTable() {
         label->setFont(bold);
         grid->addWidget(label, 0, column, 1, span);
     };
-    header(QStringLiteral("Colors"), 1, 1);
-    header(QStringLiteral("Contrast"), 2, 1);
-    header(QStringLiteral("Verdict"), 3, 1);
-    header(QStringLiteral("APCA Lc"), 4, 2);
+    header(tr("Colors"), 1, 1);
+    header(tr("Contrast"), 2, 1);
+    header(tr("Verdict"), 3, 1);
+    header(tr("APCA Lc"), 4, 2);
 
     for (int row = 0; row < kRows; ++row) {
         RowCells& cells = cells_[row];
@@ -275,7 +276,7 @@ void FrmContrast::createTable() {
         cells.apca = cell("apca", 4, Qt::AlignRight);
         cells.apcaUse = cell("apcaUse", 5, Qt::AlignLeft);
 
-        cells.fix = new QPushButton(QStringLiteral("Fix &%1").arg(row + 1), table);
+        cells.fix = new QPushButton(tr("Fix &%1").arg(row + 1), table);
         cells.fix->setObjectName(QStringLiteral("fix%1").arg(row));
         // A row that passes keeps the button's room, so that the table does not shift as rows
         // come to pass or fail.
@@ -290,7 +291,7 @@ void FrmContrast::createTable() {
 }
 
 void FrmContrast::createFixAll() {
-    cmdFixAll_ = new QPushButton(QStringLiteral("Fix &All"), this);
+    cmdFixAll_ = new QPushButton(tr("Fix &All"), this);
     cmdFixAll_->setObjectName(QStringLiteral("cmdFixAll"));
     auto* row = new QHBoxLayout;
     row->addWidget(cmdFixAll_);
@@ -317,7 +318,7 @@ void FrmContrast::createSample() {
     // shows them, but as the chosen view sees them.
     sample_ = new QFrame(this);
     sample_->setObjectName(QStringLiteral("sample"));
-    sample_->setAccessibleName(QStringLiteral("Sample"));
+    sample_->setAccessibleName(tr("Sample"));
     sample_->setFrameShape(QFrame::Box);
     sample_->setAutoFillBackground(true);
     auto* captions = new QVBoxLayout(sample_);
@@ -325,7 +326,7 @@ void FrmContrast::createSample() {
         if (target.swatch.empty()) {
             continue;
         }
-        auto* caption = new QLabel(Latin1(target.caption), sample_);
+        auto* caption = new QLabel(Translated("Design", target.caption), sample_);
         caption->setObjectName(QStringLiteral("sample%1").arg(TargetIndex(target.target)));
         captions->addWidget(caption);
         sampleCaptions_[TargetIndex(target.target)] = caption;
@@ -344,21 +345,21 @@ void FrmContrast::createNotes() {
         layout_->addWidget(label);
         return label;
     };
-    note(QStringLiteral("Text and links on the background need 4.5:1 (AA) or 7:1 (AAA); a link "
-                        "told from the text by color alone needs 3:1 against it."),
+    note(tr("Text and links on the background need 4.5:1 (AA) or 7:1 (AAA); a link "
+            "told from the text by color alone needs 3:1 against it."),
          "thresholds");
-    note(QStringLiteral("APCA Lc is the contrast of text on the background by the draft method "
-                        "of WCAG 3, negative for light text on a dark background, with the use "
-                        "it allows. The verdicts are those of WCAG 2.2."),
+    note(tr("APCA Lc is the contrast of text on the background by the draft method "
+            "of WCAG 3, negative for light text on a dark background, with the use "
+            "it allows. The verdicts are those of WCAG 2.2."),
          "apcaNote");
     hoverCue_ = note(QString(), "hoverCue");
-    note(QStringLiteral("While the pointer is on a link, a browser shows it pressed in the Hover "
-                        "color, so the Hover color hides the Active Link color."),
+    note(tr("While the pointer is on a link, a browser shows it pressed in the Hover "
+            "color, so the Hover color hides the Active Link color."),
          "activeNote");
 }
 
 void FrmContrast::createCloseButton() {
-    auto* close = new QPushButton(QStringLiteral("&Close"), this);
+    auto* close = new QPushButton(tr("&Close"), this);
     close->setObjectName(QStringLiteral("cmdClose"));
     connect(close, &QPushButton::clicked, this, &QWidget::close);
     auto* row = new QHBoxLayout;
@@ -502,15 +503,15 @@ void FrmContrast::refresh() {
     for (int row = 0; row < kRows; ++row) {
         const ContrastRow& line = report.rows[row];
         const RowCells& cells = cells_[row];
-        if (SetText(cells.pair, FromUtf8(line.pair))) {
-            cells.fix->setAccessibleName(QStringLiteral("Fix ") + cells.pair->text());
+        if (SetText(cells.pair, ReportText(line.pair))) {
+            cells.fix->setAccessibleName(tr("Fix %1").arg(cells.pair->text()));
         }
         SetText(cells.ratio, FromUtf8(RatioText(line.ratio)));
-        SetText(cells.verdict, FromUtf8(line.verdict));
+        SetText(cells.verdict, ReportText(line.verdict));
         if (line.second == Target::Background) {
             const double lc = ApcaContrast(ColourOf(seen, line.first), background);
             SetText(cells.apca, FromUtf8(ApcaText(lc)));
-            SetText(cells.apcaUse, FromUtf8(ApcaUse(lc)));
+            SetText(cells.apcaUse, ReportText(ApcaUse(lc)));
         }
         cells.fix->setVisible(!line.passesAA());
         anyFailing = anyFailing || !line.passesAA();
@@ -525,7 +526,7 @@ void FrmContrast::refresh() {
         }
     }
 
-    SetText(hoverCue_, FromUtf8(report.hoverCue));
+    SetText(hoverCue_, ReportText(report.hoverCue));
     hoverCue_->setVisible(!report.hoverCue.empty());
 }
 
@@ -573,14 +574,13 @@ void FrmContrast::applyFixes(const std::vector<PlannedFix>& fixes, const ColourM
 void FrmContrast::tellFixes(const std::vector<PlannedFix>& applied) {
     const ContrastReport normal = CheckContrast(document_.colours(), document_.style());
     const ContrastReport seen = reportAsSeen();
-    const auto pair = [&normal](std::size_t row) { return FromUtf8(normal.rows[row].pair); };
+    const auto pair = [&normal](std::size_t row) { return ReportText(normal.rows[row].pair); };
     QStringList sentences;
     for (const PlannedFix& fix : applied) {
-        const QString caption = Latin1(ControlOf(normal.rows[fix.row].first).caption);
-        sentences
-            << QStringLiteral("%1 is now %2.").arg(caption, FromUtf8(HexColourText(fix.colour)));
+        const QString caption = Translated("Design", ControlOf(normal.rows[fix.row].first).caption);
+        sentences << tr("%1 is now %2.").arg(caption, FromUtf8(HexColourText(fix.colour)));
         if (fix.normalOnly) {
-            sentences << QStringLiteral("No lightness of it passes %1 for %2 as well.")
+            sentences << tr("No lightness of it passes %1 for %2 as well.")
                              .arg(pair(fix.row), cbViewAs_->currentText());
         }
         QStringList left;
@@ -590,16 +590,16 @@ void FrmContrast::tellFixes(const std::vector<PlannedFix>& applied) {
             }
         }
         if (!left.isEmpty()) {
-            const bool one = left.size() == 1;
-            sentences << QStringLiteral("%1 still %2: no lightness of %3 passes %4 together with "
-                                        "%5.")
-                             .arg(left.join(QStringLiteral(" and ")),
-                                  one ? QStringLiteral("fails") : QStringLiteral("fail"), caption,
-                                  one ? QStringLiteral("it") : QStringLiteral("them"),
-                                  pair(fix.row));
+            // One row, or several joined by "and": each its own sentence, for the languages
+            // whose verb and pronoun follow the number.
+            sentences << (left.size() == 1
+                              ? tr("%1 still fails: no lightness of %2 passes it together with %3.")
+                              : tr("%1 still fail: no lightness of %2 passes them together with "
+                                   "%3."))
+                             .arg(left.join(tr(" and ")), caption, pair(fix.row));
         }
     }
-    fixStatus_->setText(sentences.join(QLatin1Char(' ')));
+    fixStatus_->setText(sentences.join(tr(" ", "between the sentences of a fix")));
     fixStatus_->setVisible(!sentences.isEmpty());
 }
 

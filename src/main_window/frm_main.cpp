@@ -97,10 +97,10 @@ void FrmMain::createTextAreas(QWidget* client) {
         captionLabel->setBuddy(area);
         return area;
     };
-    txtBody_ =
-        makeArea("Label3", "Body Tag:", {465, 3240, 1695, 255}, "txtBody", {434, 3480, 6017, 735});
-    txtCSS_ = makeArea("lblCSS", "Cascading Style Sheet:", {465, 4320, 1815, 255}, "txtCSS",
-                       {434, 4560, 6017, 975});
+    txtBody_ = makeArea("Label3", QT_TRANSLATE_NOOP("Design", "Body Tag:"), {465, 3240, 1695, 255},
+                        "txtBody", {434, 3480, 6017, 735});
+    txtCSS_ = makeArea("lblCSS", QT_TRANSLATE_NOOP("Design", "Cascading Style Sheet:"),
+                       {465, 4320, 1815, 255}, "txtCSS", {434, 4560, 6017, 975});
 }
 
 void FrmMain::createStatusBar() {
@@ -194,7 +194,7 @@ void FrmMain::showDocument(const PaletteChange& change) {
         }
         colourFrame_->showTarget(*select, onSliders);
         if (announced) {
-            ShowStatus(Latin1(ControlOf(*select).status));
+            ShowStatus(Translated("Design", ControlOf(*select).status));
         }
     }
     if (change.style) {

@@ -217,8 +217,8 @@ void PageCommands::onPreviewOpenedPage() {
             QStringLiteral("<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>%1</title>"
                            "<link rel=\"stylesheet\" href=\"%1\"></head>\n<body><p>%2 <a "
                            "href=\"%1\">%3</a></p></body></html>\n")
-                .arg(sheet.fileName().toHtmlEscaped(), tr("Some text with").toHtmlEscaped(),
-                     tr("a link").toHtmlEscaped());
+                .arg(sheet.fileName().toHtmlEscaped(), QStringLiteral("Some text with"),
+                     QStringLiteral("a link"));
         failure = services_.fileSystem->writeWhole(host, hostPage.toUtf8());
         if (!failure) {
             openedPreviewFiles_ << host;

@@ -9,6 +9,7 @@
 
 #include "main_window/design.h"
 #include "main_window/frm_main.h"
+#include "main_window/report_texts.h"
 #include "main_window/text_area.h"
 #include "model/page_files.h"
 #include "model/palette_state.h"
@@ -32,31 +33,32 @@ namespace {
 constexpr int kHtmlFilter = 1;
 
 QString SaveTitle() {
-    return QStringLiteral("Save the file as...");
+    return PageCommands::tr("Save the file as...");
 }
 
 QStringList SaveFilters() {
-    return {QStringLiteral("All Files (*.*)"), QStringLiteral("HTML Document (*.htm)")};
+    return {PageCommands::tr("All Files (*.*)"), PageCommands::tr("HTML Document (*.htm)")};
 }
 
 using page_reading::PageReading;
 
 QString OpenTitle() {
-    return QStringLiteral("Open a page");
+    return PageCommands::tr("Open a page");
 }
 
 QStringList OpenFilters() {
-    return {QStringLiteral("HTML Files (*.htm;*.html)"), QStringLiteral("Style Sheets (*.css)"),
-            QStringLiteral("All Files (*.*)")};
+    return {PageCommands::tr("HTML Files (*.htm;*.html)"), PageCommands::tr("Style Sheets (*.css)"),
+            PageCommands::tr("All Files (*.*)")};
 }
 
 QString Utf8(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// A reason that follows a name ("it is not a text file") as a sentence of its own.
+// A reason that follows a name ("it is not a text file") as a sentence of its own, in the user's
+// language.
 QString Sentence(std::string_view clause) {
-    QString text = Utf8(clause);
+    QString text = ReportText(clause);
     if (!text.isEmpty()) {
         text[0] = text[0].toUpper();
     }
@@ -100,23 +102,26 @@ QString OpenedStatus(const QString& fileName, const PageReading& reading) {
     QStringList defaults;
     for (const Target target : kAllTargets) {
         if (reading.fromDefaults[TargetIndex(target)]) {
-            defaults << Latin1(Describe(target).contrast.name);
+            defaults << ReportText(Describe(target).contrast.name);
         }
     }
     const qsizetype fromPage = qsizetype{kTargets.size()} - defaults.size();
-    QString text = QStringLiteral("Opened %1: ").arg(fileName);
+    // The separator of the names in a list.
+    const QString comma = PageCommands::tr(", ", "between the names of a list");
+    QString text = PageCommands::tr("Opened %1: ").arg(fileName);
     if (defaults.isEmpty()) {
-        text += QStringLiteral("all 6 colors from the page");
+        text += PageCommands::tr("all 6 colors from the page");
     } else if (fromPage == 0) {
-        text += QStringLiteral("the browser's defaults for all 6 colors");
+        text += PageCommands::tr("the browser's defaults for all 6 colors");
+    } else if (fromPage == 1) {
+        text += PageCommands::tr("1 color from the page; the browser's defaults for %1")
+                    .arg(defaults.join(comma));
     } else {
-        text += QStringLiteral("%1 %2 from the page; the browser's defaults for %3")
-                    .arg(QString::number(fromPage),
-                         fromPage == 1 ? QStringLiteral("color") : QStringLiteral("colors"),
-                         defaults.join(QStringLiteral(", ")));
+        text += PageCommands::tr("%1 colors from the page; the browser's defaults for %2")
+                    .arg(QString::number(fromPage), defaults.join(comma));
     }
     if (reading.decorations != HoverDecorations{} || !reading.weight.empty()) {
-        text += QStringLiteral("; hover style");
+        text += PageCommands::tr("; hover style");
     }
     if (!reading.sheetsRead.empty()) {
         QStringList names;
@@ -124,21 +129,21 @@ QString OpenedStatus(const QString& fileName, const PageReading& reading) {
             names << Utf8(name);
         }
         if (reading.moreSheetsRead > 0) {
-            names << QStringLiteral("%1 more").arg(reading.moreSheetsRead);
+            names << PageCommands::tr("%1 more").arg(reading.moreSheetsRead);
         }
-        text += QStringLiteral("; read ") + names.join(QStringLiteral(", "));
+        text += PageCommands::tr("; read %1").arg(names.join(comma));
     }
     if (!reading.sheetsSkipped.empty()) {
         QStringList skipped;
         for (const page_reading::SkippedSheet& sheet : reading.sheetsSkipped) {
-            skipped << QStringLiteral("%1 (%2)").arg(Utf8(sheet.name), Utf8(sheet.reason));
+            skipped << PageCommands::tr("%1 (%2)").arg(Utf8(sheet.name), ReportText(sheet.reason));
         }
         if (reading.moreSheetsSkipped > 0) {
-            skipped << QStringLiteral("%1 more").arg(reading.moreSheetsSkipped);
+            skipped << PageCommands::tr("%1 more").arg(reading.moreSheetsSkipped);
         }
-        text += QStringLiteral("; not read: ") + skipped.join(QStringLiteral(", "));
+        text += PageCommands::tr("; not read: %1").arg(skipped.join(comma));
     }
-    return text + QLatin1Char('.');
+    return text + PageCommands::tr(".", "the end of the Open status line");
 }
 
 } // namespace
@@ -228,11 +233,10 @@ void PageCommands::openPage(const QString& path) {
     }
     reading_ = std::move(reading);
     readingPath_ = path;
-    dlgReading_ =
-        new QProgressDialog(QStringLiteral("Reading %1...").arg(QFileInfo(path).fileName()),
-                            QStringLiteral("Cancel"), 0, 0, &window_.window);
+    dlgReading_ = new QProgressDialog(tr("Reading %1...").arg(QFileInfo(path).fileName()),
+                                      tr("Cancel"), 0, 0, &window_.window);
     dlgReading_->setObjectName(QStringLiteral("dlgReading"));
-    dlgReading_->setWindowTitle(QStringLiteral("Open"));
+    dlgReading_->setWindowTitle(tr("Open"));
     dlgReading_->setWindowModality(Qt::WindowModal);
     dlgReading_->setMinimumDuration(0);
     dlgReading_->setAutoClose(false);
@@ -276,8 +280,7 @@ void PageCommands::cancelReading() {
     }
     readingPath_.clear();
     if (cancelledByUser) {
-        window_.window.ShowStatus(
-            QStringLiteral("Reading %1 was cancelled; nothing was changed.").arg(name));
+        window_.window.ShowStatus(tr("Reading %1 was cancelled; nothing was changed.").arg(name));
     }
 }
 
@@ -289,9 +292,8 @@ void PageCommands::finishOpen(const QString& path, const OpenedFile& opened) {
         const QString reason =
             failure ? *failure : Sentence(page_reading::PageProblemText(*reading.problem));
         emit window_.window.pageRefused(path, reason);
-        services_.messages->show(
-            &window_.window,
-            QStringLiteral("The page %1 could not be opened.\n\n%2").arg(path, reason));
+        services_.messages->show(&window_.window,
+                                 tr("The page %1 could not be opened.\n\n%2").arg(path, reason));
         return;
     }
     lastOpenPath_ = path;
@@ -325,8 +327,7 @@ void PageCommands::onSave() {
                   BuildPageIdentity(services_.homePage.toStdString()));
     if (const Failure failure = services_.fileSystem->writeWhole(*path, EncodeForSystem(page))) {
         services_.messages->show(
-            &window_.window,
-            QStringLiteral("The page could not be saved as %1.\n\n%2").arg(*path, *failure));
+            &window_.window, tr("The page could not be saved as %1.\n\n%2").arg(*path, *failure));
     }
 }
 
@@ -341,16 +342,15 @@ void PageCommands::onPreview() {
     }
     if (failure) {
         services_.messages->show(
-            &window_.window, QStringLiteral("The preview page could not be written to %1.\n\n%2")
-                                 .arg(path, *failure));
+            &window_.window,
+            tr("The preview page could not be written to %1.\n\n%2").arg(path, *failure));
         return;
     }
     // Counts afresh from every Preview.
     tmrPreview_->start(services_.previewLifetimeMs);
     if (!services_.desktop->openInBrowser(QUrl::fromLocalFile(path))) {
-        services_.messages->show(
-            &window_.window,
-            QStringLiteral("The web browser could not be started on %1.").arg(path));
+        services_.messages->show(&window_.window,
+                                 tr("The web browser could not be started on %1.").arg(path));
     }
 }
 

@@ -41,11 +41,11 @@ void FrmMain::setUpPickColor() {
     connect(item, &QAction::enabledChanged, whyOff, [whyOff](bool on) { whyOff->setEnabled(!on); });
     connect(whyOff, &QShortcut::activated, this, [this, item] { ShowStatus(item->toolTip()); });
     if (services_.screenPicker == nullptr) {
-        SetAvailability(item, QStringLiteral("No color can be picked from the screen here."));
+        SetAvailability(item, tr("No color can be picked from the screen here."));
         return;
     }
     // Off until the desktop has said whether it can pick.
-    SetAvailability(item, QStringLiteral("Looking for the desktop's color picker..."));
+    SetAvailability(item, tr("Looking for the desktop's color picker..."));
     services_.screenPicker->checkAvailable(
         this, [item](const ScreenPicker::Availability& whyNot) { SetAvailability(item, whyNot); });
 }
@@ -55,7 +55,7 @@ void FrmMain::onPickColor() {
     if (!target || services_.screenPicker == nullptr) {
         return;
     }
-    ShowStatus(QStringLiteral("Click a color anywhere on the screen, or press Esc to cancel."));
+    ShowStatus(tr("Click a color anywhere on the screen, or press Esc to cancel."));
     services_.screenPicker->pick(this, [this, target = *target](const ScreenPick& pick) {
         switch (pick.outcome) {
         case ScreenPick::Outcome::Picked: {
@@ -64,16 +64,15 @@ void FrmMain::onPickColor() {
                              static_cast<ChannelValue>(rgb.green()),
                              static_cast<ChannelValue>(rgb.blue())};
             setTargetColour(target, colour);
-            ShowStatus(QStringLiteral("Picked %1 from the screen.")
+            ShowStatus(tr("Picked %1 from the screen.")
                            .arg(QString::fromStdString(HexColourText(colour))));
             return;
         }
         case ScreenPick::Outcome::Cancelled:
-            ShowStatus(QStringLiteral("Pick Color from Screen was cancelled: nothing changed."));
+            ShowStatus(tr("Pick Color from Screen was cancelled: nothing changed."));
             return;
         case ScreenPick::Outcome::Failed:
-            ShowStatus(
-                QStringLiteral("The color could not be picked from the screen: %1.").arg(pick.why));
+            ShowStatus(tr("The color could not be picked from the screen: %1.").arg(pick.why));
             return;
         }
     });

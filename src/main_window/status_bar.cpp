@@ -98,7 +98,7 @@ StatusBar::StatusBar(QWidget* parent)
     panelText_ = MakePanel<ElidingPanel>(QStringLiteral("sbStatusBarPanel1"), this);
     panelDate_ = MakePanel(QStringLiteral("sbStatusBarPanel2"), this);
     panelTime_ = MakePanel(QStringLiteral("sbStatusBarPanel3"), this);
-    panelText_->setText(QStringLiteral("Status"));
+    panelText_->setText(tr("Status"));
     addWidget(panelText_, 1);
     addPermanentWidget(panelDate_);
     addPermanentWidget(panelTime_);

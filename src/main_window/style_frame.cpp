@@ -15,23 +15,24 @@
 namespace tintory {
 
 StyleFrame::StyleFrame(PaletteDocument& document, QWidget* parent)
-    : EtchedFrame(QStringLiteral("Cascading Style Sheet:"), parent), document_(document) {
+    : EtchedFrame(tr("Cascading Style Sheet:"), parent), document_(document) {
     setObjectName(QStringLiteral("Frame2"));
     createControls();
     wireControls();
 }
 
 void StyleFrame::createControls() {
-    QLabel* weightLabel = MakeLabel(this, "Label2", "Weight:", {360, 360, 1215, 255});
+    QLabel* weightLabel =
+        MakeLabel(this, "Label2", QT_TRANSLATE_NOOP("Design", "Weight:"), {360, 360, 1215, 255});
     cbweight_ = new QComboBox(this);
     cbweight_->setObjectName(QStringLiteral("cbweight"));
     cbweight_->setEditable(false);
     PlaceAt(cbweight_, {360, 600, 1335, 315});
     weightLabel->setBuddy(cbweight_);
 
-    MakeLabel(this, "Label1", "Decoration:", {360, 1080, 1215, 255});
+    MakeLabel(this, "Label1", QT_TRANSLATE_NOOP("Design", "Decoration:"), {360, 1080, 1215, 255});
     for (const DecorationControl& decoration : kDecorationControls) {
-        auto* box = new QCheckBox(Latin1(decoration.caption), this);
+        auto* box = new QCheckBox(Translated("Design", decoration.caption), this);
         box->setObjectName(Latin1(decoration.box));
         box->setStyle(CompactIndicatorStyle());
         PlaceAt(box, decoration.place);

@@ -17,10 +17,10 @@
 #include "page_reading/page_reading.h"
 
 #include <array>
+#include <atomic>
 #include <cstddef>
 #include <map>
 #include <optional>
-#include <atomic>
 #include <string>
 #include <string_view>
 #include <vector>

@@ -5,7 +5,9 @@
 // screen and the About box, each made from the title.
 
 #include "model/app_identity.h"
+#include "model/version_text.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 namespace tintory {
@@ -14,14 +16,22 @@ inline QString AppTitle() {
     return QString::fromLatin1(kAppTitle.data(), static_cast<qsizetype>(kAppTitle.size()));
 }
 
+// "Version 1.0.77", as the splash screen and the About box show it.
+inline QString VersionLineText() {
+    return QCoreApplication::translate("tintory::AppTexts", "Version %1")
+        .arg(QString::fromStdString(BuildVersionText()));
+}
+
 // The splash screen's credit label.
 inline QString SplashCreditLine() {
-    return QStringLiteral("Made by the %1 developers").arg(AppTitle());
+    return QCoreApplication::translate("tintory::AppTexts", "Made by the %1 developers")
+        .arg(AppTitle());
 }
 
 // The About box's credit label.
 inline QString AboutCreditLine() {
-    return QStringLiteral("%1, a colour tool for web authors.").arg(AppTitle());
+    return QCoreApplication::translate("tintory::AppTexts", "%1, a color tool for web authors.")
+        .arg(AppTitle());
 }
 
 } // namespace tintory

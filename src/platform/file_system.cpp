@@ -4,6 +4,7 @@
 #include "platform/system_path.h"
 #include "platform/user_file.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QStringEncoder>
@@ -28,6 +29,11 @@
 namespace tintory {
 namespace {
 
+// The texts of this file in the user's language: Texts::tr().
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(tintory::FileSystem)
+};
+
 #ifdef Q_OS_LINUX
 // The folders where the kernel shows itself as files: reading one of them as a page may take
 // something out of the kernel (/proc/kmsg takes messages out of its log) or never end.
@@ -50,8 +56,7 @@ QByteArray RealPath(const char* path) {
 }
 
 Failure SystemFileRefusal(const char* folder) {
-    return QStringLiteral("It is a file of the running system, under %1.")
-        .arg(QLatin1String(folder));
+    return Texts::tr("It is a file of the running system, under %1.").arg(QLatin1String(folder));
 }
 
 // Refuses a file of the kernel's own folders, by the name it is reached by and by what was
@@ -119,10 +124,10 @@ Reading SystemFileSystem::readWhole(const QString& path, qint64 maxBytes) {
 #ifdef Q_OS_WIN
     const QFileInfo info(path);
     if (info.isDir()) {
-        return {{}, QStringLiteral("It is a folder.")};
+        return {{}, Texts::tr("It is a folder.")};
     }
     if (info.exists() && !info.isFile()) {
-        return {{}, QStringLiteral("It is not a regular file.")};
+        return {{}, Texts::tr("It is not a regular file.")};
     }
     if (!file.open(QIODevice::ReadOnly)) {
         return {{}, file.errorString()};
@@ -153,7 +158,7 @@ Reading SystemFileSystem::readWhole(const QString& path, qint64 maxBytes) {
     struct stat opened {};
     if (::fstat(descriptor, &opened) != 0 || !S_ISREG(opened.st_mode)) {
         ::close(descriptor);
-        return {{}, QStringLiteral("It is not a regular file.")};
+        return {{}, Texts::tr("It is not a regular file.")};
     }
 #ifdef Q_OS_LINUX
     if (Failure refusal = RefuseSystemFile(name, descriptor)) {
@@ -174,9 +179,8 @@ Reading SystemFileSystem::readWhole(const QString& path, qint64 maxBytes) {
     if (bytes.size() > maxBytes) {
         constexpr qint64 kMiB = 1024 * 1024;
         return {{},
-                maxBytes % kMiB == 0
-                    ? QStringLiteral("It is larger than %1 MiB.").arg(maxBytes / kMiB)
-                    : QStringLiteral("It is larger than %1 bytes.").arg(maxBytes)};
+                maxBytes % kMiB == 0 ? Texts::tr("It is larger than %1 MiB.").arg(maxBytes / kMiB)
+                                     : Texts::tr("It is larger than %1 bytes.").arg(maxBytes)};
     }
     return {std::move(bytes), std::nullopt};
 }
@@ -209,7 +213,7 @@ Failure SystemFileSystem::ensurePrivateFolder(const QString& path) {
     QFileInfo info(path);
     if (!info.exists()) {
         if (!QDir().mkpath(path)) {
-            return QStringLiteral("The folder could not be created.");
+            return Texts::tr("The folder could not be created.");
         }
         QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                         QFileDevice::ExeOwner | QFileDevice::ReadUser |
@@ -217,13 +221,13 @@ Failure SystemFileSystem::ensurePrivateFolder(const QString& path) {
         info.refresh();
     }
     if (info.isSymLink() || !info.isDir()) {
-        return QStringLiteral("It is not a plain folder.");
+        return Texts::tr("It is not a plain folder.");
     }
     if (info.ownerId() != QFileInfo(QDir::homePath()).ownerId()) {
-        return QStringLiteral("The folder belongs to another user.");
+        return Texts::tr("The folder belongs to another user.");
     }
     if (info.permissions() & (QFileDevice::WriteGroup | QFileDevice::WriteOther)) {
-        return QStringLiteral("Other users may write in the folder.");
+        return Texts::tr("Other users may write in the folder.");
     }
     return std::nullopt;
 }

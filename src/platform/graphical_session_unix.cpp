@@ -18,9 +18,10 @@
 namespace tintory {
 namespace {
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("tintory::CommandLine", text);
-}
+// The texts of this file in the user's language: Texts::tr().
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(tintory::CommandLine)
+};
 
 // Connects to a local socket by path, or in the abstract namespace when abstract.
 bool LocalSocketAnswers(const QByteArray& path, bool abstract) {
@@ -122,7 +123,7 @@ std::optional<QString> UnreachableDisplay() {
         if (WaylandDisplayAnswers(wayland)) {
             return std::nullopt;
         }
-        refused << Tr("Wayland display '%1'").arg(wayland);
+        refused << Texts::tr("Wayland display '%1'").arg(wayland);
     }
     if (tryX) {
         if (!x.isEmpty() && XDisplayAnswers(x)) {
@@ -130,15 +131,15 @@ std::optional<QString> UnreachableDisplay() {
         }
         // Chosen, the X platform needs a display named; not chosen, one not named is not tried.
         if (!x.isEmpty()) {
-            refused << Tr("X display '%1'").arg(x);
+            refused << Texts::tr("X display '%1'").arg(x);
         } else if (!chosen.isEmpty()) {
-            refused << Tr("an X display: DISPLAY is not set");
+            refused << Texts::tr("an X display: DISPLAY is not set");
         }
     }
     if (refused.isEmpty()) {
         return std::nullopt;
     }
-    return Tr("cannot connect to %1").arg(refused.join(Tr(" or ")));
+    return Texts::tr("cannot connect to %1").arg(refused.join(Texts::tr(" or ")));
 }
 
 } // namespace tintory

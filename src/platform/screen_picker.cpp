@@ -3,6 +3,7 @@
 
 #include "widgets/screen_grab_overlay.h"
 
+#include <QCoreApplication>
 #include <QCursor>
 #include <QDBusArgument>
 #include <QDBusMessage>
@@ -19,6 +20,11 @@
 
 namespace tintory {
 namespace {
+
+// The texts of this file in the user's language: Texts::tr().
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(tintory::ScreenPicker)
+};
 
 const QString kPortalService = QStringLiteral("org.freedesktop.portal.Desktop");
 const QString kPortalPath = QStringLiteral("/org/freedesktop/portal/desktop");
@@ -130,8 +136,8 @@ private slots:
     void onResponse(const QDBusMessage& message) {
         const QList<QVariant> arguments = message.arguments();
         if (arguments.size() != 2 || arguments[0].metaType() != QMetaType::fromType<uint>()) {
-            onAnswer(Failed(QStringLiteral("the desktop's color picker gave an answer it should "
-                                           "not")));
+            onAnswer(Failed(Texts::tr("the desktop's color picker gave an answer it should "
+                                      "not")));
             return;
         }
         switch (arguments[0].toUInt()) {
@@ -139,15 +145,15 @@ private slots:
             if (const std::optional<QColor> colour = ColourOfResults(arguments[1])) {
                 onAnswer({ScreenPick::Outcome::Picked, *colour, {}});
             } else {
-                onAnswer(Failed(QStringLiteral("the desktop's color picker answered with no "
-                                               "color")));
+                onAnswer(Failed(Texts::tr("the desktop's color picker answered with no "
+                                          "color")));
             }
             return;
         case 1:
             onAnswer({ScreenPick::Outcome::Cancelled, {}, {}});
             return;
         default:
-            onAnswer(Failed(QStringLiteral("the desktop's color picker ended the pick")));
+            onAnswer(Failed(Texts::tr("the desktop's color picker ended the pick")));
             return;
         }
     }
@@ -180,8 +186,7 @@ void DesktopScreenPicker::checkAvailable(QObject* context,
             answer(std::nullopt);
         } else {
             // Said as a user would: the missing portal interface means nothing to them.
-            answer(QCoreApplication::translate(
-                "ScreenPicker", "Off: this desktop lets no program read colors from the screen."));
+            answer(Texts::tr("Off: this desktop lets no program read colors from the screen."));
         }
     });
 }
@@ -221,7 +226,7 @@ void DesktopScreenPicker::pick(QWidget* window, std::function<void(const ScreenP
         } else if (OnX11()) {
             pickOnScreen(request);
         } else {
-            finish(request, Failed(QStringLiteral("this desktop offers no color picker")));
+            finish(request, Failed(Texts::tr("this desktop offers no color picker")));
         }
     });
 }
@@ -250,11 +255,11 @@ void DesktopScreenPicker::pickThroughPortal(PickRequest* request) {
                 const QDBusError error = reply.error();
                 finish(request, Failed(error.type() == QDBusError::NoReply ||
                                                error.type() == QDBusError::Timeout
-                                           ? QStringLiteral("the desktop's color picker did "
-                                                            "not answer")
-                                           : QStringLiteral("the desktop's color picker "
-                                                            "refused: ") +
-                                                 error.message()));
+                                           ? Texts::tr("the desktop's color picker did "
+                                                       "not answer")
+                                           : Texts::tr("the desktop's color picker "
+                                                       "refused: %1")
+                                                 .arg(error.message())));
                 return;
             }
             // An older portal answers on a path of its own choosing.
@@ -271,7 +276,7 @@ void DesktopScreenPicker::pickOnScreen(PickRequest* request) {
     }
     const QPixmap grab = screen != nullptr ? screen->grabWindow(0) : QPixmap();
     if (grab.isNull()) {
-        finish(request, Failed(QStringLiteral("the screen could not be read")));
+        finish(request, Failed(Texts::tr("the screen could not be read")));
         return;
     }
     auto* overlay = new ScreenGrabOverlay(grab.toImage(), screen->geometry());

@@ -3,9 +3,18 @@
 // system's own preferences elsewhere, through QSettings' native format.
 #include "platform/settings_store.h"
 
+#include <QCoreApplication>
 #include <QSettings>
 
 namespace tintory {
+namespace {
+
+// The texts of this file in the user's language: Texts::tr().
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(tintory::SettingsStore)
+};
+
+} // namespace
 
 std::optional<QString> SaveSettings(const QString& application, const QString& section,
                                     const std::vector<std::pair<QString, QString>>& values) {
@@ -20,11 +29,11 @@ std::optional<QString> SaveSettings(const QString& application, const QString& s
     case QSettings::NoError:
         return std::nullopt;
     case QSettings::AccessError:
-        return QStringLiteral("%1 could not be written.").arg(settings.fileName());
+        return Texts::tr("%1 could not be written.").arg(settings.fileName());
     case QSettings::FormatError:
-        return QStringLiteral("%1 is not a settings file.").arg(settings.fileName());
+        return Texts::tr("%1 is not a settings file.").arg(settings.fileName());
     }
-    return QStringLiteral("%1 could not be written.").arg(settings.fileName());
+    return Texts::tr("%1 could not be written.").arg(settings.fileName());
 }
 
 QString GetSetting(const QString& application, const QString& section, const QString& key) {

@@ -10,17 +10,18 @@
 namespace tintory {
 namespace {
 
+// The texts of this file in the user's language: Texts::tr().
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(tintory::CommandLine)
+};
+
 // The name the program's messages start with, as GNU programs start theirs.
 const QString kProgramName = QStringLiteral("tintory");
-
-QString Tr(const char* text) {
-    return QCoreApplication::translate("tintory::CommandLine", text);
-}
 
 // "tintory: MESSAGE" and the line that points to --help, as GNU programs end a usage error.
 QString UsageError(const QString& message) {
     return kProgramName + QStringLiteral(": ") + message + u'\n' +
-           Tr("Try '%1 --help' for more information.").arg(kProgramName) + u'\n';
+           Texts::tr("Try '%1 --help' for more information.").arg(kProgramName) + u'\n';
 }
 
 // The argument the user typed for an option the parser does not know: "--bogus=1" for the name
@@ -32,10 +33,10 @@ QString UnknownOptionMessage(const QStringList& arguments, const QString& name) 
         }
         if (argument.startsWith(QLatin1String("--")) &&
             argument.mid(2).section(u'=', 0, 0) == name) {
-            return Tr("unrecognized option '%1'").arg(argument);
+            return Texts::tr("unrecognized option '%1'").arg(argument);
         }
     }
-    return Tr("invalid option -- '%1'").arg(name);
+    return Texts::tr("invalid option -- '%1'").arg(name);
 }
 
 } // namespace
@@ -43,20 +44,21 @@ QString UnknownOptionMessage(const QStringList& arguments, const QString& name) 
 CommandLine ParseCommandLine(const QStringList& arguments) {
     QCommandLineParser parser;
     parser.setApplicationDescription(
-        QStringLiteral("Pick the colors of a web page and copy the HTML for them."));
+        Texts::tr("Pick the colors of a web page and copy the HTML for them."));
     const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Show this help and exit."));
+                                  Texts::tr("Show this help and exit."));
     const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")},
-                                     QStringLiteral("Show the version and exit."));
-    const QCommandLineOption noSplash(QStringLiteral("no-splash"),
-                                      Tr("Start at the main window, without the splash screen."));
+                                     Texts::tr("Show the version and exit."));
+    const QCommandLineOption noSplash(
+        QStringLiteral("no-splash"),
+        Texts::tr("Start at the main window, without the splash screen."));
     parser.addOption(help);
     parser.addOption(version);
     parser.addOption(noSplash);
     parser.addPositionalArgument(
         QStringLiteral("page"),
-        QStringLiteral("A web page or style sheet whose colors to open, as File > Open does."),
-        QStringLiteral("[page]"));
+        Texts::tr("A web page or style sheet whose colors to open, as File > Open does."),
+        Texts::tr("[page]"));
 
     CommandLine result;
     const QString usage = parser.helpText();
@@ -82,7 +84,7 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     const QStringList pages = parser.positionalArguments();
     if (pages.size() > 1) {
         result.exitCode = 2;
-        result.standardError = UsageError(Tr("only one page can be opened at a time"));
+        result.standardError = UsageError(Texts::tr("only one page can be opened at a time"));
         return result;
     }
     if (!pages.isEmpty()) {
@@ -93,8 +95,9 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
 }
 
 QString NoGraphicalSessionText() {
-    return AppTitle() + QStringLiteral(" needs a graphical session: neither DISPLAY nor "
-                                       "WAYLAND_DISPLAY is set.\n");
+    return Texts::tr("%1 needs a graphical session: neither DISPLAY nor "
+                     "WAYLAND_DISPLAY is set.\n")
+        .arg(AppTitle());
 }
 
 QString UnreachableDisplayText(const QString& reason) {

@@ -3,7 +3,6 @@
 
 #include "main_window/design.h"
 #include "model/app_identity.h"
-#include "model/version_text.h"
 #include "platform/app_texts.h"
 #include "platform/desktop.h"
 #include "platform/dialogs.h"
@@ -53,7 +52,7 @@ FrmAbout::FrmAbout(const Services& services, QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       services_(services) {
     setObjectName(QStringLiteral("frmAbout"));
-    setWindowTitle(QStringLiteral("About Tintory"));
+    setWindowTitle(tr("About Tintory"));
     setFont(DefaultWindowFont());
     setModal(true);
     setFixedSize(TwipSize(kClientWidthTwips, kClientHeightTwips));
@@ -91,13 +90,13 @@ void FrmAbout::createControls() {
         SetTextColour(label, black);
     }
 
-    cmdOK_ = new QPushButton(QStringLiteral("OK"), this);
+    cmdOK_ = new QPushButton(tr("OK"), this);
     cmdOK_->setObjectName(QStringLiteral("cmdOK"));
     cmdOK_->setGeometry(TwipRect(4245, 2625, 1467, 345));
     cmdOK_->setDefault(true);
     connect(cmdOK_, &QPushButton::clicked, this, &QDialog::accept);
 
-    cmdSysInfo_ = new QPushButton(QStringLiteral("&System Info..."), this);
+    cmdSysInfo_ = new QPushButton(tr("&System Info..."), this);
     cmdSysInfo_->setObjectName(QStringLiteral("cmdSysInfo"));
     cmdSysInfo_->setGeometry(TwipRect(4260, 3075, 1452, 345));
     connect(cmdSysInfo_, &QPushButton::clicked, this, &FrmAbout::StartSysInfo);
@@ -121,7 +120,7 @@ void FrmAbout::createControls() {
 }
 
 void FrmAbout::onLoad() {
-    lblVersion_->setText(QString::fromStdString(BuildVersionLine()));
+    lblVersion_->setText(VersionLineText());
     lblTitle_->setText(AppTitle());
     lblDescription_->setText(QString());
     // A long address (a file in the install folder) is shortened in the middle to fit; the
@@ -136,8 +135,7 @@ void FrmAbout::openHomePage() {
     const QUrl address = QUrl::fromUserInput(services_.homePage);
     if (!services_.desktop->openInBrowser(address)) {
         services_.messages->show(
-            this,
-            QStringLiteral("The web browser could not be started on %1.").arg(services_.homePage));
+            this, tr("The web browser could not be started on %1.").arg(services_.homePage));
     }
 }
 
@@ -156,7 +154,9 @@ void FrmAbout::StartSysInfo() {
         path.clear();
     }
     if (!services_.desktop->startProgram(QString::fromStdString(path), {})) {
-        services_.messages->show(this, QString::fromLatin1(kSysInfoUnavailable));
+        // The message of the System Information lookup, marked here for the translators.
+        static_cast<void>(QT_TR_NOOP("System Information Is Unavailable At This Time"));
+        services_.messages->show(this, tr(kSysInfoUnavailable));
     }
 }
 

@@ -3,7 +3,6 @@
 
 #include "main_window/frm_main.h"
 #include "model/app_identity.h"
-#include "model/version_text.h"
 #include "platform/app_texts.h"
 #include "shell/frm_about.h"
 #include "widgets/centring.h"
@@ -23,7 +22,7 @@ namespace {
 
 constexpr int kRightEdgeTwips = 7005; // where the platform and version lines end
 
-const QString kPlatformLine = QStringLiteral("For Win95/98/NT");
+const char* const kPlatformLine = QT_TRANSLATE_NOOP("tintory::FrmSplash", "For Win95/98/NT");
 
 QFont Bold(QFont font) {
     font.setBold(true);
@@ -92,7 +91,7 @@ void FrmSplash::createControls() {
     lblProductName_->setFont(Bold(ArialFont(36)));
     lblProductName_->setGeometry(TwipRect(2002, 1200, 3450, 840));
 
-    lblPlatform_ = new QLabel(kPlatformLine, fraMainFrame_);
+    lblPlatform_ = new QLabel(tr(kPlatformLine), fraMainFrame_);
     lblPlatform_->setObjectName(QStringLiteral("lblPlatform"));
     lblPlatform_->setFont(Bold(DesignFont(13.5)));
     lblPlatform_->setAlignment(Qt::AlignRight | Qt::AlignTop);
@@ -121,7 +120,7 @@ void FrmSplash::createControls() {
 }
 
 void FrmSplash::onLoad() {
-    lblVersion_->setText(QString::fromStdString(BuildVersionLine()));
+    lblVersion_->setText(VersionLineText());
     lblProductName_->setText(AppTitle());
     const int right = TwipsToPixels(kRightEdgeTwips);
     SizeKeepingLeft(lblProductName_);

@@ -159,7 +159,7 @@ void TestColourTools::paste_noPageColour_changesNothingAndSaysWhy_data() {
     QTest::addColumn<QString>("status");
     const auto seeThrough = [](const char* shown) {
         return QString::fromUtf8(shown) +
-               QStringLiteral(" is see-through: a page colour must be opaque");
+               QStringLiteral(" is see-through: a page color must be opaque");
     };
     QTest::newRow("transparent") << "transparent" << seeThrough("transparent");
     QTest::newRow("rgba() half") << " rgba(51, 102, 153, 0.5) "
@@ -173,11 +173,11 @@ void TestColourTools::paste_noPageColour_changesNothingAndSaysWhy_data() {
         << seeThrough("rgb(51 102 153 / 0.5) /* the brand blue\u2026");
     QTest::newRow("currentcolor")
         << "currentColor"
-        << "currentColor takes the colour of the text: a page colour must be a colour of its own";
+        << "currentColor takes the color of the text: a page color must be a color of its own";
     QTest::newRow("inherit")
         << "color: inherit"
-        << "color: inherit takes its colour from elsewhere in the page: a page "
-           "colour must be a colour of its own";
+        << "color: inherit takes its color from elsewhere in the page: a page "
+           "color must be a color of its own";
 }
 
 void TestColourTools::paste_noPageColour_changesNothingAndSaysWhy() {
@@ -199,7 +199,7 @@ void TestColourTools::paste_afterARefusal_clearsIt_data() {
     QTest::newRow("no colour") << "not a colour"
                                << "The clipboard holds no color.";
     QTest::newRow("see-through") << "#33669980"
-                                 << "#33669980 is see-through: a page colour must be opaque";
+                                 << "#33669980 is see-through: a page color must be opaque";
 }
 
 void TestColourTools::paste_afterARefusal_clearsIt() {

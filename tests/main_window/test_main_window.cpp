@@ -561,7 +561,7 @@ void TestMainWindow::statusPanel_longText_endsInEllipsis_wholeTextInTip() {
     QVERIFY(QTest::qWaitForWindowExposed(window.window.get()));
     auto* panel = Child<QLabel>(*window, "sbStatusBarPanel1");
     const QString longText = QStringLiteral(
-        "rgba(12, 34, 56, 0.5) is see-through: a page colour must be opaque, whatever it says");
+        "rgba(12, 34, 56, 0.5) is see-through: a page color must be opaque, whatever it says");
     window->ShowStatus(longText);
     QCOMPARE(panel->text(), longText);
     QCOMPARE(panel->toolTip(), longText);

@@ -62,7 +62,7 @@ void TestOutsideText::statusLine_showsOutsideTextAsItIs_data() {
     QTest::newRow("pasted text") << Bring([](FakeWindow& f, const QString& pipe) {
         f.fakes.clipboard.texts = {QStringLiteral("/*<img src=%1>*/transparent").arg(pipe)};
         f.trigger("mnuEditPasteColor");
-    }) << "/*<img src=%1>*/transparent is see-through: a page colour must be opaque";
+    }) << "/*<img src=%1>*/transparent is see-through: a page color must be opaque";
     // A file's name holds no slash: the image is named relative to the current folder.
     QTest::newRow("page's file name")
         << open(QStringLiteral("<img src=p>.htm"), "<body bgcolor=\"#102030\">")

@@ -1,0 +1,427 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The program in the user's language: the translations load for the locale (Qt's own with them),
+// every window holds its translated texts in the places it was designed with, with no text cut
+// off or lying over another, the access keys of each menu and window stay unique, and every text
+// the layers below Qt give is in each catalogue. Run at scale 1 and, registered a second time, at
+// scale 2.
+
+#include "fake_window.h"
+
+#include "colour/apca.h"
+#include "colour/colour_vision.h"
+#include "main_window/report_texts.h"
+#include "model/contrast.h"
+#include "page_reading/page_reading.h"
+#include "shell/frm_about.h"
+#include "shell/frm_splash.h"
+#include "shell/translations.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
+#include <QTranslator>
+
+using namespace tintory;
+using namespace tintory::testing;
+
+namespace {
+
+const char* const kLanguages[] = {"en_US", "de_DE", "fr_FR", "es_ES", "ja_JP"};
+
+enum class Window { Main, Menus, About, Splash, Contrast };
+
+// A text as the window draws it, in the window's coordinates.
+struct DrawnText {
+    QString name;
+    QString text;
+    QRect room;  // where the control may draw it
+    QRect drawn; // where it lies, at the control's alignment
+};
+
+QString Shown(const QString& text) {
+    QString shown = text;
+    shown.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    shown.remove(QLatin1Char('&'));
+    shown.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+    return shown;
+}
+
+// The rectangle the text takes in the room at the alignment, as QPainter::drawText lays it out
+// (with the fonts that stand in for glyphs the control's font lacks).
+QRect Laid(const QFontMetrics& metrics, const QRect& room, int flags, const QString& text) {
+    return metrics.boundingRect(room, flags, Shown(text));
+}
+
+std::optional<DrawnText> TextOf(QWidget* widget, QWidget& window) {
+    const QPoint offset = widget->mapTo(&window, QPoint());
+    const QFontMetrics metrics = widget->fontMetrics();
+    const auto place = [&](const QString& text, const QRect& room, int flags) {
+        return DrawnText{widget->objectName(), text, room.translated(offset),
+                         Laid(metrics, room, flags, text).translated(offset)};
+    };
+    if (auto* label = qobject_cast<QLabel*>(widget)) {
+        if (label->text().isEmpty()) {
+            return std::nullopt;
+        }
+        const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
+        return place(label->text(), label->contentsRect(), flags);
+    }
+    if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        QStyle::SubElement contents = QStyle::SE_PushButtonContents;
+        int alignment = Qt::AlignCenter;
+        if (qobject_cast<QRadioButton*>(button) != nullptr) {
+            contents = QStyle::SE_RadioButtonContents;
+            alignment = Qt::AlignLeft | Qt::AlignVCenter;
+        } else if (qobject_cast<QCheckBox*>(button) != nullptr) {
+            contents = QStyle::SE_CheckBoxContents;
+            alignment = Qt::AlignLeft | Qt::AlignVCenter;
+        }
+        return place(button->text(), button->style()->subElementRect(contents, &option, button),
+                     alignment);
+    }
+    if (auto* frame = qobject_cast<QGroupBox*>(widget)) {
+        if (frame->title().isEmpty()) {
+            return std::nullopt;
+        }
+        // The caption, set into the frame's top line, which it may not run past.
+        const QRect line(0, 0, frame->width(), frame->height());
+        return place(frame->title(), line.adjusted(8, 0, -8, 0), Qt::AlignLeft | Qt::AlignTop);
+    }
+    if (auto* list = qobject_cast<QComboBox*>(widget)) {
+        // The longest of its items, which the field shows once chosen.
+        QString longest;
+        for (int i = 0; i < list->count(); ++i) {
+            if (metrics.horizontalAdvance(list->itemText(i)) > metrics.horizontalAdvance(longest)) {
+                longest = list->itemText(i);
+            }
+        }
+        if (longest.isEmpty()) {
+            return std::nullopt;
+        }
+        QStyleOptionComboBox option;
+        option.initFrom(list);
+        const QRect field = list->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                          QStyle::SC_ComboBoxEditField, list);
+        return place(longest, field, Qt::AlignLeft | Qt::AlignVCenter);
+    }
+    return std::nullopt;
+}
+
+// "lblTitle: 'text' needs 120x15, has 100x15" for each text that does not fit its room, and
+// "a / b" for each two texts that lie over each other.
+QStringList Misfits(QWidget& window) {
+    // Laid out for the texts it has been given.
+    QApplication::processEvents();
+    QList<DrawnText> texts;
+    QList<QWidget*> widgets = window.findChildren<QWidget*>();
+    for (QWidget* widget : widgets) {
+        // The status line elides what it says by design; its texts are the commands'.
+        if (!widget->isVisibleTo(&window) || widget->window() != &window ||
+            qobject_cast<QStatusBar*>(widget->parentWidget()) != nullptr) {
+            continue;
+        }
+        if (const std::optional<DrawnText> text = TextOf(widget, window)) {
+            texts << *text;
+        }
+    }
+    QStringList misfits;
+    for (const DrawnText& text : texts) {
+        if (!text.room.contains(text.drawn)) {
+            misfits << QStringLiteral("%1: '%2' needs %3x%4, has %5x%6")
+                           .arg(text.name, text.text)
+                           .arg(text.drawn.width())
+                           .arg(text.drawn.height())
+                           .arg(text.room.width())
+                           .arg(text.room.height());
+        }
+    }
+    for (qsizetype i = 0; i < texts.size(); ++i) {
+        for (qsizetype j = i + 1; j < texts.size(); ++j) {
+            if (texts[i].drawn.intersects(texts[j].drawn)) {
+                misfits << texts[i].name + QStringLiteral(" / ") + texts[j].name;
+            }
+        }
+    }
+    return misfits;
+}
+
+// The menu bar's titles on one row within the window (a menu itself grows to fit its items).
+QStringList MenuMisfits(QWidget& window) {
+    QStringList misfits;
+    auto* bar = window.findChild<QMenuBar*>();
+    const int top = bar->actionGeometry(bar->actions().front()).top();
+    for (QAction* item : bar->actions()) {
+        const QRect place = bar->actionGeometry(item);
+        if (place.top() != top || place.right() >= bar->width()) {
+            misfits << QStringLiteral("menu bar: %1").arg(item->text());
+        }
+    }
+    return misfits;
+}
+
+// The access keys given more than once among the texts: "A: &Alle, &Ansicht".
+QStringList RepeatedKeys(const QStringList& texts) {
+    QHash<QString, QStringList> byKey;
+    for (const QString& text : texts) {
+        const QKeySequence key = QKeySequence::mnemonic(text);
+        if (!key.isEmpty()) {
+            byKey[key.toString()] << text;
+        }
+    }
+    QStringList repeated;
+    for (auto it = byKey.cbegin(); it != byKey.cend(); ++it) {
+        if (it.value().size() > 1) {
+            repeated << it.key() + QStringLiteral(": ") + it.value().join(QStringLiteral(", "));
+        }
+    }
+    return repeated;
+}
+
+QStringList KeysOfWindow(QWidget& window) {
+    QStringList texts;
+    for (QWidget* widget : window.findChildren<QWidget*>()) {
+        if (!widget->isVisibleTo(&window) || widget->window() != &window) {
+            continue;
+        }
+        if (auto* label = qobject_cast<QLabel*>(widget); label != nullptr && label->buddy()) {
+            texts << label->text();
+        } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+            texts << button->text();
+        }
+    }
+    return texts;
+}
+
+QStringList RepeatedKeysOfMenus(QWidget& window) {
+    QStringList repeated;
+    auto* bar = window.findChild<QMenuBar*>();
+    QStringList titles;
+    for (QAction* item : bar->actions()) {
+        titles << item->text();
+        QStringList texts;
+        for (QAction* entry : item->menu()->actions()) {
+            texts << entry->text();
+        }
+        repeated << RepeatedKeys(texts);
+    }
+    return repeated << RepeatedKeys(titles);
+}
+
+// The window as the user opens it, its misfits and its repeated access keys.
+struct Found {
+    QStringList misfits;
+    QStringList repeatedKeys;
+};
+
+Found Examine(Window which) {
+    FakeWindow main;
+    switch (which) {
+    case Window::Main:
+        return {Misfits(*main), RepeatedKeys(KeysOfWindow(*main))};
+    case Window::Menus:
+        return {MenuMisfits(*main), RepeatedKeysOfMenus(*main)};
+    case Window::About: {
+        FrmAbout about(main.fakes.services(), main.window.get());
+        about.show();
+        if (!QTest::qWaitForWindowExposed(&about)) {
+            qFatal("the About box did not show");
+        }
+        return {Misfits(about), RepeatedKeys(KeysOfWindow(about))};
+    }
+    case Window::Splash: {
+        FrmSplash splash(main.fakes.services(), 3600000);
+        splash.setAttribute(Qt::WA_DeleteOnClose, false);
+        splash.show();
+        if (!QTest::qWaitForWindowExposed(&splash)) {
+            qFatal("the splash did not show");
+        }
+        return {Misfits(splash), {}};
+    }
+    case Window::Contrast: {
+        // Every Fix button and every note shown: a palette that fails each row, with no hover cue.
+        for (const Target target : kAllTargets) {
+            main->setTargetColour(target, {128, 128, 128});
+        }
+        Child<QCheckBox>(*main, QStringLiteral("ul"))->setChecked(false);
+        main.trigger("mnuToolsContrastCheck");
+        QWidget& contrast = *Child<QWidget>(*main, "frmContrast");
+        if (!QTest::qWaitForWindowExposed(&contrast)) {
+            qFatal("the contrast window did not show");
+        }
+        Child<QPushButton>(contrast, QStringLiteral("fix0"))->click();
+        return {Misfits(contrast), RepeatedKeys(KeysOfWindow(contrast))};
+    }
+    }
+    return {};
+}
+
+} // namespace
+
+class TestTranslations : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup() { InstallTranslations(QLocale::c()); }
+
+    void loadsForLocale_data();
+    void loadsForLocale();
+    void windowsFitTheirTexts_data();
+    void windowsFitTheirTexts();
+    void textsOfTheModelAreTranslated_data();
+    void textsOfTheModelAreTranslated();
+};
+
+void TestTranslations::loadsForLocale_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("fileMenu");
+    QTest::addColumn<QString>("openKey"); // Qt's own name of the key
+    QTest::newRow("C") << "C"
+                       << "&File"
+                       << "Ctrl+O";
+    QTest::newRow("English") << "en_US"
+                             << "&File"
+                             << "Ctrl+O";
+    QTest::newRow("British English") << "en_GB"
+                                     << "&File"
+                                     << "Ctrl+O";
+    QTest::newRow("German") << "de_DE"
+                            << "&Datei"
+                            << "Strg+O";
+    QTest::newRow("Austrian German") << "de_AT"
+                                     << "&Datei"
+                                     << "Strg+O";
+    QTest::newRow("Canadian French") << "fr_CA"
+                                     << "&Fichier"
+                                     << "Ctrl+O";
+    QTest::newRow("Mexican Spanish") << "es_MX"
+                                     << "&Archivo"
+                                     << "Control+O";
+    QTest::newRow("Japanese") << "ja_JP"
+                              << "ファイル(&F)"
+                              << "Ctrl+O";
+    QTest::newRow("none shipped") << "pt_BR"
+                                  << "&File"
+                                  << "Ctrl+O";
+}
+
+// The program's texts and Qt's (here the name of a shortcut's key) in the locale's language,
+// from the nearest translation, and English where none is shipped.
+void TestTranslations::loadsForLocale() {
+    QFETCH(QString, locale);
+    QFETCH(QString, fileMenu);
+    QFETCH(QString, openKey);
+    InstallTranslations(QLocale(locale));
+    FakeWindow main;
+    QCOMPARE(Child<QMenu>(*main, QStringLiteral("mnuFile"))->title(), fileMenu);
+    const QAction* open = main->findChild<QAction*>(QStringLiteral("mnuFileOpen"));
+    QCOMPARE(open->shortcut().toString(QKeySequence::NativeText), openKey);
+}
+
+void TestTranslations::windowsFitTheirTexts_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<Window>("window");
+    const std::pair<const char*, Window> windows[] = {{"main window", Window::Main},
+                                                      {"menus", Window::Menus},
+                                                      {"About box", Window::About},
+                                                      {"splash", Window::Splash},
+                                                      {"contrast window", Window::Contrast}};
+    for (const char* locale : kLanguages) {
+        for (const auto& [name, window] : windows) {
+            QTest::addRow("%s, %s", locale, name) << QString::fromLatin1(locale) << window;
+        }
+    }
+}
+
+// Each text of the window within the room its control has for it and clear of every other
+// text, with the access keys of each menu and window unique.
+void TestTranslations::windowsFitTheirTexts() {
+    QFETCH(QString, locale);
+    QFETCH(Window, window);
+    InstallTranslations(QLocale(locale));
+    const Found found = Examine(window);
+    QVERIFY2(found.misfits.isEmpty(), qPrintable(found.misfits.join(QStringLiteral("; "))));
+    QVERIFY2(found.repeatedKeys.isEmpty(),
+             qPrintable(found.repeatedKeys.join(QStringLiteral("; "))));
+}
+
+void TestTranslations::textsOfTheModelAreTranslated_data() {
+    QTest::addColumn<QString>("locale");
+    for (const char* locale : kLanguages) {
+        if (QByteArray(locale) != "en_US") {
+            QTest::newRow(locale) << QString::fromLatin1(locale);
+        }
+    }
+}
+
+// Every text that the model, the colour library and the page reader write for the windows is in
+// the catalogue: the report's rows, each verdict and APCA use, the hover cue, the views and the
+// reasons a page is refused.
+void TestTranslations::textsOfTheModelAreTranslated() {
+    QFETCH(QString, locale);
+    InstallTranslations(QLocale(locale));
+    std::vector<std::string> texts;
+    // Greys from black to white on white, then on black: every verdict, and the hover cue.
+    for (const Rgb background : {Rgb{255, 255, 255}, Rgb{0, 0, 0}}) {
+        for (int grey = 0; grey <= 255; grey += 5) {
+            ColourModel model;
+            for (const TargetInfo& target : kTargets) {
+                const Rgb colour =
+                    target.target == Target::Background
+                        ? background
+                        : Rgb{ChannelValue(grey), ChannelValue(grey), ChannelValue(grey)};
+                for (std::size_t channel = 0; channel < 3; ++channel) {
+                    model.*target.fields[channel] = channel == 0   ? colour.red
+                                                    : channel == 1 ? colour.green
+                                                                   : colour.blue;
+                }
+            }
+            const ContrastReport report = CheckContrast(model, HoverStyle{});
+            for (const ContrastRow& row : report.rows) {
+                texts.push_back(row.pair);
+                texts.push_back(row.verdict);
+            }
+            if (!report.hoverCue.empty()) {
+                texts.push_back(report.hoverCue);
+            }
+        }
+    }
+    for (double lc = -110.0; lc <= 110.0; lc += 1.0) {
+        texts.emplace_back(ApcaUse(lc));
+    }
+    for (const VisionView& view : kVisionViews) {
+        texts.emplace_back(view.name);
+    }
+    for (const TargetInfo& target : kTargets) {
+        texts.emplace_back(target.contrast.name);
+    }
+    for (const page_reading::PageProblem problem :
+         {page_reading::PageProblem::TooLarge, page_reading::PageProblem::NotText}) {
+        texts.emplace_back(page_reading::PageProblemText(problem));
+    }
+    QTranslator catalogue;
+    QVERIFY(catalogue.load(QLocale(locale), QStringLiteral("tintory"), QStringLiteral("_"),
+                           QStringLiteral(":/i18n")));
+    QStringList untranslated;
+    for (const std::string& text : texts) {
+        const QString english = QString::fromStdString(text);
+        // The hover cue ends in its ratio, which the catalogue holds as %1: it is the one text
+        // that reads differently in every language.
+        const bool found = !text.ends_with(":1).")
+                               ? !catalogue.translate("Report", text.c_str()).isEmpty()
+                               : ReportText(text) != english;
+        if (!found && !untranslated.contains(english)) {
+            untranslated << english;
+        }
+    }
+    QVERIFY2(untranslated.isEmpty(), qPrintable(untranslated.join(QStringLiteral(" | "))));
+}
+
+QTEST_MAIN(TestTranslations)
+#include "test_translations.moc"
