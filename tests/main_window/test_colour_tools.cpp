@@ -174,10 +174,9 @@ void TestColourTools::paste_noPageColour_changesNothingAndSaysWhy_data() {
     QTest::newRow("currentcolor")
         << "currentColor"
         << "currentColor takes the color of the text: a page color must be a color of its own";
-    QTest::newRow("inherit")
-        << "color: inherit"
-        << "color: inherit takes its color from elsewhere in the page: a page "
-           "color must be a color of its own";
+    QTest::newRow("inherit") << "color: inherit"
+                             << "color: inherit takes its color from elsewhere in the page: a page "
+                                "color must be a color of its own";
 }
 
 void TestColourTools::paste_noPageColour_changesNothingAndSaysWhy() {
