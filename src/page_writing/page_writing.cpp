@@ -6,6 +6,7 @@
 #include "page_reading/css_syntax/css_syntax.h"
 #include "page_reading/html/html.h"
 #include "text/ascii_text.h"
+#include "text/utf8_text.h"
 
 #include <algorithm>
 #include <set>
@@ -100,24 +101,6 @@ std::string DecorationText(const HoverDecorations& decorations) {
         }
     }
     return text;
-}
-
-void AppendUtf8(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
 }
 
 // The characters of UTF-8 text.

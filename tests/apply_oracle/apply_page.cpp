@@ -13,6 +13,7 @@
 //
 // Files are the real ones.
 
+#include "command_line_steps.h"
 #include "fake_window.h"
 
 #include "main_window/frm_apply_review.h"
@@ -66,31 +67,6 @@ QJsonObject PaletteOf(const FrmMain& window) {
     return out;
 }
 
-bool Set(const FrmMain& window, const QString& op) {
-    const QString key = op.section(QLatin1Char('='), 0, 0);
-    const QString value = op.section(QLatin1Char('='), 1);
-    if (key == QLatin1String("target") || key == QLatin1String("box")) {
-        auto* button = window.findChild<QAbstractButton*>(value);
-        if (button == nullptr) {
-            return false;
-        }
-        Click(button);
-        return true;
-    }
-    if (key == QLatin1String("rgb")) {
-        const QStringList parts = value.split(QLatin1Char(','));
-        const char* sliders[] = {"hsRed", "hsGreen", "hsBlue"};
-        for (int i = 0; i < 3 && parts.size() == 3; ++i) {
-            Child<QScrollBar>(window, sliders[i])->setValue(parts[i].toInt());
-        }
-        return parts.size() == 3;
-    }
-    if (key == QLatin1String("weight")) {
-        return ChooseWeight(window, value);
-    }
-    return false;
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -114,7 +90,7 @@ int main(int argc, char** argv) {
             window.trigger("mnuFileOpen");
             for (const QString& op :
                  arguments[job + 1].split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-                if (!Set(*window, op)) {
+                if (!Apply(*window, op)) {
                     std::fprintf(stderr, "cannot set %s\n", qPrintable(op));
                     return 2;
                 }
