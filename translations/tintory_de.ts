@@ -1060,4 +1060,98 @@ Diese Dateien konnten nicht wiederhergestellt werden; ihr bisheriger Inhalt lieg
         <translation>Stylesheet (CSS):</translation>
     </message>
 </context>
+<context>
+    <name>tintory::UserFile</name>
+    <message>
+        <source>No file name was given.</source>
+        <translation>Es wurde kein Dateiname angegeben.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file; it was left as it was.</source>
+        <translation>%1 ist keine gewöhnliche Datei; sie wurde belassen, wie sie war.</translation>
+    </message>
+    <message>
+        <source>%1 may not be written.</source>
+        <translation>%1 darf nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2.</source>
+        <translation>%1 konnte nicht geschrieben werden: %2.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written.</source>
+        <translation>%1 konnte nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>The backup %1 could not be made, so %2 was not written.</source>
+        <translation>Die Sicherung %1 konnte nicht angelegt werden, daher wurde %2 nicht geschrieben.</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <comment>what a file is</comment>
+        <translation>ein Ordner</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <comment>what a file is</comment>
+        <translation>ein Gerät</translation>
+    </message>
+    <message>
+        <source>a named pipe</source>
+        <comment>what a file is</comment>
+        <translation>eine benannte Pipe</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <comment>what a file is</comment>
+        <translation>ein Socket</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <comment>what a file is</comment>
+        <translation>keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>%1, not a regular file</source>
+        <comment>what a file is</comment>
+        <translation>%1, keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>%1 is %2; it was left as it was.</source>
+        <translation>%1 ist %2; es wurde belassen, wie es war.</translation>
+    </message>
+    <message>
+        <source>%1 leads to %2, which is %3; it was left as it was.</source>
+        <translation>%1 verweist auf %2, und das ist %3; es wurde belassen, wie es war.</translation>
+    </message>
+    <message>
+        <source>%1 could not be examined: %2.</source>
+        <translation>%1 konnte nicht geprüft werden: %2.</translation>
+    </message>
+    <message>
+        <source>%1 leads through too many symbolic links.</source>
+        <translation>%1 führt über zu viele symbolische Links.</translation>
+    </message>
+    <message>
+        <source>The symbolic link %1 could not be read.</source>
+        <translation>Der symbolische Link %1 konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The backup %1 is %2, so %3 was not written.</source>
+        <translation>Die Sicherung %1 ist %2, daher wurde %3 nicht geschrieben.</translation>
+    </message>
+    <message>
+        <source>a symbolic link</source>
+        <comment>what a file is</comment>
+        <translation>ein symbolischer Link</translation>
+    </message>
+    <message>
+        <source>The backup %1 could not be made (%2), so %3 was not written.</source>
+        <translation>Die Sicherung %1 konnte nicht angelegt werden (%2), daher wurde %3 nicht geschrieben.</translation>
+    </message>
+    <message>
+        <source>%1 was removed while it was written; it was not written.</source>
+        <translation>%1 wurde während des Schreibens entfernt; es wurde nicht geschrieben.</translation>
+    </message>
+</context>
 </TS>

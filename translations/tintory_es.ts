@@ -1060,4 +1060,98 @@ No se pudieron restaurar estos archivos; su contenido anterior está en la copia
         <translation>Hoja de estilo (CSS):</translation>
     </message>
 </context>
+<context>
+    <name>tintory::UserFile</name>
+    <message>
+        <source>No file name was given.</source>
+        <translation>No se indicó ningún nombre de archivo.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file; it was left as it was.</source>
+        <translation>%1 no es un archivo normal; se dejó tal como estaba.</translation>
+    </message>
+    <message>
+        <source>%1 may not be written.</source>
+        <translation>%1 no se puede escribir.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2.</source>
+        <translation>No se pudo escribir %1: %2.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written.</source>
+        <translation>No se pudo escribir %1.</translation>
+    </message>
+    <message>
+        <source>The backup %1 could not be made, so %2 was not written.</source>
+        <translation>No se pudo hacer la copia de seguridad %1, así que no se escribió %2.</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <comment>what a file is</comment>
+        <translation>una carpeta</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <comment>what a file is</comment>
+        <translation>un dispositivo</translation>
+    </message>
+    <message>
+        <source>a named pipe</source>
+        <comment>what a file is</comment>
+        <translation>una tubería con nombre</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <comment>what a file is</comment>
+        <translation>un socket</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <comment>what a file is</comment>
+        <translation>algo que no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>%1, not a regular file</source>
+        <comment>what a file is</comment>
+        <translation>%1, no un archivo normal</translation>
+    </message>
+    <message>
+        <source>%1 is %2; it was left as it was.</source>
+        <translation>%1 es %2; se dejó tal como estaba.</translation>
+    </message>
+    <message>
+        <source>%1 leads to %2, which is %3; it was left as it was.</source>
+        <translation>%1 lleva a %2, que es %3; se dejó tal como estaba.</translation>
+    </message>
+    <message>
+        <source>%1 could not be examined: %2.</source>
+        <translation>No se pudo examinar %1: %2.</translation>
+    </message>
+    <message>
+        <source>%1 leads through too many symbolic links.</source>
+        <translation>%1 pasa por demasiados enlaces simbólicos.</translation>
+    </message>
+    <message>
+        <source>The symbolic link %1 could not be read.</source>
+        <translation>No se pudo leer el enlace simbólico %1.</translation>
+    </message>
+    <message>
+        <source>The backup %1 is %2, so %3 was not written.</source>
+        <translation>La copia de seguridad %1 es %2, así que no se escribió %3.</translation>
+    </message>
+    <message>
+        <source>a symbolic link</source>
+        <comment>what a file is</comment>
+        <translation>un enlace simbólico</translation>
+    </message>
+    <message>
+        <source>The backup %1 could not be made (%2), so %3 was not written.</source>
+        <translation>No se pudo hacer la copia de seguridad %1 (%2), así que no se escribió %3.</translation>
+    </message>
+    <message>
+        <source>%1 was removed while it was written; it was not written.</source>
+        <translation>%1 se eliminó mientras se escribía; no se escribió.</translation>
+    </message>
+</context>
 </TS>

@@ -1060,4 +1060,98 @@ Ces fichiers n’ont pas pu être remis en état&#xa0;; leur contenu précédent
         <translation>Feuille de style (CSS)&#xa0;:</translation>
     </message>
 </context>
+<context>
+    <name>tintory::UserFile</name>
+    <message>
+        <source>No file name was given.</source>
+        <translation>Aucun nom de fichier n’a été indiqué.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file; it was left as it was.</source>
+        <translation>%1 n’est pas un fichier ordinaire&#xa0;; il a été laissé tel quel.</translation>
+    </message>
+    <message>
+        <source>%1 may not be written.</source>
+        <translation>%1 ne peut pas être écrit.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2.</source>
+        <translation>%1 n’a pas pu être écrit&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written.</source>
+        <translation>%1 n’a pas pu être écrit.</translation>
+    </message>
+    <message>
+        <source>The backup %1 could not be made, so %2 was not written.</source>
+        <translation>La sauvegarde %1 n’a pas pu être faite, donc %2 n’a pas été écrit.</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <comment>what a file is</comment>
+        <translation>un dossier</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <comment>what a file is</comment>
+        <translation>un périphérique</translation>
+    </message>
+    <message>
+        <source>a named pipe</source>
+        <comment>what a file is</comment>
+        <translation>un tube nommé</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <comment>what a file is</comment>
+        <translation>un socket</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <comment>what a file is</comment>
+        <translation>autre chose qu’un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>%1, not a regular file</source>
+        <comment>what a file is</comment>
+        <translation>%1, pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>%1 is %2; it was left as it was.</source>
+        <translation>%1 est %2&#xa0;; il a été laissé tel quel.</translation>
+    </message>
+    <message>
+        <source>%1 leads to %2, which is %3; it was left as it was.</source>
+        <translation>%1 mène à %2, qui est %3&#xa0;; il a été laissé tel quel.</translation>
+    </message>
+    <message>
+        <source>%1 could not be examined: %2.</source>
+        <translation>%1 n’a pas pu être examiné&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>%1 leads through too many symbolic links.</source>
+        <translation>%1 passe par trop de liens symboliques.</translation>
+    </message>
+    <message>
+        <source>The symbolic link %1 could not be read.</source>
+        <translation>Le lien symbolique %1 n’a pas pu être lu.</translation>
+    </message>
+    <message>
+        <source>The backup %1 is %2, so %3 was not written.</source>
+        <translation>La sauvegarde %1 est %2, donc %3 n’a pas été écrit.</translation>
+    </message>
+    <message>
+        <source>a symbolic link</source>
+        <comment>what a file is</comment>
+        <translation>un lien symbolique</translation>
+    </message>
+    <message>
+        <source>The backup %1 could not be made (%2), so %3 was not written.</source>
+        <translation>La sauvegarde %1 n’a pas pu être faite (%2), donc %3 n’a pas été écrit.</translation>
+    </message>
+    <message>
+        <source>%1 was removed while it was written; it was not written.</source>
+        <translation>%1 a été supprimé pendant l’écriture&#xa0;; il n’a pas été écrit.</translation>
+    </message>
+</context>
 </TS>

@@ -1060,4 +1060,98 @@ These files could not be put back; their previous content is in the backup besid
         <translation>スタイルシート (CSS):</translation>
     </message>
 </context>
+<context>
+    <name>tintory::UserFile</name>
+    <message>
+        <source>No file name was given.</source>
+        <translation>ファイル名が指定されていません。</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file; it was left as it was.</source>
+        <translation>%1 は通常のファイルではありません。そのままにしました。</translation>
+    </message>
+    <message>
+        <source>%1 may not be written.</source>
+        <translation>%1 には書き込めません。</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2.</source>
+        <translation>%1 に書き込めませんでした: %2。</translation>
+    </message>
+    <message>
+        <source>%1 could not be written.</source>
+        <translation>%1 に書き込めませんでした。</translation>
+    </message>
+    <message>
+        <source>The backup %1 could not be made, so %2 was not written.</source>
+        <translation>バックアップ %1 を作成できなかったため、%2 には書き込みませんでした。</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <comment>what a file is</comment>
+        <translation>フォルダー</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <comment>what a file is</comment>
+        <translation>デバイス</translation>
+    </message>
+    <message>
+        <source>a named pipe</source>
+        <comment>what a file is</comment>
+        <translation>名前付きパイプ</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <comment>what a file is</comment>
+        <translation>ソケット</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <comment>what a file is</comment>
+        <translation>通常のファイル以外のもの</translation>
+    </message>
+    <message>
+        <source>%1, not a regular file</source>
+        <comment>what a file is</comment>
+        <translation>通常のファイルではなく%1</translation>
+    </message>
+    <message>
+        <source>%1 is %2; it was left as it was.</source>
+        <translation>%1 は%2です。そのままにしました。</translation>
+    </message>
+    <message>
+        <source>%1 leads to %2, which is %3; it was left as it was.</source>
+        <translation>%1 の先の %2 は%3です。そのままにしました。</translation>
+    </message>
+    <message>
+        <source>%1 could not be examined: %2.</source>
+        <translation>%1 を調べられませんでした: %2。</translation>
+    </message>
+    <message>
+        <source>%1 leads through too many symbolic links.</source>
+        <translation>%1 はシンボリックリンクを多くたどりすぎます。</translation>
+    </message>
+    <message>
+        <source>The symbolic link %1 could not be read.</source>
+        <translation>シンボリックリンク %1 を読み取れませんでした。</translation>
+    </message>
+    <message>
+        <source>The backup %1 is %2, so %3 was not written.</source>
+        <translation>バックアップ %1 は%2であるため、%3 には書き込みませんでした。</translation>
+    </message>
+    <message>
+        <source>a symbolic link</source>
+        <comment>what a file is</comment>
+        <translation>シンボリックリンク</translation>
+    </message>
+    <message>
+        <source>The backup %1 could not be made (%2), so %3 was not written.</source>
+        <translation>バックアップ %1 を作成できなかったため (%2)、%3 には書き込みませんでした。</translation>
+    </message>
+    <message>
+        <source>%1 was removed while it was written; it was not written.</source>
+        <translation>%1 は書き込み中に削除されたため、書き込みを中止しました。</translation>
+    </message>
+</context>
 </TS>

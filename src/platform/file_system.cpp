@@ -137,11 +137,11 @@ Reading SystemFileSystem::readWhole(const QString& path, qint64 maxBytes) {
     struct stat status {};
     if (::stat(name.constData(), &status) == 0) {
         if (S_ISDIR(status.st_mode)) {
-            return {{}, QStringLiteral("It is a folder.")};
+            return {{}, Texts::tr("It is a folder.")};
         }
         // A pipe or a device could keep the window waiting for bytes that never come.
         if (!S_ISREG(status.st_mode)) {
-            return {{}, QStringLiteral("It is not a regular file.")};
+            return {{}, Texts::tr("It is not a regular file.")};
         }
     }
 #ifdef Q_OS_LINUX

@@ -6,6 +6,7 @@
 
 #include "platform/system_path.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -21,6 +22,11 @@
 namespace tintory {
 namespace {
 
+// The texts of this file in the user's language: Texts::tr().
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(tintory::UserFile)
+};
+
 constexpr qint64 kChunkSize = 64 * 1024;
 constexpr int kMaxLinks = 40; // as the kernel's own limit on a path's symbolic links
 
@@ -35,33 +41,31 @@ QString SystemReason() {
 // What a node that is not a regular file is, as a noun phrase.
 QString KindOf(mode_t mode) {
     if (S_ISDIR(mode)) {
-        return QStringLiteral("a folder");
+        return Texts::tr("a folder", "what a file is");
     }
     if (S_ISCHR(mode) || S_ISBLK(mode)) {
-        return QStringLiteral("a device");
+        return Texts::tr("a device", "what a file is");
     }
     if (S_ISFIFO(mode)) {
-        return QStringLiteral("a named pipe");
+        return Texts::tr("a named pipe", "what a file is");
     }
     if (S_ISSOCK(mode)) {
-        return QStringLiteral("a socket");
+        return Texts::tr("a socket", "what a file is");
     }
-    return QStringLiteral("not a regular file");
+    return Texts::tr("not a regular file", "what a file is");
 }
 
 // The refusal of a node that is not a regular file: path is the name given, target where its
 // links lead.
 QString NotRegular(const QString& path, const QString& target, mode_t mode) {
-    const QString kind = KindOf(mode);
-    const QString what = kind.startsWith(QLatin1String("not "))
-                             ? kind
-                             : kind + QStringLiteral(", not a "
-                                                     "regular file");
+    const QString what =
+        S_ISDIR(mode) || S_ISCHR(mode) || S_ISBLK(mode) || S_ISFIFO(mode) || S_ISSOCK(mode)
+            ? Texts::tr("%1, not a regular file", "what a file is").arg(KindOf(mode))
+            : KindOf(mode);
     if (target == path) {
-        return QStringLiteral("%1 is %2; it was left as it was.").arg(path, what);
+        return Texts::tr("%1 is %2; it was left as it was.").arg(path, what);
     }
-    return QStringLiteral("%1 leads to %2, which is %3; it was left as it was.")
-        .arg(path, target, what);
+    return Texts::tr("%1 leads to %2, which is %3; it was left as it was.").arg(path, target, what);
 }
 
 // Where the symbolic link at path points, as written in the link; empty if it cannot be read.
@@ -95,7 +99,7 @@ Resolved Resolve(const QString& path) {
                 return result;
             }
             result.failure =
-                QStringLiteral("%1 could not be examined: %2.").arg(current, SystemReason());
+                Texts::tr("%1 could not be examined: %2.").arg(current, SystemReason());
             return result;
         }
         if (!S_ISLNK(status.st_mode)) {
@@ -109,12 +113,12 @@ Resolved Resolve(const QString& path) {
             return result;
         }
         if (links == kMaxLinks) {
-            result.failure = QStringLiteral("%1 leads through too many symbolic links.").arg(path);
+            result.failure = Texts::tr("%1 leads through too many symbolic links.").arg(path);
             return result;
         }
         const QString next = ReadLink(current);
         if (next.isEmpty()) {
-            result.failure = QStringLiteral("The symbolic link %1 could not be read.").arg(current);
+            result.failure = Texts::tr("The symbolic link %1 could not be read.").arg(current);
             return result;
         }
         // A relative target is relative to the link's folder.
@@ -158,7 +162,7 @@ public:
                 break;
             }
         }
-        return QStringLiteral("%1 could not be written: %2.").arg(target, SystemReason());
+        return Texts::tr("%1 could not be written: %2.").arg(target, SystemReason());
     }
 
     int descriptor() const { return descriptor_; }
@@ -183,7 +187,7 @@ Failure WriteAll(int descriptor, const QByteArray& bytes, const UserFileOptions&
     QFile file;
     if (!file.open(descriptor, QIODevice::WriteOnly | QIODevice::Unbuffered,
                    QFileDevice::DontCloseHandle)) {
-        return QStringLiteral("%1 could not be written: %2.").arg(target, file.errorString());
+        return Texts::tr("%1 could not be written: %2.").arg(target, file.errorString());
     }
     qint64 written = 0;
     while (written < bytes.size()) {
@@ -194,15 +198,14 @@ Failure WriteAll(int descriptor, const QByteArray& bytes, const UserFileOptions&
         if (done <= 0) {
             // A write of nothing sets no error, whose text would then be "Unknown error".
             return file.error() != QFileDevice::NoError
-                       ? QStringLiteral("%1 could not be written: %2.")
-                             .arg(target, file.errorString())
-                       : QStringLiteral("%1 could not be written.").arg(target);
+                       ? Texts::tr("%1 could not be written: %2.").arg(target, file.errorString())
+                       : Texts::tr("%1 could not be written.").arg(target);
         }
         written += done;
     }
     // Pushed to the disk now, so that a disk that is full or failing says so before the rename.
     if (::fsync(descriptor) != 0) {
-        return QStringLiteral("%1 could not be written: %2.").arg(target, SystemReason());
+        return Texts::tr("%1 could not be written: %2.").arg(target, SystemReason());
     }
     return std::nullopt;
 }
@@ -253,14 +256,14 @@ Failure KeepBackup(const QString& target, const struct stat& status) {
     const QString backup = BackupPathOf(target);
     struct stat existing {};
     if (::lstat(Native(backup).constData(), &existing) == 0 && !S_ISREG(existing.st_mode)) {
-        return QStringLiteral("The backup %1 is %2, so %3 was not written.")
+        return Texts::tr("The backup %1 is %2, so %3 was not written.")
             .arg(backup,
-                 S_ISLNK(existing.st_mode) ? QStringLiteral("a symbolic link")
+                 S_ISLNK(existing.st_mode) ? Texts::tr("a symbolic link", "what a file is")
                                            : KindOf(existing.st_mode),
                  target);
     }
     const auto failed = [&] {
-        return QStringLiteral("The backup %1 could not be made (%2), so %3 was not written.")
+        return Texts::tr("The backup %1 could not be made (%2), so %3 was not written.")
             .arg(backup, SystemReason(), target);
     };
     QByteArray linked;
@@ -313,7 +316,7 @@ QString BackupPathOf(const QString& path) {
 Failure WriteUserFile(const QString& path, const QByteArray& bytes,
                       const UserFileOptions& options) {
     if (path.isEmpty()) {
-        return QStringLiteral("No file name was given.");
+        return Texts::tr("No file name was given.");
     }
     const Resolved resolved = Resolve(path);
     if (resolved.failure) {
@@ -322,7 +325,7 @@ Failure WriteUserFile(const QString& path, const QByteArray& bytes,
     const QString& target = resolved.target;
     // The rename would replace a read-only file too; the user said not to write it.
     if (resolved.exists && ::access(Native(target).constData(), W_OK) != 0) {
-        return QStringLiteral("%1 may not be written.").arg(target);
+        return Texts::tr("%1 may not be written.").arg(target);
     }
 
     // A new file gets what the umask leaves of rw-rw-rw-, as any new file; an old one keeps its
@@ -338,14 +341,14 @@ Failure WriteUserFile(const QString& path, const QByteArray& bytes,
             (void)::fchown(file.descriptor(), resolved.status.st_uid, resolved.status.st_gid);
         }
         if (::fchmod(file.descriptor(), resolved.status.st_mode & 07777) != 0) {
-            return QStringLiteral("%1 could not be written: %2.").arg(target, SystemReason());
+            return Texts::tr("%1 could not be written: %2.").arg(target, SystemReason());
         }
     }
     if (const Failure failure = WriteAll(file.descriptor(), bytes, options, target)) {
         return failure;
     }
     if (!file.close()) {
-        return QStringLiteral("%1 could not be written: %2.").arg(target, SystemReason());
+        return Texts::tr("%1 could not be written: %2.").arg(target, SystemReason());
     }
 
     // The target is looked at again just before it is replaced: a node put in its place while
@@ -361,11 +364,10 @@ Failure WriteUserFile(const QString& path, const QByteArray& bytes,
             }
         }
     } else if (resolved.exists) {
-        return QStringLiteral("%1 was removed while it was written; it was not written.")
-            .arg(target);
+        return Texts::tr("%1 was removed while it was written; it was not written.").arg(target);
     }
     if (::rename(Native(file.name()).constData(), Native(target).constData()) != 0) {
-        return QStringLiteral("%1 could not be written: %2.").arg(target, SystemReason());
+        return Texts::tr("%1 could not be written: %2.").arg(target, SystemReason());
     }
     file.keep();
     SyncFolder(target);

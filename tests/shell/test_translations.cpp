@@ -12,11 +12,14 @@
 #include "main_window/report_texts.h"
 #include "model/contrast.h"
 #include "page_reading/page_reading.h"
+#include "platform/user_file.h"
 #include "shell/frm_about.h"
 #include "shell/frm_splash.h"
 #include "shell/translations.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QGroupBox>
 #include <QMenu>
 #include <QMenuBar>
@@ -24,6 +27,7 @@
 #include <QStatusBar>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
+#include <QTemporaryDir>
 #include <QTranslator>
 
 using namespace tintory;
@@ -276,6 +280,8 @@ private slots:
     void windowsFitTheirTexts();
     void textsOfTheModelAreTranslated_data();
     void textsOfTheModelAreTranslated();
+    void refusalsOfUsersFilesAreTranslated_data();
+    void refusalsOfUsersFilesAreTranslated();
 };
 
 void TestTranslations::loadsForLocale_data() {
@@ -421,6 +427,50 @@ void TestTranslations::textsOfTheModelAreTranslated() {
         }
     }
     QVERIFY2(untranslated.isEmpty(), qPrintable(untranslated.join(QStringLiteral(" | "))));
+}
+
+void TestTranslations::refusalsOfUsersFilesAreTranslated_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<bool>("throughLink");
+    QTest::addColumn<QString>("refusal"); // %1 the name given, %2 where its link leads
+    QTest::newRow("English, folder")
+        << "en_US" << false << "%1 is a folder, not a regular file; it was left as it was.";
+    QTest::newRow("German, folder")
+        << "de_DE" << false
+        << "%1 ist ein Ordner, keine gewöhnliche Datei; es wurde belassen, wie es war.";
+    QTest::newRow("German, link to a folder")
+        << "de_DE" << true
+        << "%1 verweist auf %2, und das ist ein Ordner, keine gewöhnliche Datei; es wurde "
+           "belassen, wie es war.";
+    QTest::newRow("French, folder")
+        << "fr_FR" << false
+        << "%1 est un dossier, pas un fichier ordinaire\u00a0; il a été laissé tel quel.";
+    QTest::newRow("Spanish, link to a folder")
+        << "es_ES" << true
+        << "%1 lleva a %2, que es una carpeta, no un archivo normal; se dejó tal como estaba.";
+    QTest::newRow("Japanese, folder")
+        << "ja_JP" << false << "%1 は通常のファイルではなくフォルダーです。そのままにしました。";
+}
+
+// Saving onto a folder, as the user named it or through a link, is refused in the user's
+// language, the kind of the node and the refusal around it alike.
+void TestTranslations::refusalsOfUsersFilesAreTranslated() {
+    QFETCH(QString, locale);
+    QFETCH(bool, throughLink);
+    QFETCH(QString, refusal);
+    InstallTranslations(QLocale(locale));
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString folder = dir.filePath(QStringLiteral("page.html"));
+    QVERIFY(QDir().mkdir(folder));
+    QString path = folder;
+    if (throughLink) {
+        path = dir.filePath(QStringLiteral("link.html"));
+        QVERIFY(QFile::link(folder, path));
+    }
+    const Failure failure = WriteUserFile(path, QByteArrayLiteral("<html></html>"));
+    QVERIFY(failure);
+    QCOMPARE(*failure, throughLink ? refusal.arg(path, folder) : refusal.arg(path));
 }
 
 QTEST_MAIN(TestTranslations)
