@@ -225,9 +225,8 @@ void PageCommands::openPage(const QString& path) {
             opened.reading = opened.opened->reading;
             return opened;
         });
-    // A moment: what a user does not notice as a wait.
-    constexpr std::chrono::milliseconds kMoment{150};
-    if (const std::optional<OpenedFile> opened = reading->Wait(kMoment)) {
+    if (const std::optional<OpenedFile> opened =
+            reading->Wait(std::chrono::milliseconds{services_.readingMomentMs})) {
         finishOpen(path, *opened);
         return;
     }

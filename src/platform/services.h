@@ -34,6 +34,9 @@ struct Services {
     ScreenPicker* screenPicker = nullptr; // a colour from anywhere on the screen; none: no pick
     RecentPlaces* recentPlaces = nullptr; // the pages opened last and the folder; none: forgotten
     QString guidePage = {};               // the user guide that Help > Tintory Guide opens
+    // How long Open waits for a page's reading before it shows its progress and lets the window
+    // go on: a moment that a user does not notice as a wait.
+    int readingMomentMs = 150;
 };
 
 // The real ones, alive for the whole program.

@@ -472,7 +472,7 @@ void TestOpenPage::open_pageOfExactlyTheLimit_opens() {
     QCOMPARE(file.write(PageOfSize(qsizetype{page_reading::kMaxPageBytes})),
              qint64{page_reading::kMaxPageBytes});
     file.close();
-    RealFilesWindow f;
+    ProgressWindow f;
     const QString before = BodyText(*f.window);
     f.fakes.openDialog.answers.push_back(path);
     f.trigger("mnuFileOpen");
@@ -509,7 +509,7 @@ void TestOpenPage::open_longReading_showsProgress_escCancels() {
     QVERIFY(small.open(QIODevice::WriteOnly));
     QVERIFY(small.write("<body text=red>") > 0);
     small.close();
-    RealFilesWindow f;
+    ProgressWindow f;
     f.fakes.openDialog.answers.push_back(small.fileName());
     f.trigger("mnuFileOpen");
     f.fakes.openDialog.answers.push_back(path);

@@ -61,6 +61,14 @@ struct RealFilesWindow : RealFiles, FakeWindow {
     RealFilesWindow()
         : FakeWindow([this](FakeServices& fakes) { fakes.fileSystemInUse = &files; }) {}
 };
+// The same, with the program's own moment before a reading shows its progress.
+struct ProgressWindow : RealFiles, FakeWindow {
+    ProgressWindow()
+        : FakeWindow([this](FakeServices& fakes) {
+              fakes.fileSystemInUse = &files;
+              fakes.readingMomentMs = Services{}.readingMomentMs;
+          }) {}
+};
 
 template <typename T> T* Child(const QWidget& window, const QString& name) {
     T* child = window.findChild<T*>(name);

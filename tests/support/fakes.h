@@ -221,6 +221,7 @@ struct FakeServices {
                         screenPicker};
         chosen.recentPlaces = &recent;
         chosen.guidePage = guidePage;
+        chosen.readingMomentMs = readingMomentMs;
         return chosen;
     }
     FileSystem* fileSystemInUse = nullptr; // another file system than the fake, if set
@@ -228,6 +229,10 @@ struct FakeServices {
     QString homePage = QStringLiteral("https://tintory.example/");
     QString guidePage = QStringLiteral("file:///usr/share/tintory/guide/index.html");
     int lifetimeMs = 5000;
+    // Open waits this long for a reading before it shows progress: long, so that a test's Open
+    // ends before the next step however slow the build (a sanitizer's); the progress tests set
+    // the program's own moment.
+    int readingMomentMs = 600'000;
     ScreenPicker* screenPicker = nullptr; // none: the window offers no pick from the screen
 };
 
