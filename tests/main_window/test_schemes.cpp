@@ -92,6 +92,7 @@ void TestSchemes::darkEdits_showInTheFrameAndLeaveTheTextsLight() {
     Click(w, "bgc");
     f.fakes.clipboard.texts = {QStringLiteral("#123456")};
     f.trigger("mnuEditPasteColor");
+    QCOMPARE(Sliders(w), QStringLiteral("18,52,86"));
     Click(w, "tc");
     f.fakes.colourDialog.answer = QColor(0xE0, 0xE0, 0xD0);
     f.trigger("mnuEditChooseColor");
