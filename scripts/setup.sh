@@ -35,6 +35,8 @@ TINTORY_TEST_PACKAGES=(
     libbenchmark-dev                     # the benchmarks of bench/, smoke-run by the tests
     python3 libglib2.0-0 groff-base      # the recently-used list read back by GLib's reader;
                                          # the man page rendered as man shows it
+    gimp                                 # the exported palettes read by the tools themselves:
+    libreoffice-core-nogui python3-uno   # the .gpl by GIMP, the .soc by LibreOffice through UNO
 )
 
 tintory_missing() {
