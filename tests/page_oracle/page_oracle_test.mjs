@@ -467,7 +467,7 @@ try {
   const page = await context.newPage();
 
   // The reader's defaults in each scheme are what Chromium paints on a page that sets nothing.
-  if (only.length === 0) {
+  if (only.length === 0 || only.includes('browser-defaults.html')) {
     const defaults = programShows(['browser-defaults.html', 'browser-defaults-dark.html']);
     for (const [scheme, ours] of [['light', defaults[0].colours],
       ['dark', defaults[1].colours]]) {
