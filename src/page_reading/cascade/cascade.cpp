@@ -584,7 +584,8 @@ ComputedStyle Cascade::Compute(std::size_t element, const Winners& winners,
         case WideKeyword::Unset:
             return;
         case WideKeyword::Initial:
-            style.color = {0, 0, 0};
+            // CanvasText, in the element's scheme.
+            style.color = ColoursOf(style.scheme).text;
             style.colorFromPage = true;
             style.colorSource = source;
             return;
