@@ -61,6 +61,9 @@ void CheckContract(std::string_view bytes, const PageReading& reading) {
                   target == Target::Link || target == Target::Text);
         }
     }
+    // A dark scheme is kept only where a dark browser shows the page otherwise.
+    Check(!reading.dark || reading.dark->colours != reading.colours ||
+          reading.dark->fromDefaults != reading.fromDefaults);
 }
 
 // A palette from the first 20 bytes (missing ones are 0): six colours, the decoration lines (bit

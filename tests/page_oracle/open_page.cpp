@@ -8,7 +8,8 @@
 //       For each page, a fresh window answers its open dialog with the page's path and runs
 //       File > Open. One JSON object a line, in the order of the pages:
 //         {"page":..., "colours":{"text":"#RRGGBB",...}, "hoverLines":[...], "hoverWeight":...,
-//          "status":..., "body":..., "css":...}
+//          "status":..., "body":..., "css":..., "dark":{"text":"#RRGGBB",...} or null}
+//       ("dark": the dark scheme the document took, null where it follows the light one)
 //       or {"page":..., "refused":"the message box text"}.
 //   tintory_open_page --write OUT_DIR NAME [home=URL] [target=NAME] [rgb=R,G,B] [box=NAME]
 //                     [weight=W]...
@@ -20,6 +21,8 @@
 #include "command_line_steps.h"
 #include "fake_window.h"
 
+#include "colour/hex_colour.h"
+#include "main_window/palette_document.h"
 #include "platform/file_system.h"
 
 #include <QAbstractButton>
@@ -89,6 +92,21 @@ QJsonObject Shown(const QString& page, const FakeWindow& window) {
     return shown;
 }
 
+// The dark scheme the window's document took from the page: null where it follows the light one.
+QJsonValue DarkScheme(const FakeWindow& window) {
+    const std::optional<SchemeColours>& dark = window->document().state().dark;
+    if (!dark) {
+        return {};
+    }
+    QJsonObject colours;
+    const char* names[] = {"text", "link", "visited", "active", "background", "hover"};
+    for (const Target target : kAllTargets) {
+        colours.insert(QString::fromLatin1(names[TargetIndex(target)]),
+                       QString::fromStdString(HexColourText((*dark)[TargetIndex(target)])));
+    }
+    return colours;
+}
+
 int OpenPages(const QStringList& pages) {
     SystemFileSystem disk;
     for (const QString& page : pages) {
@@ -99,8 +117,11 @@ int OpenPages(const QStringList& pages) {
             fakes.openDialog.answers.push_back(path);
         });
         window.trigger("mnuFileOpen");
-        const QByteArray line =
-            QJsonDocument(Shown(page, window)).toJson(QJsonDocument::Compact) + '\n';
+        QJsonObject shown = Shown(page, window);
+        if (!shown.contains(QStringLiteral("refused"))) {
+            shown.insert(QStringLiteral("dark"), DarkScheme(window));
+        }
+        const QByteArray line = QJsonDocument(shown).toJson(QJsonDocument::Compact) + '\n';
         std::fwrite(line.constData(), 1, static_cast<std::size_t>(line.size()), stdout);
         std::fflush(stdout);
     }
