@@ -1083,9 +1083,12 @@ Vector RectangularOf(const Vector& lch) {
     return {lch[0], chroma * std::cos(hue), chroma * std::sin(hue)};
 }
 
-// sRGB to HSL and HWB as Chromium converts them (CSS Color 4, 7.2 and 8.2, without turning the
-// hue of a negative saturation); the hue of a grey is NaN.
-Vector HslFromSrgb(const Vector& rgb) {
+// sRGB to HSL and HWB as Chromium converts them (CSS Color 4, 7.2 and 8.2); the hue of a grey is
+// NaN. A colour outside the sRGB cube can come to a lightness below 0 or above 1 and so to a
+// negative saturation: HSL then turns the hue half round and keeps the saturation positive, as
+// the CSS algorithm does, while HWB keeps the hue as it came (Chromium paints
+// hsl(from color(xyz 0 0.83 0.66) none s l) cyan, and hwb(from oklch(0 0.247 83) h w b) green).
+Vector HslFromSrgb(const Vector& rgb, bool turnNegativeSaturation = true) {
     const double high = std::max({rgb[0], rgb[1], rgb[2]});
     const double low = std::min({rgb[0], rgb[1], rgb[2]});
     const double lightness = (high + low) / 2.0;
@@ -1103,7 +1106,12 @@ Vector HslFromSrgb(const Vector& rgb) {
         } else {
             hue = (rgb[0] - rgb[1]) / d + 4.0;
         }
-        hue = NormalHue(hue * 60.0);
+        hue *= 60.0;
+        if (turnNegativeSaturation && saturation < 0.0) {
+            saturation = -saturation;
+            hue += 180.0;
+        }
+        hue = NormalHue(hue);
     }
     return {hue, saturation, lightness};
 }
@@ -1111,7 +1119,7 @@ Vector HslFromSrgb(const Vector& rgb) {
 Vector HwbFromSrgb(const Vector& rgb) {
     const double white = std::min({rgb[0], rgb[1], rgb[2]});
     const double black = 1.0 - std::max({rgb[0], rgb[1], rgb[2]});
-    return {HslFromSrgb(rgb)[0], white, black};
+    return {HslFromSrgb(rgb, false)[0], white, black};
 }
 
 double A98Encode(double linear) {
@@ -1878,9 +1886,11 @@ struct ColourReader {
         if (!k) {
             return std::nullopt;
         }
+        // An alpha left out is the origin's, as the keyword alpha is: a missing one is zero, as its
+        // missing channels are, and not carried on as missing into a mix.
+        const double originAlpha = origin->alphaMissing ? 0.0 : origin->alpha;
         if (args->size() == 3) {
-            k->alpha =
-                origin->alphaMissing ? Arg{Arg::None, 0, {}} : Arg{Arg::Number, origin->alpha, {}};
+            k->alpha = Arg{Arg::Number, originAlpha, {}};
         }
         switch (lower == "color" ? Space::XyzD65 : *space) {
         case Space::Srgb:
@@ -1900,8 +1910,8 @@ struct ColourReader {
         default: {
             std::optional<Colour> colour = Predefined(PredefinedArgs(*space, *args));
             if (colour && args->size() == 3) {
-                colour->alpha = origin->alpha;
-                colour->alphaMissing = origin->alphaMissing;
+                colour->alpha = originAlpha;
+                colour->alphaMissing = false;
             }
             return colour;
         }
@@ -2112,7 +2122,9 @@ struct ColourReader {
             if (i == hue) {
                 out.c[i] = MixedHue(a.c[i], b.c[i], p1, p2, method);
             } else if (alpha == 0.0) {
-                out.c[i] = a.c[i] * p1 + b.c[i] * p2;
+                // Premultiplied, every channel is zero, and nothing divides it back: Chromium
+                // keeps the zeros (a relative colour made from the mix reads them).
+                out.c[i] = 0.0;
             } else {
                 out.c[i] = (a.c[i] * alpha1 * p1 + b.c[i] * alpha2 * p2) / alpha;
             }
