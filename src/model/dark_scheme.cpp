@@ -25,6 +25,17 @@ constexpr double kBackgroundStep = 0.01;
 constexpr double kVisibleTint = 0.02;
 constexpr double kHueTolerance = 5.0;
 
+ColourModel ModelOf(const std::array<Rgb, kTargets.size()>& colours) {
+    ColourModel model;
+    for (const TargetInfo& target : kTargets) {
+        const Rgb colour = colours[TargetIndex(target.target)];
+        SetChannel(model, target.target, Channel::Red, colour.red);
+        SetChannel(model, target.target, Channel::Green, colour.green);
+        SetChannel(model, target.target, Channel::Blue, colour.blue);
+    }
+    return model;
+}
+
 // One colour of the hue and chroma of a light colour at one lightness.
 struct Candidate {
     Rgb colour;
@@ -117,15 +128,11 @@ struct Arrangement {
 class Derivation {
 public:
     explicit Derivation(const PagePalette& light) {
-        ColourModel model;
         for (const TargetInfo& target : kTargets) {
-            const Rgb colour = light.colours[TargetIndex(target.target)];
-            SetChannel(model, target.target, Channel::Red, colour.red);
-            SetChannel(model, target.target, Channel::Green, colour.green);
-            SetChannel(model, target.target, Channel::Blue, colour.blue);
-            ladders_[TargetIndex(target.target)] = Ladder(colour);
+            ladders_[TargetIndex(target.target)] =
+                Ladder(light.colours[TargetIndex(target.target)]);
         }
-        for (const ContrastRow& row : CheckContrast(model, HoverStyle{}).rows) {
+        for (const ContrastRow& row : CheckContrast(ModelOf(light.colours), HoverStyle{}).rows) {
             pairs_.push_back({TargetIndex(row.first), TargetIndex(row.second), row.ratio, row.aa});
         }
         const Rgb background = light.colours[TargetIndex(Target::Background)];
@@ -233,6 +240,18 @@ private:
 
 std::array<Rgb, kTargets.size()> DeriveDarkScheme(const PagePalette& light) {
     return Derivation(light).derive();
+}
+
+std::size_t PairsBelowLight(const PagePalette& light,
+                            const std::array<Rgb, kTargets.size()>& dark) {
+    const std::vector<ContrastRow> lightRows =
+        CheckContrast(ModelOf(light.colours), HoverStyle{}).rows;
+    const std::vector<ContrastRow> darkRows = CheckContrast(ModelOf(dark), HoverStyle{}).rows;
+    std::size_t below = 0;
+    for (std::size_t i = 0; i < lightRows.size(); ++i) {
+        below += darkRows[i].ratio < lightRows[i].ratio ? 1 : 0;
+    }
+    return below;
 }
 
 } // namespace tintory

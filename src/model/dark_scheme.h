@@ -18,6 +18,7 @@
 #include "model/page_palette.h"
 
 #include <array>
+#include <cstddef>
 
 namespace tintory {
 
@@ -28,5 +29,9 @@ inline constexpr Rgb kDarkViewBackground{0x2D, 0x2D, 0x2D};
 
 // The six colours of the dark scheme, by TargetIndex.
 std::array<Rgb, kTargets.size()> DeriveDarkScheme(const PagePalette& light);
+
+// How many pairs of the contrast check (of kContrastRows) have less contrast in the dark colours
+// than in the light palette.
+std::size_t PairsBelowLight(const PagePalette& light, const std::array<Rgb, kTargets.size()>& dark);
 
 } // namespace tintory

@@ -73,8 +73,9 @@ private slots:
 
 void TestDarkScheme::derived_data() {
     QTest::addColumn<QString>("light");
-    // Pairs whose light contrast no colour of the hue reaches on the dark background, or only at
-    // the cost of a pair it shares a colour with: white text on it gives about 13.8:1.
+    // The pairs that fall short of their light contrast, as no colour of the hue reaches it on the
+    // dark background, or only at the cost of a pair it shares a colour with (white text on it
+    // gives about 13.8:1); every other pair keeps at least its light contrast.
     QTest::addColumn<QStringList>("beyondReach");
     // Whether the background can stay at the lightness of the desktop's dark views.
     QTest::addColumn<bool>("viewLightness");
@@ -130,10 +131,10 @@ void TestDarkScheme::derived() {
         if (lightRows[i].passesAA()) {
             QVERIFY2(darkRows[i].passesAA(), said.constData());
         }
-        if (!beyondReach.contains(pair)) {
-            QVERIFY2(darkRows[i].ratio >= lightRows[i].ratio, said.constData());
-        }
+        QVERIFY2(beyondReach.contains(pair) == (darkRows[i].ratio < lightRows[i].ratio),
+                 said.constData());
     }
+    QCOMPARE(PairsBelowLight(palette, dark), std::size_t(beyondReach.size()));
 
     const Rgb background = dark[TargetIndex(Target::Background)];
     const double viewLightness_ = OklchOf(kDarkViewBackground).lightness;
