@@ -233,6 +233,10 @@
         <source>Tintory &amp;Guide</source>
         <translation>Tintory-&amp;Anleitung</translation>
     </message>
+    <message>
+        <source>Derive &amp;Dark Scheme</source>
+        <translation>&amp;Dunkles Schema ableiten</translation>
+    </message>
 </context>
 <context>
     <name>Report</name>
@@ -782,6 +786,14 @@
     <message>
         <source>The web browser could not be started on %1.</source>
         <translation>Der Webbrowser konnte nicht mit %1 gestartet werden.</translation>
+    </message>
+    <message>
+        <source>Dark scheme derived from the light colors, with every contrast kept.</source>
+        <translation>Dunkles Schema aus den hellen Farben abgeleitet, jeder Kontrast bleibt erhalten.</translation>
+    </message>
+    <message>
+        <source>Dark scheme derived from the light colors; %1 of %2 contrast pairs have less contrast than in the light scheme.</source>
+        <translation>Dunkles Schema aus den hellen Farben abgeleitet; %1 von %2 Kontrastpaaren haben weniger Kontrast als im hellen Schema.</translation>
     </message>
 </context>
 <context>

@@ -233,6 +233,10 @@
         <source>Tintory &amp;Guide</source>
         <translation>&amp;Guía de Tintory</translation>
     </message>
+    <message>
+        <source>Derive &amp;Dark Scheme</source>
+        <translation>Derivar esquema &amp;oscuro</translation>
+    </message>
 </context>
 <context>
     <name>Report</name>
@@ -782,6 +786,14 @@
     <message>
         <source>The web browser could not be started on %1.</source>
         <translation>No se pudo abrir el navegador web con %1.</translation>
+    </message>
+    <message>
+        <source>Dark scheme derived from the light colors, with every contrast kept.</source>
+        <translation>Esquema oscuro derivado de los colores claros, con cada contraste conservado.</translation>
+    </message>
+    <message>
+        <source>Dark scheme derived from the light colors; %1 of %2 contrast pairs have less contrast than in the light scheme.</source>
+        <translation>Esquema oscuro derivado de los colores claros; %1 de %2 pares de contraste tienen menos contraste que en el esquema claro.</translation>
     </message>
 </context>
 <context>

@@ -233,6 +233,10 @@
         <source>Tintory &amp;Guide</source>
         <translation>&amp;Guide de Tintory</translation>
     </message>
+    <message>
+        <source>Derive &amp;Dark Scheme</source>
+        <translation>Dériver le thème &amp;sombre</translation>
+    </message>
 </context>
 <context>
     <name>Report</name>
@@ -782,6 +786,14 @@
     <message>
         <source>The web browser could not be started on %1.</source>
         <translation>Le navigateur web n’a pas pu être lancé sur %1.</translation>
+    </message>
+    <message>
+        <source>Dark scheme derived from the light colors, with every contrast kept.</source>
+        <translation>Thème sombre dérivé des couleurs claires, avec chaque contraste conservé.</translation>
+    </message>
+    <message>
+        <source>Dark scheme derived from the light colors; %1 of %2 contrast pairs have less contrast than in the light scheme.</source>
+        <translation>Thème sombre dérivé des couleurs claires&#xa0;; %1 des %2 paires de contraste ont moins de contraste que dans le thème clair.</translation>
     </message>
 </context>
 <context>

@@ -233,6 +233,10 @@
         <source>Tintory &amp;Guide</source>
         <translation>Tintory ガイド(&amp;G)</translation>
     </message>
+    <message>
+        <source>Derive &amp;Dark Scheme</source>
+        <translation>ダークスキームを導出(&amp;D)</translation>
+    </message>
 </context>
 <context>
     <name>Report</name>
@@ -782,6 +786,14 @@
     <message>
         <source>The web browser could not be started on %1.</source>
         <translation>%1 を Web ブラウザーで開けませんでした。</translation>
+    </message>
+    <message>
+        <source>Dark scheme derived from the light colors, with every contrast kept.</source>
+        <translation>明るい色からダークスキームを導出しました。すべてのコントラストを保っています。</translation>
+    </message>
+    <message>
+        <source>Dark scheme derived from the light colors; %1 of %2 contrast pairs have less contrast than in the light scheme.</source>
+        <translation>明るい色からダークスキームを導出しました。%2 組のコントラストのうち %1 組はライトスキームよりコントラストが低くなっています。</translation>
     </message>
 </context>
 <context>

@@ -139,6 +139,7 @@ private:
     // commands.cpp
     void createMenus();
     void onContrastCheck();
+    void onDeriveDarkScheme();
 
     // colour_commands.cpp
     void onCopyBodyTag();
