@@ -788,12 +788,12 @@
         <translation>Der Webbrowser konnte nicht mit %1 gestartet werden.</translation>
     </message>
     <message>
-        <source>Dark scheme derived from the light colors, with every contrast kept.</source>
-        <translation>Dunkles Schema aus den hellen Farben abgeleitet, jeder Kontrast bleibt erhalten.</translation>
+        <source>Dark scheme derived: every pair keeps its contrast.</source>
+        <translation>Dunkles Schema abgeleitet: Jedes Paar behält seinen Kontrast.</translation>
     </message>
     <message>
-        <source>Dark scheme derived from the light colors; %1 of %2 contrast pairs have less contrast than in the light scheme.</source>
-        <translation>Dunkles Schema aus den hellen Farben abgeleitet; %1 von %2 Kontrastpaaren haben weniger Kontrast als im hellen Schema.</translation>
+        <source>Dark scheme derived: %1 of %2 pairs lose contrast.</source>
+        <translation>Dunkles Schema abgeleitet: %1 von %2 Paaren verlieren Kontrast.</translation>
     </message>
 </context>
 <context>

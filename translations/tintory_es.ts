@@ -788,12 +788,12 @@
         <translation>No se pudo abrir el navegador web con %1.</translation>
     </message>
     <message>
-        <source>Dark scheme derived from the light colors, with every contrast kept.</source>
-        <translation>Esquema oscuro derivado de los colores claros, con cada contraste conservado.</translation>
+        <source>Dark scheme derived: every pair keeps its contrast.</source>
+        <translation>Esquema oscuro derivado: cada par conserva su contraste.</translation>
     </message>
     <message>
-        <source>Dark scheme derived from the light colors; %1 of %2 contrast pairs have less contrast than in the light scheme.</source>
-        <translation>Esquema oscuro derivado de los colores claros; %1 de %2 pares de contraste tienen menos contraste que en el esquema claro.</translation>
+        <source>Dark scheme derived: %1 of %2 pairs lose contrast.</source>
+        <translation>Esquema oscuro derivado: %1 de %2 pares pierden contraste.</translation>
     </message>
 </context>
 <context>

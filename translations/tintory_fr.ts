@@ -788,12 +788,12 @@
         <translation>Le navigateur web n’a pas pu être lancé sur %1.</translation>
     </message>
     <message>
-        <source>Dark scheme derived from the light colors, with every contrast kept.</source>
-        <translation>Thème sombre dérivé des couleurs claires, avec chaque contraste conservé.</translation>
+        <source>Dark scheme derived: every pair keeps its contrast.</source>
+        <translation>Thème sombre dérivé&#xa0;: chaque paire garde son contraste.</translation>
     </message>
     <message>
-        <source>Dark scheme derived from the light colors; %1 of %2 contrast pairs have less contrast than in the light scheme.</source>
-        <translation>Thème sombre dérivé des couleurs claires&#xa0;; %1 des %2 paires de contraste ont moins de contraste que dans le thème clair.</translation>
+        <source>Dark scheme derived: %1 of %2 pairs lose contrast.</source>
+        <translation>Thème sombre dérivé&#xa0;: %1 paires sur %2 perdent du contraste.</translation>
     </message>
 </context>
 <context>

@@ -788,12 +788,12 @@
         <translation>%1 を Web ブラウザーで開けませんでした。</translation>
     </message>
     <message>
-        <source>Dark scheme derived from the light colors, with every contrast kept.</source>
-        <translation>明るい色からダークスキームを導出しました。すべてのコントラストを保っています。</translation>
+        <source>Dark scheme derived: every pair keeps its contrast.</source>
+        <translation>ダークスキームを導出しました: すべての組がコントラストを保っています。</translation>
     </message>
     <message>
-        <source>Dark scheme derived from the light colors; %1 of %2 contrast pairs have less contrast than in the light scheme.</source>
-        <translation>明るい色からダークスキームを導出しました。%2 組のコントラストのうち %1 組はライトスキームよりコントラストが低くなっています。</translation>
+        <source>Dark scheme derived: %1 of %2 pairs lose contrast.</source>
+        <translation>ダークスキームを導出しました: %2 組中 %1 組のコントラストが下がりました。</translation>
     </message>
 </context>
 <context>

@@ -184,12 +184,10 @@ void FrmMain::onDeriveDarkScheme() {
     const SchemeColours dark = DeriveDarkScheme(light);
     document_.change(WithDarkColours(document_.state(), dark));
     const std::size_t below = PairsBelowLight(light, dark);
-    ShowStatus(below == 0
-                   ? tr("Dark scheme derived from the light colors, with every contrast kept.")
-                   : tr("Dark scheme derived from the light colors; %1 of %2 contrast pairs have "
-                        "less contrast than in the light scheme.")
-                         .arg(below)
-                         .arg(kContrastRows));
+    ShowStatus(below == 0 ? tr("Dark scheme derived: every pair keeps its contrast.")
+                          : tr("Dark scheme derived: %1 of %2 pairs lose contrast.")
+                                .arg(below)
+                                .arg(kContrastRows));
 }
 
 } // namespace tintory

@@ -406,13 +406,11 @@ void TestColourTools::deriveDarkScheme_setsItInOneStep_data() {
     QTest::addColumn<QString>("light");
     QTest::addColumn<QString>("status");
     QTest::newRow("defaults, whose 21:1 no dark background gives")
-        << QString()
-        << QStringLiteral("Dark scheme derived from the light colors; 6 of 7 contrast pairs have "
-                          "less contrast than in the light scheme.");
+        << QString() << QStringLiteral("Dark scheme derived: 6 of 7 pairs lose contrast.");
     QTest::newRow("dark grey text on white")
         << QStringLiteral("tc=51,51,51 lc=0,102,204 vlc=102,51,153 alc=204,0,0 bgc=255,255,255 "
                           "hc=0,68,153")
-        << QStringLiteral("Dark scheme derived from the light colors, with every contrast kept.");
+        << QStringLiteral("Dark scheme derived: every pair keeps its contrast.");
 }
 
 void TestColourTools::deriveDarkScheme_setsItInOneStep() {
