@@ -2130,6 +2130,16 @@ struct ColourReader {
             }
         }
         out.alpha = alpha * alphaFactor;
+        // Chromium makes the mix a colour of its space as lab() and the others would be, with
+        // the lightness clamped to the range they take (0 to 100, or to 1 for OKLab and OKLCH);
+        // what it paints follows: a mix in oklab of lab(0 -0.034 6) is a red of 0E, not 05.
+        if (!out.missing[0]) {
+            if (space == Space::Lab || space == Space::Lch) {
+                out.c[0] = std::clamp(out.c[0], 0.0, 100.0);
+            } else if (space == Space::Oklab || space == Space::Oklch) {
+                out.c[0] = std::clamp(out.c[0], 0.0, 1.0);
+            }
+        }
         return out;
     }
 

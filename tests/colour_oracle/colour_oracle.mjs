@@ -238,6 +238,9 @@ function textsOfTheTable() {
       'color-mix(in srgb, color(from rgb(255 0 0 / none) srgb r g b), blue)',
       // A mix that comes to alpha 0 keeps its premultiplied channels, all zero.
       'rgb(from color-mix(in srgb, rgb(255 0 0 / 0), blue 0%) r g b / 1)',
+      // A mix in a Lab-like space has its lightness clamped to the range of that space.
+      'color-mix(in oklab, red 0%, lab(0 -0.034 6))', 'color-mix(in lch, red 0%, color(srgb 1.2 1.3 1.3))',
+      'color-mix(in oklab, red 0%, color(srgb 1.2 1.25 1.3))',
       `color-mix(in srgb, ${'color-mix(in srgb, '.repeat(30)}red${', blue)'.repeat(30)}, blue)`);
 
   // Not colours, or not as a colour value.
