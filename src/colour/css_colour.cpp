@@ -223,13 +223,6 @@ Vector Times(const Matrix& m, const Vector& v) {
             m[2][0] * v[0] + m[2][1] * v[1] + m[2][2] * v[2]};
 }
 
-// CSS Color 4, section 18 (sample code for colour conversions): the matrices, as rationals where
-// the sample code gives them so.
-constexpr Matrix kXyzD65ToLinearSrgb{{
-    {12831.0 / 3959.0, -329.0 / 214.0, -1974.0 / 3959.0},
-    {-851781.0 / 878810.0, 1648619.0 / 878810.0, 36519.0 / 878810.0},
-    {705.0 / 12673.0, -2585.0 / 12673.0, 705.0 / 667.0},
-}};
 // Chromium converts display-p3, a98-rgb, prophoto-rgb and rec2020 through Skia's named gamuts:
 // linear light to XYZ with a D50 white, then to sRGB by the inverse of Skia's sRGB matrix; Lab
 // and xyz-d50 take that last step too. Their rounding differs from CSS Color 4's D65 matrices in
@@ -359,6 +352,7 @@ Matrix3f Concat3f(const Matrix3f& a, const Matrix3f& b) {
 }
 
 Matrix3f D65ToD50_3f();
+Matrix3f Inverse3f(const Matrix3f& m);
 
 Matrix3f XyzD65ToLinearSrgb3f() {
     // Skia's sRGB gamut, inverted in double precision and kept in floats.
@@ -463,6 +457,23 @@ Vector EncodedBySkia(const Vector& linear) {
         const float sign = x < 0.0F ? -1.0F : 1.0F;
         x *= sign;
         out[i] = sign * (x < invD ? invC * x : SkiaPow(invA * x, invG) + invE);
+    }
+    return out;
+}
+
+// Skia's sRGB transfer function evaluated as Skia does, in single precision with its fast power:
+// how Chromium takes a colour to linear light before it converts it to XYZ.
+Vector3f DecodedBySkia(const Vector& encoded) {
+    constexpr float a = static_cast<float>(1 / 1.055);
+    constexpr float b = static_cast<float>(0.055 / 1.055);
+    constexpr float c = static_cast<float>(1 / 12.92);
+    constexpr float d = 0.04045F;
+    Vector3f out{};
+    for (int i = 0; i < 3; ++i) {
+        float x = static_cast<float>(encoded[i]);
+        const float sign = x < 0.0F ? -1.0F : 1.0F;
+        x *= sign;
+        out[i] = sign * (x < d ? c * x : SkiaPow(a * x + b, 2.4F));
     }
     return out;
 }
@@ -1249,15 +1260,7 @@ Vector3f XyzD50Of(const Colour& colour) {
         }
         return m;
     }();
-    const Vector srgb = SrgbOf(colour);
-    Vector3f linear{};
-    for (int i = 0; i < 3; ++i) {
-        const float x = static_cast<float>(srgb[i]);
-        const float sign = x < 0.0F ? -1.0F : 1.0F;
-        const float ax = x * sign;
-        linear[i] = sign * (ax < 0.04045F ? ax / 12.92F : std::pow((ax + 0.055F) / 1.055F, 2.4F));
-    }
-    return Times3f(fromSrgb, linear);
+    return Times3f(fromSrgb, DecodedBySkia(SrgbOf(colour)));
 }
 
 Vector LabFromXyzD50_3f(const Vector3f& xyz) {
@@ -1307,7 +1310,6 @@ Vector ComponentsIn(const Colour& colour, Space space) {
         const Vector v = Times(Inverse(toXyz), Times(kSkiaSrgbToXyzD50, linear));
         return Vector{encode(v[0]), encode(v[1]), encode(v[2])};
     };
-    const auto xyzD65 = [&] { return Times(Inverse(kXyzD65ToLinearSrgb), linear); };
     switch (space) {
     case Space::Rgb:
     case Space::Srgb:
@@ -1327,9 +1329,22 @@ Vector ComponentsIn(const Colour& colour, Space space) {
     case Space::Rec2020:
         return viaD50(kSkiaRec2020ToXyzD50, Rec2020Encode);
     case Space::XyzD50:
-        return Times(kSkiaSrgbToXyzD50, linear);
-    case Space::XyzD65:
-        return xyzD65();
+    case Space::XyzD65: {
+        // In single precision from Skia's linear light, as Chromium converts: by Skia's sRGB
+        // gamut to D50, and by the inverse of the matrix it paints XYZ D65 with to D65.
+        static const Matrix3f toD50 = [] {
+            Matrix3f m{};
+            for (int r = 0; r < 3; ++r) {
+                for (int c = 0; c < 3; ++c) {
+                    m[r][c] = static_cast<float>(kSkiaSrgbToXyzD50[r][c]);
+                }
+            }
+            return m;
+        }();
+        static const Matrix3f toD65 = Inverse3f(XyzD65ToLinearSrgb3f());
+        const Vector3f xyz = Times3f(space == Space::XyzD50 ? toD50 : toD65, DecodedBySkia(srgb));
+        return {xyz[0], xyz[1], xyz[2]};
+    }
     case Space::Lab:
         return LabFromXyzD50_3f(XyzD50Of(colour));
     case Space::Lch:

@@ -241,6 +241,9 @@ function textsOfTheTable() {
       // A mix in a Lab-like space has its lightness clamped to the range of that space.
       'color-mix(in oklab, red 0%, lab(0 -0.034 6))', 'color-mix(in lch, red 0%, color(srgb 1.2 1.3 1.3))',
       'color-mix(in oklab, red 0%, color(srgb 1.2 1.25 1.3))',
+      // To XYZ in single precision from Skia's linear light, where half a step decides.
+      'color(from rgb(128.5 128.5 128.5) xyz x y z)', 'color(from rgb(10.5 20.5 30.5) xyz-d50 x y z)',
+      'color(from rgb(111 151.5 109) xyz-d65 x y z)', 'color-mix(in xyz, rgb(69 41.5 50.417) 100%, #e8439d)',
       `color-mix(in srgb, ${'color-mix(in srgb, '.repeat(30)}red${', blue)'.repeat(30)}, blue)`);
 
   // Not colours, or not as a colour value.
