@@ -354,6 +354,7 @@ void TestMainWindow::menus_haveCaptionsKeysAndShortcuts() {
                        QStringLiteral("mnuEditPickColor=Pic&k Color from Screen|Ctrl+Shift+P"),
                        QStringLiteral("mnuTools=&Tools"),
                        QStringLiteral("mnuToolsContrastCheck=&Contrast Check...|Ctrl+K"),
+                       QStringLiteral("mnuToolsDeriveDarkScheme=Derive &Dark Scheme|"),
                        QStringLiteral("mnuHelp=&Help"),
                        QStringLiteral("mnuHelpGuide=Tintory &Guide|F1"),
                        QStringLiteral("mnuHelpAbout=&About |"),
