@@ -1342,6 +1342,15 @@ Vector ComponentsIn(const Colour& colour, Space space) {
             return m;
         }();
         static const Matrix3f toD65 = Inverse3f(XyzD65ToLinearSrgb3f());
+        // Lab and OKLab go to XYZ D50 directly, not by way of sRGB, and on to D65 by the inverse
+        // of Skia's adaptation.
+        static const Matrix3f d50ToD65 = Inverse3f(D65ToD50_3f());
+        if (colour.space == Space::Lab || colour.space == Space::Lch ||
+            colour.space == Space::Oklab || colour.space == Space::Oklch) {
+            const Vector3f d50 = XyzD50Of(colour);
+            const Vector3f xyz = space == Space::XyzD50 ? d50 : Times3f(d50ToD65, d50);
+            return {xyz[0], xyz[1], xyz[2]};
+        }
         const Vector3f xyz = Times3f(space == Space::XyzD50 ? toD50 : toD65, DecodedBySkia(srgb));
         return {xyz[0], xyz[1], xyz[2]};
     }

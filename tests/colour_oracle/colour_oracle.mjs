@@ -244,6 +244,7 @@ function textsOfTheTable() {
       // To XYZ in single precision from Skia's linear light, where half a step decides.
       'color(from rgb(128.5 128.5 128.5) xyz x y z)', 'color(from rgb(10.5 20.5 30.5) xyz-d50 x y z)',
       'color(from rgb(111 151.5 109) xyz-d65 x y z)', 'color-mix(in xyz, rgb(69 41.5 50.417) 100%, #e8439d)',
+      'color-mix(in xyz, rebeccapurple 0%, lch(71.0657 54 284 / 100%))',
       `color-mix(in srgb, ${'color-mix(in srgb, '.repeat(30)}red${', blue)'.repeat(30)}, blue)`);
 
   // Not colours, or not as a colour value.
