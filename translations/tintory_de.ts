@@ -245,6 +245,10 @@
         <source>&amp;Dark Scheme</source>
         <translation>&amp;Dunkles Schema</translation>
     </message>
+    <message>
+        <source>Derive &amp;Dark Scheme</source>
+        <translation>&amp;Dunkles Schema ableiten</translation>
+    </message>
 </context>
 <context>
     <name>Report</name>
@@ -898,6 +902,14 @@
     <message>
         <source>Editing the light scheme</source>
         <translation>Das helle Schema wird bearbeitet</translation>
+    </message>
+    <message>
+        <source>Dark scheme derived: every pair keeps its contrast.</source>
+        <translation>Dunkles Schema abgeleitet: Jedes Paar behält seinen Kontrast.</translation>
+    </message>
+    <message>
+        <source>Dark scheme derived: %1 of %2 pairs lose contrast.</source>
+        <translation>Dunkles Schema abgeleitet: %1 von %2 Paaren verlieren Kontrast.</translation>
     </message>
 </context>
 <context>

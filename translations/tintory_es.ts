@@ -245,6 +245,10 @@
         <source>&amp;Dark Scheme</source>
         <translation>Esquema &amp;oscuro</translation>
     </message>
+    <message>
+        <source>Derive &amp;Dark Scheme</source>
+        <translation>Derivar esquema &amp;oscuro</translation>
+    </message>
 </context>
 <context>
     <name>Report</name>
@@ -898,6 +902,14 @@
     <message>
         <source>Editing the light scheme</source>
         <translation>Editando el esquema claro</translation>
+    </message>
+    <message>
+        <source>Dark scheme derived: every pair keeps its contrast.</source>
+        <translation>Esquema oscuro derivado: cada par conserva su contraste.</translation>
+    </message>
+    <message>
+        <source>Dark scheme derived: %1 of %2 pairs lose contrast.</source>
+        <translation>Esquema oscuro derivado: %1 de %2 pares pierden contraste.</translation>
     </message>
 </context>
 <context>

@@ -245,6 +245,10 @@
         <source>&amp;Dark Scheme</source>
         <translation>Thème &amp;sombre</translation>
     </message>
+    <message>
+        <source>Derive &amp;Dark Scheme</source>
+        <translation>Dériver le thème &amp;sombre</translation>
+    </message>
 </context>
 <context>
     <name>Report</name>
@@ -898,6 +902,14 @@
     <message>
         <source>Editing the light scheme</source>
         <translation>Modification du thème clair</translation>
+    </message>
+    <message>
+        <source>Dark scheme derived: every pair keeps its contrast.</source>
+        <translation>Thème sombre dérivé&#xa0;: chaque paire garde son contraste.</translation>
+    </message>
+    <message>
+        <source>Dark scheme derived: %1 of %2 pairs lose contrast.</source>
+        <translation>Thème sombre dérivé&#xa0;: %1 paires sur %2 perdent du contraste.</translation>
     </message>
 </context>
 <context>

@@ -245,6 +245,10 @@
         <source>&amp;Dark Scheme</source>
         <translation>ダークスキーム(&amp;D)</translation>
     </message>
+    <message>
+        <source>Derive &amp;Dark Scheme</source>
+        <translation>ダークスキームを導出(&amp;D)</translation>
+    </message>
 </context>
 <context>
     <name>Report</name>
@@ -898,6 +902,14 @@
     <message>
         <source>Editing the light scheme</source>
         <translation>ライトスキームを編集中</translation>
+    </message>
+    <message>
+        <source>Dark scheme derived: every pair keeps its contrast.</source>
+        <translation>ダークスキームを導出しました: すべての組がコントラストを保っています。</translation>
+    </message>
+    <message>
+        <source>Dark scheme derived: %1 of %2 pairs lose contrast.</source>
+        <translation>ダークスキームを導出しました: %2 組中 %1 組のコントラストが下がりました。</translation>
     </message>
 </context>
 <context>

@@ -270,13 +270,6 @@ Vector Times(const Matrix& m, const Vector& v) {
             m[2][0] * v[0] + m[2][1] * v[1] + m[2][2] * v[2]};
 }
 
-// CSS Color 4, section 18 (sample code for colour conversions): the matrices, as rationals where
-// the sample code gives them so.
-constexpr Matrix kXyzD65ToLinearSrgb{{
-    {12831.0 / 3959.0, -329.0 / 214.0, -1974.0 / 3959.0},
-    {-851781.0 / 878810.0, 1648619.0 / 878810.0, 36519.0 / 878810.0},
-    {705.0 / 12673.0, -2585.0 / 12673.0, 705.0 / 667.0},
-}};
 // Chromium converts display-p3, a98-rgb, prophoto-rgb and rec2020 through Skia's named gamuts:
 // linear light to XYZ with a D50 white, then to sRGB by the inverse of Skia's sRGB matrix; Lab
 // and xyz-d50 take that last step too. Their rounding differs from CSS Color 4's D65 matrices in
@@ -406,6 +399,7 @@ Matrix3f Concat3f(const Matrix3f& a, const Matrix3f& b) {
 }
 
 Matrix3f D65ToD50_3f();
+Matrix3f Inverse3f(const Matrix3f& m);
 
 Matrix3f XyzD65ToLinearSrgb3f() {
     // Skia's sRGB gamut, inverted in double precision and kept in floats.
@@ -510,6 +504,23 @@ Vector EncodedBySkia(const Vector& linear) {
         const float sign = x < 0.0F ? -1.0F : 1.0F;
         x *= sign;
         out[i] = sign * (x < invD ? invC * x : SkiaPow(invA * x, invG) + invE);
+    }
+    return out;
+}
+
+// Skia's sRGB transfer function evaluated as Skia does, in single precision with its fast power:
+// how Chromium takes a colour to linear light before it converts it to XYZ.
+Vector3f DecodedBySkia(const Vector& encoded) {
+    constexpr float a = static_cast<float>(1 / 1.055);
+    constexpr float b = static_cast<float>(0.055 / 1.055);
+    constexpr float c = static_cast<float>(1 / 12.92);
+    constexpr float d = 0.04045F;
+    Vector3f out{};
+    for (int i = 0; i < 3; ++i) {
+        float x = static_cast<float>(encoded[i]);
+        const float sign = x < 0.0F ? -1.0F : 1.0F;
+        x *= sign;
+        out[i] = sign * (x < d ? c * x : SkiaPow(a * x + b, 2.4F));
     }
     return out;
 }
@@ -1130,9 +1141,12 @@ Vector RectangularOf(const Vector& lch) {
     return {lch[0], chroma * std::cos(hue), chroma * std::sin(hue)};
 }
 
-// sRGB to HSL and HWB as Chromium converts them (CSS Color 4, 7.2 and 8.2, without turning the
-// hue of a negative saturation); the hue of a grey is NaN.
-Vector HslFromSrgb(const Vector& rgb) {
+// sRGB to HSL and HWB as Chromium converts them (CSS Color 4, 7.2 and 8.2); the hue of a grey is
+// NaN. A colour outside the sRGB cube can come to a lightness below 0 or above 1 and so to a
+// negative saturation: HSL then turns the hue half round and keeps the saturation positive, as
+// the CSS algorithm does, while HWB keeps the hue as it came (Chromium paints
+// hsl(from color(xyz 0 0.83 0.66) none s l) cyan, and hwb(from oklch(0 0.247 83) h w b) green).
+Vector HslFromSrgb(const Vector& rgb, bool turnNegativeSaturation = true) {
     const double high = std::max({rgb[0], rgb[1], rgb[2]});
     const double low = std::min({rgb[0], rgb[1], rgb[2]});
     const double lightness = (high + low) / 2.0;
@@ -1150,7 +1164,12 @@ Vector HslFromSrgb(const Vector& rgb) {
         } else {
             hue = (rgb[0] - rgb[1]) / d + 4.0;
         }
-        hue = NormalHue(hue * 60.0);
+        hue *= 60.0;
+        if (turnNegativeSaturation && saturation < 0.0) {
+            saturation = -saturation;
+            hue += 180.0;
+        }
+        hue = NormalHue(hue);
     }
     return {hue, saturation, lightness};
 }
@@ -1158,7 +1177,7 @@ Vector HslFromSrgb(const Vector& rgb) {
 Vector HwbFromSrgb(const Vector& rgb) {
     const double white = std::min({rgb[0], rgb[1], rgb[2]});
     const double black = 1.0 - std::max({rgb[0], rgb[1], rgb[2]});
-    return {HslFromSrgb(rgb)[0], white, black};
+    return {HslFromSrgb(rgb, false)[0], white, black};
 }
 
 double A98Encode(double linear) {
@@ -1288,15 +1307,7 @@ Vector3f XyzD50Of(const Colour& colour) {
         }
         return m;
     }();
-    const Vector srgb = SrgbOf(colour);
-    Vector3f linear{};
-    for (int i = 0; i < 3; ++i) {
-        const float x = static_cast<float>(srgb[i]);
-        const float sign = x < 0.0F ? -1.0F : 1.0F;
-        const float ax = x * sign;
-        linear[i] = sign * (ax < 0.04045F ? ax / 12.92F : std::pow((ax + 0.055F) / 1.055F, 2.4F));
-    }
-    return Times3f(fromSrgb, linear);
+    return Times3f(fromSrgb, DecodedBySkia(SrgbOf(colour)));
 }
 
 Vector LabFromXyzD50_3f(const Vector3f& xyz) {
@@ -1346,7 +1357,6 @@ Vector ComponentsIn(const Colour& colour, Space space) {
         const Vector v = Times(Inverse(toXyz), Times(kSkiaSrgbToXyzD50, linear));
         return Vector{encode(v[0]), encode(v[1]), encode(v[2])};
     };
-    const auto xyzD65 = [&] { return Times(Inverse(kXyzD65ToLinearSrgb), linear); };
     switch (space) {
     case Space::Rgb:
     case Space::Srgb:
@@ -1366,9 +1376,31 @@ Vector ComponentsIn(const Colour& colour, Space space) {
     case Space::Rec2020:
         return viaD50(kSkiaRec2020ToXyzD50, Rec2020Encode);
     case Space::XyzD50:
-        return Times(kSkiaSrgbToXyzD50, linear);
-    case Space::XyzD65:
-        return xyzD65();
+    case Space::XyzD65: {
+        // In single precision from Skia's linear light, as Chromium converts: by Skia's sRGB
+        // gamut to D50, and by the inverse of the matrix it paints XYZ D65 with to D65.
+        static const Matrix3f toD50 = [] {
+            Matrix3f m{};
+            for (int r = 0; r < 3; ++r) {
+                for (int c = 0; c < 3; ++c) {
+                    m[r][c] = static_cast<float>(kSkiaSrgbToXyzD50[r][c]);
+                }
+            }
+            return m;
+        }();
+        static const Matrix3f toD65 = Inverse3f(XyzD65ToLinearSrgb3f());
+        // Lab and OKLab go to XYZ D50 directly, not by way of sRGB, and on to D65 by the inverse
+        // of Skia's adaptation.
+        static const Matrix3f d50ToD65 = Inverse3f(D65ToD50_3f());
+        if (colour.space == Space::Lab || colour.space == Space::Lch ||
+            colour.space == Space::Oklab || colour.space == Space::Oklch) {
+            const Vector3f d50 = XyzD50Of(colour);
+            const Vector3f xyz = space == Space::XyzD50 ? d50 : Times3f(d50ToD65, d50);
+            return {xyz[0], xyz[1], xyz[2]};
+        }
+        const Vector3f xyz = Times3f(space == Space::XyzD50 ? toD50 : toD65, DecodedBySkia(srgb));
+        return {xyz[0], xyz[1], xyz[2]};
+    }
     case Space::Lab:
         return LabFromXyzD50_3f(XyzD50Of(colour));
     case Space::Lch:
@@ -1926,9 +1958,11 @@ struct ColourReader {
         if (!k) {
             return std::nullopt;
         }
+        // An alpha left out is the origin's, as the keyword alpha is: a missing one is zero, as its
+        // missing channels are, and not carried on as missing into a mix.
+        const double originAlpha = origin->alphaMissing ? 0.0 : origin->alpha;
         if (args->size() == 3) {
-            k->alpha =
-                origin->alphaMissing ? Arg{Arg::None, 0, {}} : Arg{Arg::Number, origin->alpha, {}};
+            k->alpha = Arg{Arg::Number, originAlpha, {}};
         }
         switch (lower == "color" ? Space::XyzD65 : *space) {
         case Space::Srgb:
@@ -1948,8 +1982,8 @@ struct ColourReader {
         default: {
             std::optional<Colour> colour = Predefined(PredefinedArgs(*space, *args));
             if (colour && args->size() == 3) {
-                colour->alpha = origin->alpha;
-                colour->alphaMissing = origin->alphaMissing;
+                colour->alpha = originAlpha;
+                colour->alphaMissing = false;
             }
             return colour;
         }
@@ -2160,12 +2194,24 @@ struct ColourReader {
             if (i == hue) {
                 out.c[i] = MixedHue(a.c[i], b.c[i], p1, p2, method);
             } else if (alpha == 0.0) {
-                out.c[i] = a.c[i] * p1 + b.c[i] * p2;
+                // Premultiplied, every channel is zero, and nothing divides it back: Chromium
+                // keeps the zeros (a relative colour made from the mix reads them).
+                out.c[i] = 0.0;
             } else {
                 out.c[i] = (a.c[i] * alpha1 * p1 + b.c[i] * alpha2 * p2) / alpha;
             }
         }
         out.alpha = alpha * alphaFactor;
+        // Chromium makes the mix a colour of its space as lab() and the others would be, with
+        // the lightness clamped to the range they take (0 to 100, or to 1 for OKLab and OKLCH);
+        // what it paints follows: a mix in oklab of lab(0 -0.034 6) is a red of 0E, not 05.
+        if (!out.missing[0]) {
+            if (space == Space::Lab || space == Space::Lch) {
+                out.c[0] = std::clamp(out.c[0], 0.0, 100.0);
+            } else if (space == Space::Oklab || space == Space::Oklch) {
+                out.c[0] = std::clamp(out.c[0], 0.0, 1.0);
+            }
+        }
         return out;
     }
 

@@ -7,6 +7,8 @@
 #include "main_window/frm_contrast.h"
 #include "main_window/frm_main.h"
 #include "main_window/page_commands.h"
+#include "model/dark_scheme.h"
+#include "model/palette_state.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -130,7 +132,11 @@ void FrmMain::createMenus() {
         {"mnuTools",
          QT_TRANSLATE_NOOP("Menus", "&Tools"),
          {{"mnuToolsContrastCheck", QT_TRANSLATE_NOOP("Menus", "&Contrast Check..."),
-           QKeySequence(Qt::CTRL | Qt::Key_K), &FrmMain::onContrastCheck}}},
+           QKeySequence(Qt::CTRL | Qt::Key_K), &FrmMain::onContrastCheck},
+          {"mnuToolsDeriveDarkScheme",
+           QT_TRANSLATE_NOOP("Menus", "Derive &Dark Scheme"),
+           {},
+           &FrmMain::onDeriveDarkScheme}}},
         {"mnuHelp",
          QT_TRANSLATE_NOOP("Menus", "&Help"),
          {{"mnuHelpGuide", QT_TRANSLATE_NOOP("Menus", "Tintory &Guide"), QKeySequence(Qt::Key_F1),
@@ -197,6 +203,19 @@ void FrmMain::onContrastCheck() {
     contrastWindow_->show();
     contrastWindow_->raise();
     contrastWindow_->activateWindow();
+}
+
+// The dark scheme made anew from the light colours, in one step of the history; the status line
+// says how many contrast pairs it could not give their light contrast.
+void FrmMain::onDeriveDarkScheme() {
+    const PagePalette light = PaletteOf(document_.colours(), document_.style());
+    const SchemeColours dark = DeriveDarkScheme(light);
+    document_.change(WithDarkColours(document_.state(), dark));
+    const std::size_t below = PairsBelowLight(light, dark);
+    ShowStatus(below == 0 ? tr("Dark scheme derived: every pair keeps its contrast.")
+                          : tr("Dark scheme derived: %1 of %2 pairs lose contrast.")
+                                .arg(below)
+                                .arg(kContrastRows));
 }
 
 } // namespace tintory

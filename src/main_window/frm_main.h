@@ -147,6 +147,7 @@ private:
     void onViewLightScheme();
     void onViewDarkScheme();
     void onContrastCheck();
+    void onDeriveDarkScheme();
 
     // colour_commands.cpp
     void onCopyBodyTag();

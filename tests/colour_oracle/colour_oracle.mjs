@@ -234,6 +234,20 @@ function textsOfTheTable() {
       'rgb(clamp(0, none, 10) 0 0)', 'hwb(0 150% 50%)', 'hwb(120 -20% 50%)', 'hwb(120 150% 20%)',
       'hsl(120 150% 50%)', 'hsl(120 150% 80%)', 'hsl(120 50% -20%)', 'hsl(120 50% 120%)',
       'hsl(120 -50% 50%)', 'hsl(0 157% 70% / 1)', 'hsl(0 calc(157%) 70%)',
+      // Outside the sRGB cube: HSL turns the hue of a negative saturation, HWB does not.
+      'hsl(from color(xyz 0 0.83 0.66) none s l)', 'hwb(from oklch(0 0.247 83) h w b)',
+      // A missing alpha of a relative colour's origin is zero, also where a mix would carry it.
+      'color-mix(in srgb, rgb(from rgb(255 0 0 / none) r g b), blue)',
+      'color-mix(in srgb, color(from rgb(255 0 0 / none) srgb r g b), blue)',
+      // A mix that comes to alpha 0 keeps its premultiplied channels, all zero.
+      'rgb(from color-mix(in srgb, rgb(255 0 0 / 0), blue 0%) r g b / 1)',
+      // A mix in a Lab-like space has its lightness clamped to the range of that space.
+      'color-mix(in oklab, red 0%, lab(0 -0.034 6))', 'color-mix(in lch, red 0%, color(srgb 1.2 1.3 1.3))',
+      'color-mix(in oklab, red 0%, color(srgb 1.2 1.25 1.3))',
+      // To XYZ in single precision from Skia's linear light, where half a step decides.
+      'color(from rgb(128.5 128.5 128.5) xyz x y z)', 'color(from rgb(10.5 20.5 30.5) xyz-d50 x y z)',
+      'color(from rgb(111 151.5 109) xyz-d65 x y z)', 'color-mix(in xyz, rgb(69 41.5 50.417) 100%, #e8439d)',
+      'color-mix(in xyz, rebeccapurple 0%, lch(71.0657 54 284 / 100%))',
       `color-mix(in srgb, ${'color-mix(in srgb, '.repeat(30)}red${', blue)'.repeat(30)}, blue)`);
 
   // Not colours, or not as a colour value.

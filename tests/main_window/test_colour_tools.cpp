@@ -1,5 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "fake_window.h"
+#include "model/dark_scheme.h"
+#include "model/palette_state.h"
+#include "rgb_text.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -50,6 +53,8 @@ private slots:
     void contrast_drawnInSystemColours_nonModalAndOwned();
     void contrast_reachesScreenReadersAsANamedWindow();
     void contrast_goesWithTheMainWindow();
+    void deriveDarkScheme_setsItInOneStep_data();
+    void deriveDarkScheme_setsItInOneStep();
 };
 
 void TestColourTools::paste_data() {
@@ -396,3 +401,46 @@ void TestColourTools::contrast_goesWithTheMainWindow() {
 
 QTEST_MAIN(TestColourTools)
 #include "test_colour_tools.moc"
+
+void TestColourTools::deriveDarkScheme_setsItInOneStep_data() {
+    QTest::addColumn<QString>("light");
+    QTest::addColumn<QString>("status");
+    QTest::newRow("defaults, whose 21:1 no dark background gives")
+        << QString() << QStringLiteral("Dark scheme derived: 6 of 7 pairs lose contrast.");
+    QTest::newRow("dark grey text on white")
+        << QStringLiteral("tc=51,51,51 lc=0,102,204 vlc=102,51,153 alc=204,0,0 bgc=255,255,255 "
+                          "hc=0,68,153")
+        << QStringLiteral("Dark scheme derived: every pair keeps its contrast.");
+}
+
+void TestColourTools::deriveDarkScheme_setsItInOneStep() {
+    QFETCH(QString, light);
+    QFETCH(QString, status);
+    Fixture f;
+    Act(f, light);
+    const PaletteState before = f->document().state();
+    QVERIFY(!before.dark);
+    const QString body = BodyText(*f.window);
+    const QString css = CssText(*f.window);
+    const int steps = f->document().history().count();
+
+    f.trigger("mnuToolsDeriveDarkScheme");
+    const PaletteState& derived = f->document().state();
+    QVERIFY(derived.dark);
+    QCOMPARE(derived.dark->at(TargetIndex(Target::Background)), kDarkViewBackground);
+    QVERIFY(WcagRatio(derived.dark->at(TargetIndex(Target::Text)), kDarkViewBackground) >= 7.0);
+    QVERIFY(SameColours(derived.colours, before.colours));
+    QCOMPARE(BodyText(*f.window), body);
+    QCOMPARE(CssText(*f.window), css);
+    QCOMPARE(StatusText(*f.window), status);
+    QCOMPARE(f->document().history().count(), steps + 1);
+
+    // One Undo: the dark scheme follows the light one again.
+    f.trigger("mnuEditUndo");
+    QVERIFY(!f->document().state().dark);
+    QVERIFY(SameColours(f->document().state().colours, before.colours));
+    QCOMPARE(BodyText(*f.window), body);
+    f.trigger("mnuEditRedo");
+    QVERIFY(f->document().state().dark);
+    QCOMPARE(f->document().state().dark->at(TargetIndex(Target::Background)), kDarkViewBackground);
+}

@@ -357,6 +357,7 @@ void TestMainWindow::menus_haveCaptionsKeysAndShortcuts() {
                        QStringLiteral("mnuViewDarkScheme=&Dark Scheme|Ctrl+2"),
                        QStringLiteral("mnuTools=&Tools"),
                        QStringLiteral("mnuToolsContrastCheck=&Contrast Check...|Ctrl+K"),
+                       QStringLiteral("mnuToolsDeriveDarkScheme=Derive &Dark Scheme|"),
                        QStringLiteral("mnuHelp=&Help"),
                        QStringLiteral("mnuHelpGuide=Tintory &Guide|F1"),
                        QStringLiteral("mnuHelpAbout=&About |"),
