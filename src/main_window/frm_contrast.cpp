@@ -492,13 +492,13 @@ Vision FrmContrast::vision() const {
 }
 
 ContrastReport FrmContrast::reportAsSeen() const {
-    return CheckContrast(SeenAs(document_.colours(), vision()), document_.style());
+    return CheckScheme(SeenAs(SchemeOf(document_.colours()), vision()), document_.style());
 }
 
 void FrmContrast::refresh() {
-    const ColourModel seen = SeenAs(document_.colours(), vision());
-    const ContrastReport report = CheckContrast(seen, document_.style());
-    const Rgb background = ColourOf(seen, Target::Background);
+    const SchemeColours seen = SeenAs(SchemeOf(document_.colours()), vision());
+    const ContrastReport report = CheckScheme(seen, document_.style());
+    const Rgb background = seen[TargetIndex(Target::Background)];
     bool anyFailing = false;
     for (int row = 0; row < kRows; ++row) {
         const ContrastRow& line = report.rows[row];
@@ -509,7 +509,7 @@ void FrmContrast::refresh() {
         SetText(cells.ratio, FromUtf8(RatioText(line.ratio)));
         SetText(cells.verdict, ReportText(line.verdict));
         if (line.second == Target::Background) {
-            const double lc = ApcaContrast(ColourOf(seen, line.first), background);
+            const double lc = ApcaContrast(seen[TargetIndex(line.first)], background);
             SetText(cells.apca, FromUtf8(ApcaText(lc)));
             SetText(cells.apcaUse, ReportText(ApcaUse(lc)));
         }
@@ -522,7 +522,7 @@ void FrmContrast::refresh() {
     for (const TargetInfo& target : kTargets) {
         if (QLabel* caption = sampleCaptions_[TargetIndex(target.target)]) {
             SetPaletteColour(caption, QPalette::WindowText,
-                             ToQColor(ColourOf(seen, target.target)));
+                             ToQColor(seen[TargetIndex(target.target)]));
         }
     }
 
@@ -542,8 +542,8 @@ void FrmContrast::onEdited() {
 // Each fix is the model's choice (model/contrast_fixes.h), made as one change of the document
 // that ends with the last fixed colour's target selected in the main window.
 void FrmContrast::onFix(int row) {
-    const std::optional<PlannedFix> fix =
-        PlanFix(document_.colours(), document_.style(), static_cast<std::size_t>(row), vision());
+    const std::optional<PlannedFix> fix = PlanFix(SchemeOf(document_.colours()), document_.style(),
+                                                  static_cast<std::size_t>(row), vision());
     if (!fix) {
         tellFixes({});
         return;
@@ -556,8 +556,14 @@ void FrmContrast::onFix(int row) {
 }
 
 void FrmContrast::onFixAll() {
-    const FixPlan plan = PlanFixAll(document_.colours(), document_.style(), vision());
-    applyFixes(plan.fixes, plan.colours);
+    const FixPlan plan = PlanFixAll(SchemeOf(document_.colours()), document_.style(), vision());
+    ColourModel colours = document_.colours();
+    for (const PlannedFix& fix : plan.fixes) {
+        SetChannel(colours, fix.target, Channel::Red, fix.colour.red);
+        SetChannel(colours, fix.target, Channel::Green, fix.colour.green);
+        SetChannel(colours, fix.target, Channel::Blue, fix.colour.blue);
+    }
+    applyFixes(plan.fixes, colours);
 }
 
 void FrmContrast::applyFixes(const std::vector<PlannedFix>& fixes, const ColourModel& colours) {
