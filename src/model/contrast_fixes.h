@@ -16,6 +16,7 @@
 #include "model/colour_targets.h"
 #include "model/contrast.h"
 #include "model/hover_style.h"
+#include "model/palette_state.h"
 
 #include <array>
 #include <cstddef>
@@ -23,9 +24,6 @@
 #include <vector>
 
 namespace tintory {
-
-// One scheme's six colours, by TargetIndex.
-using SchemeColours = std::array<Rgb, kTargets.size()>;
 
 // The colours of the model, by TargetIndex.
 SchemeColours SchemeOf(const ColourModel& colours);
