@@ -337,6 +337,9 @@ void TestContrastWindow::fix_actsOnTheSchemeOfItsColumn_oneStep() {
                          : f.fix(pair, scheme));
     QCOMPARE(f.column(other), untouched);
     QCOMPARE(f.heading("schemeDark"), QStringLiteral("Dark"));
+    // The scheme's background, which five rows depend on, stays.
+    const qsizetype background = kContrastRows + 1;
+    QCOMPARE(f.column(scheme)[background], before[background]);
     if (pair.isEmpty()) {
         QCOMPARE(f.fixable(scheme), QStringList());
     } else {
