@@ -5,14 +5,6 @@
 
 namespace tintory {
 
-SchemeColours SchemeOf(const ColourModel& colours) {
-    SchemeColours scheme{};
-    for (const Target target : kAllTargets) {
-        scheme[TargetIndex(target)] = ColourOf(colours, target);
-    }
-    return scheme;
-}
-
 ContrastReport CheckScheme(const SchemeColours& colours, const HoverStyle& style) {
     // The report reads the channels alone; the hover hex texts play no part in it.
     ColourModel model;

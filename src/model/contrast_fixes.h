@@ -25,9 +25,6 @@
 
 namespace tintory {
 
-// The colours of the model, by TargetIndex.
-SchemeColours SchemeOf(const ColourModel& colours);
-
 // The report of one scheme's colours (the hover style is the same in both schemes).
 ContrastReport CheckScheme(const SchemeColours& colours, const HoverStyle& style);
 

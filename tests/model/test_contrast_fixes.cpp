@@ -29,7 +29,9 @@ SchemeColours Palette(const QString& colours) {
         SetChannel(model, target, Channel::Green, rgb.green);
         SetChannel(model, target, Channel::Blue, rgb.blue);
     }
-    return SchemeOf(model);
+    PaletteState state;
+    state.colours = model;
+    return LightColours(state);
 }
 
 QStringList Failing(const SchemeColours& colours) {
