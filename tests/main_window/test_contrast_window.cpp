@@ -293,20 +293,32 @@ void TestContrastWindow::fix_actsOnTheSchemeOfItsColumn_oneStep_data() {
     QTest::addColumn<QString>("pair");   // the row whose Fix is clicked; "" for Fix All
     QTest::addColumn<int>("target");     // the colour it fixes
     QTest::addColumn<QString>("status"); // what the window says, with %1 for the new colour
+    QTest::addColumn<QString>("edited"); // the scheme the main window edits: "" Light, "Dark"
     const QString visited = QStringLiteral("Visited Link on Background");
     // Light links kept on a dark background, with light text.
     const QString lightLinks =
         QStringLiteral("tc=E8E8E8 lc=1A0DAB vlc=681DA8 alc=D93025 bgc=1E1E1E");
     QTest::newRow("Dark, following: sets the dark scheme")
         << QString() << "Dark" << visited << int(Target::VisitedLink)
-        << "Visited Link Color is now %1 in the dark scheme.";
+        << "Visited Link Color is now %1 in the dark scheme." << QString();
     QTest::newRow("Dark, set") << lightLinks << "Dark" << QStringLiteral("Link on Background")
-                               << int(Target::Link) << "Link Color is now %1 in the dark scheme.";
+                               << int(Target::Link) << "Link Color is now %1 in the dark scheme."
+                               << QString();
+    QTest::newRow("Dark, set, while the dark scheme is edited")
+        << lightLinks << "Dark" << QStringLiteral("Link on Background") << int(Target::Link)
+        << "Link Color is now %1 in the dark scheme."
+        << "Dark";
     QTest::newRow("Light, with a dark scheme set")
         << QStringLiteral("vlc=8080FF") << "" << visited << int(Target::VisitedLink)
-        << "Visited Link Color is now %1.";
-    QTest::newRow("Fix All Dark, set") << lightLinks << "Dark" << QString() << 0 << QString();
-    QTest::newRow("Fix All Dark, following") << QString() << "Dark" << QString() << 0 << QString();
+        << "Visited Link Color is now %1." << QString();
+    QTest::newRow("Light, while the dark scheme is edited")
+        << QStringLiteral("vlc=8080FF") << "" << visited << int(Target::VisitedLink)
+        << "Visited Link Color is now %1."
+        << "Dark";
+    QTest::newRow("Fix All Dark, set")
+        << lightLinks << "Dark" << QString() << 0 << QString() << QString();
+    QTest::newRow("Fix All Dark, following")
+        << QString() << "Dark" << QString() << 0 << QString() << QString();
 }
 
 // A fix changes the scheme of its column alone, as one change: the other column, and the body
@@ -318,10 +330,15 @@ void TestContrastWindow::fix_actsOnTheSchemeOfItsColumn_oneStep() {
     QFETCH(QString, pair);
     QFETCH(int, target);
     QFETCH(QString, status);
+    QFETCH(QString, edited);
     Fixture f;
     if (!dark.isEmpty()) {
         f.setDark(dark);
     }
+    if (!edited.isEmpty()) {
+        f.trigger("mnuViewDarkScheme");
+    }
+    const QString selected = TargetButtonOf(*f.window);
     const QString other = scheme.isEmpty() ? QStringLiteral("Dark") : QString();
     const QString body = BodyText(*f.window);
     const QString css = CssText(*f.window);
@@ -351,6 +368,17 @@ void TestContrastWindow::fix_actsOnTheSchemeOfItsColumn_oneStep() {
                 ->palette()
                 .color(QPalette::WindowText);
         QCOMPARE(f.fixStatus(), status.arg(fixed.name().toUpper()));
+        // A fix of the scheme being edited shows its colour selected in the main window, as
+        // the user's own edit would; a fix of the other scheme leaves the selection.
+        if (edited == scheme) {
+            QCOMPARE(TargetButtonOf(*f.window), Latin1(ControlOf(Target(target)).button));
+            QCOMPARE(Child<QLabel>(*f.window, Latin1(ControlOf(Target(target)).swatch))
+                         ->palette()
+                         .color(QPalette::WindowText),
+                     fixed);
+        } else {
+            QCOMPARE(TargetButtonOf(*f.window), selected);
+        }
     }
     if (!scheme.isEmpty()) {
         QCOMPARE(BodyText(*f.window), body);
