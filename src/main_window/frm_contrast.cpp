@@ -387,7 +387,8 @@ void FrmContrast::createSample() {
             captions->addWidget(caption);
             parts.sampleCaptions[TargetIndex(target.target)] = caption;
         }
-        column->addWidget(parts.sample);
+        // As wide as its captions, whatever its heading says.
+        column->addWidget(parts.sample, 0, Qt::AlignLeft);
         column->addStretch();
         row->addLayout(column);
     }
