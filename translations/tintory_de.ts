@@ -27,6 +27,14 @@
         <source>Contrast results</source>
         <translation>Kontrastergebnisse</translation>
     </message>
+    <message>
+        <source>%1, light scheme</source>
+        <translation>%1, helles Schema</translation>
+    </message>
+    <message>
+        <source>%1, dark scheme</source>
+        <translation>%1, dunkles Schema</translation>
+    </message>
 </context>
 <context>
     <name>Design</name>
@@ -807,6 +815,43 @@
         <source> </source>
         <comment>between the sentences of a fix</comment>
         <translation> </translation>
+    </message>
+    <message>
+        <source>Fix</source>
+        <comment>a Fix button of the dark scheme&apos;s column</comment>
+        <translation>Beheben</translation>
+    </message>
+    <message>
+        <source>Fix All &amp;Dark</source>
+        <translation>&amp;Dunkel: alle beheben</translation>
+    </message>
+    <message>
+        <source>Dark sample</source>
+        <translation>Muster des dunklen Schemas</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Hell</translation>
+    </message>
+    <message>
+        <source>Dark (follows Light)</source>
+        <translation>Dunkel (folgt Hell)</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Dunkel</translation>
+    </message>
+    <message>
+        <source>Fix %1 in the dark scheme</source>
+        <translation>%1 im dunklen Schema beheben</translation>
+    </message>
+    <message>
+        <source>In the dark scheme: %1</source>
+        <translation>Im dunklen Schema: %1</translation>
+    </message>
+    <message>
+        <source>%1 is now %2 in the dark scheme.</source>
+        <translation>%1 ist im dunklen Schema jetzt %2.</translation>
     </message>
 </context>
 <context>

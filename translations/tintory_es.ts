@@ -27,6 +27,14 @@
         <source>Contrast results</source>
         <translation>Resultados del contraste</translation>
     </message>
+    <message>
+        <source>%1, light scheme</source>
+        <translation>%1, esquema claro</translation>
+    </message>
+    <message>
+        <source>%1, dark scheme</source>
+        <translation>%1, esquema oscuro</translation>
+    </message>
 </context>
 <context>
     <name>Design</name>
@@ -807,6 +815,43 @@
         <source> </source>
         <comment>between the sentences of a fix</comment>
         <translation> </translation>
+    </message>
+    <message>
+        <source>Fix</source>
+        <comment>a Fix button of the dark scheme&apos;s column</comment>
+        <translation>Corregir</translation>
+    </message>
+    <message>
+        <source>Fix All &amp;Dark</source>
+        <translation>Corregir todo en &amp;oscuro</translation>
+    </message>
+    <message>
+        <source>Dark sample</source>
+        <translation>Muestra del esquema oscuro</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Claro</translation>
+    </message>
+    <message>
+        <source>Dark (follows Light)</source>
+        <translation>Oscuro (sigue al claro)</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Oscuro</translation>
+    </message>
+    <message>
+        <source>Fix %1 in the dark scheme</source>
+        <translation>Corregir %1 en el esquema oscuro</translation>
+    </message>
+    <message>
+        <source>In the dark scheme: %1</source>
+        <translation>En el esquema oscuro: %1</translation>
+    </message>
+    <message>
+        <source>%1 is now %2 in the dark scheme.</source>
+        <translation>%1 es ahora %2 en el esquema oscuro.</translation>
     </message>
 </context>
 <context>

@@ -27,6 +27,14 @@
         <source>Contrast results</source>
         <translation>Résultats du contraste</translation>
     </message>
+    <message>
+        <source>%1, light scheme</source>
+        <translation>%1, thème clair</translation>
+    </message>
+    <message>
+        <source>%1, dark scheme</source>
+        <translation>%1, thème sombre</translation>
+    </message>
 </context>
 <context>
     <name>Design</name>
@@ -807,6 +815,43 @@
         <source> </source>
         <comment>between the sentences of a fix</comment>
         <translation> </translation>
+    </message>
+    <message>
+        <source>Fix</source>
+        <comment>a Fix button of the dark scheme&apos;s column</comment>
+        <translation>Corriger</translation>
+    </message>
+    <message>
+        <source>Fix All &amp;Dark</source>
+        <translation>Tout corriger en &amp;sombre</translation>
+    </message>
+    <message>
+        <source>Dark sample</source>
+        <translation>Exemple du thème sombre</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Clair</translation>
+    </message>
+    <message>
+        <source>Dark (follows Light)</source>
+        <translation>Sombre (suit le clair)</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Sombre</translation>
+    </message>
+    <message>
+        <source>Fix %1 in the dark scheme</source>
+        <translation>Corriger %1 dans le thème sombre</translation>
+    </message>
+    <message>
+        <source>In the dark scheme: %1</source>
+        <translation>Dans le thème sombre&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>%1 is now %2 in the dark scheme.</source>
+        <translation>%1 vaut maintenant %2 dans le thème sombre.</translation>
     </message>
 </context>
 <context>

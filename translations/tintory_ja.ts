@@ -27,6 +27,14 @@
         <source>Contrast results</source>
         <translation>コントラストの結果</translation>
     </message>
+    <message>
+        <source>%1, light scheme</source>
+        <translation>%1、ライトスキーム</translation>
+    </message>
+    <message>
+        <source>%1, dark scheme</source>
+        <translation>%1、ダークスキーム</translation>
+    </message>
 </context>
 <context>
     <name>Design</name>
@@ -807,6 +815,43 @@
         <source> </source>
         <comment>between the sentences of a fix</comment>
         <translation></translation>
+    </message>
+    <message>
+        <source>Fix</source>
+        <comment>a Fix button of the dark scheme&apos;s column</comment>
+        <translation>修正</translation>
+    </message>
+    <message>
+        <source>Fix All &amp;Dark</source>
+        <translation>ダークをすべて修正(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Dark sample</source>
+        <translation>ダークスキームの見本</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>ライト</translation>
+    </message>
+    <message>
+        <source>Dark (follows Light)</source>
+        <translation>ダーク（ライトに従う）</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>ダーク</translation>
+    </message>
+    <message>
+        <source>Fix %1 in the dark scheme</source>
+        <translation>ダークスキームの %1 を修正</translation>
+    </message>
+    <message>
+        <source>In the dark scheme: %1</source>
+        <translation>ダークスキーム: %1</translation>
+    </message>
+    <message>
+        <source>%1 is now %2 in the dark scheme.</source>
+        <translation>ダークスキームの %1 を %2 にしました。</translation>
     </message>
 </context>
 <context>

@@ -13,26 +13,39 @@
 namespace tintory {
 namespace {
 
-// The columns as a screen reader names them; the labels each column's cell reads.
+// The columns as a screen reader names them; the labels each column's cell reads, or the button
+// it holds.
 struct Column {
     const char* header;
+    const char* scheme;                // how the header names the scheme; none for the colours
     std::array<const char*, 2> labels; // object names before the row number; "" for none
+    const char* fix = "";              // the Fix button's object name before the row number
 };
 
-constexpr std::array<Column, 5> kColumns{{
-    {QT_TRANSLATE_NOOP("ContrastTable", "Colors"), {"pair", ""}},
-    {QT_TRANSLATE_NOOP("ContrastTable", "Contrast"), {"ratio", ""}},
-    {QT_TRANSLATE_NOOP("ContrastTable", "Verdict"), {"verdict", ""}},
-    {QT_TRANSLATE_NOOP("ContrastTable", "APCA Lc"), {"apca", "apcaUse"}},
-    {QT_TRANSLATE_NOOP("ContrastTable", "Fix"), {"", ""}},
+constexpr const char* kLight = QT_TRANSLATE_NOOP("ContrastTable", "%1, light scheme");
+constexpr const char* kDark = QT_TRANSLATE_NOOP("ContrastTable", "%1, dark scheme");
+
+constexpr std::array<Column, 9> kColumns{{
+    {QT_TRANSLATE_NOOP("ContrastTable", "Colors"), nullptr, {"pair", ""}},
+    {QT_TRANSLATE_NOOP("ContrastTable", "Contrast"), kLight, {"ratio", ""}},
+    {QT_TRANSLATE_NOOP("ContrastTable", "Verdict"), kLight, {"verdict", ""}},
+    {QT_TRANSLATE_NOOP("ContrastTable", "APCA Lc"), kLight, {"apca", "apcaUse"}},
+    {QT_TRANSLATE_NOOP("ContrastTable", "Fix"), kLight, {"", ""}, "fix"},
+    {QT_TRANSLATE_NOOP("ContrastTable", "Contrast"), kDark, {"ratioDark", ""}},
+    {QT_TRANSLATE_NOOP("ContrastTable", "Verdict"), kDark, {"verdictDark", ""}},
+    {QT_TRANSLATE_NOOP("ContrastTable", "APCA Lc"), kDark, {"apcaDark", "apcaUseDark"}},
+    {QT_TRANSLATE_NOOP("ContrastTable", "Fix"), kDark, {"", ""}, "fixDark"},
 }};
-constexpr int kFixColumn = 4;
 constexpr int kHeaderRow = -1;
 
 const char* kPropertyRows = "tintoryContrastRows";
 
 QString HeaderText(int column) {
-    return QCoreApplication::translate("ContrastTable", kColumns[column].header);
+    const Column& of = kColumns[column];
+    const QString header = QCoreApplication::translate("ContrastTable", of.header);
+    return of.scheme == nullptr
+               ? header
+               : QCoreApplication::translate("ContrastTable", of.scheme).arg(header);
 }
 
 class TableAccessible;
@@ -215,11 +228,12 @@ QLabel* CellAccessible::label(const char* name) const {
 }
 
 QAbstractButton* CellAccessible::fixButton() const {
-    if (row_ == kHeaderRow || column_ != kFixColumn) {
+    const char* name = kColumns[column_].fix;
+    if (row_ == kHeaderRow || *name == '\0') {
         return nullptr;
     }
-    auto* fix = grid()->findChild<QAbstractButton*>(QStringLiteral("fix%1").arg(row_),
-                                                    Qt::FindDirectChildrenOnly);
+    auto* fix = grid()->findChild<QAbstractButton*>(
+        QString::fromLatin1(name) + QString::number(row_), Qt::FindDirectChildrenOnly);
     return fix != nullptr && fix->isVisibleTo(grid()) ? fix : nullptr;
 }
 

@@ -99,6 +99,25 @@ constexpr int kGap = 8;
 // Places taken again while the window system frames a newly shown window.
 constexpr int kMaxCorrections = 4;
 
+// The two schemes' columns, Light and then Dark, in the order of Scheme: what their widgets'
+// object names end in (see main_window/contrast_table.h) and where each starts in the grid.
+struct SchemeColumn {
+    ColourScheme scheme;
+    const char* suffix;
+    int column; // its Contrast column; Verdict, APCA Lc (two) and Fix follow
+};
+constexpr int kGridHeaderRows = 2; // the schemes' headings, then the columns'
+constexpr int kSchemeColumns = 5;
+constexpr std::array kSchemeColumnsOf{
+    SchemeColumn{.scheme = ColourScheme::Light, .suffix = "", .column = 2},
+    // After the Light columns and a rule between the two.
+    SchemeColumn{.scheme = ColourScheme::Dark, .suffix = "Dark", .column = 2 + kSchemeColumns + 1},
+};
+
+QString NameOf(const char* name, const SchemeColumn& scheme) {
+    return QString::fromLatin1(name) + QString::fromLatin1(scheme.suffix);
+}
+
 // The frame's top left that keeps it within the available area, as near the wanted one as that
 // allows; at the area's top left where the frame is the larger.
 QPoint WithinArea(QPoint wanted, const QSize& size, const QRect& available) {
@@ -193,7 +212,7 @@ FrmContrast::FrmContrast(PaletteDocument& document, const QList<QAction*>& short
     layout_ = new QVBoxLayout(content_);
     createViewList();
     createTable();
-    createFixAll();
+    createFixStatus();
     createSample();
     createNotes();
     layout_->addStretch();
@@ -246,59 +265,87 @@ void FrmContrast::createTable() {
     auto* grid = new QGridLayout(table);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setHorizontalSpacing(10);
-    const auto header = [table, grid](const QString& text, int column, int span) {
-        auto* label = new QLabel(text, table);
-        QFont bold = label->font();
-        bold.setBold(true);
-        label->setFont(bold);
-        grid->addWidget(label, 0, column, 1, span);
+    const auto bold = [](QLabel* label) {
+        QFont font = label->font();
+        font.setBold(true);
+        label->setFont(font);
+        return label;
+    };
+    const auto header = [table, grid, &bold](const QString& text, int column, int span) {
+        grid->addWidget(bold(new QLabel(text, table)), 1, column, 1, span);
     };
     header(tr("Colors"), 1, 1);
-    header(tr("Contrast"), 2, 1);
-    header(tr("Verdict"), 3, 1);
-    header(tr("APCA Lc"), 4, 2);
+    for (const SchemeColumn& scheme : kSchemeColumnsOf) {
+        SchemeParts& parts = parts_[SchemeIndex(scheme.scheme)];
+        parts.heading = bold(new QLabel(table));
+        parts.heading->setObjectName(NameOf("scheme", scheme));
+        grid->addWidget(parts.heading, 0, scheme.column, 1, kSchemeColumns);
+        header(tr("Contrast"), scheme.column, 1);
+        header(tr("Verdict"), scheme.column + 1, 1);
+        header(tr("APCA Lc"), scheme.column + 2, 2);
+    }
+    // A rule between the schemes, from their headings to the last row.
+    auto* rule = new QFrame(table);
+    rule->setFrameShape(QFrame::VLine);
+    rule->setFrameShadow(QFrame::Sunken);
+    grid->addWidget(rule, 0, kSchemeColumnsOf[1].column - 1, kGridHeaderRows + kRows, 1);
 
     for (int row = 0; row < kRows; ++row) {
         RowCells& cells = cells_[row];
-        const auto cell = [table, grid, row](const char* name, int column, Qt::Alignment align) {
+        const int gridRow = kGridHeaderRows + row;
+        const auto cell = [table, grid, row, gridRow](const QString& name, int column,
+                                                      Qt::Alignment align) {
             auto* label = new QLabel(table);
-            label->setObjectName(QString::fromLatin1(name) + QString::number(row));
+            label->setObjectName(name + QString::number(row));
             label->setAlignment(align | Qt::AlignVCenter);
-            grid->addWidget(label, row + 1, column);
+            grid->addWidget(label, gridRow, column);
             return label;
         };
-        // The row's number, which is its Fix button's access key.
-        cells.number = cell("number", 0, Qt::AlignRight);
+        // The row's number, which is its Fix button's access key in the Light column.
+        cells.number = cell(QStringLiteral("number"), 0, Qt::AlignRight);
         cells.number->setText(QString::number(row + 1));
-        cells.pair = cell("pair", 1, Qt::AlignLeft);
-        cells.ratio = cell("ratio", 2, Qt::AlignRight);
-        cells.verdict = cell("verdict", 3, Qt::AlignLeft);
-        cells.apca = cell("apca", 4, Qt::AlignRight);
-        cells.apcaUse = cell("apcaUse", 5, Qt::AlignLeft);
-
-        cells.fix = new QPushButton(tr("Fix &%1").arg(row + 1), table);
-        cells.fix->setObjectName(QStringLiteral("fix%1").arg(row));
-        // A row that passes keeps the button's room, so that the table does not shift as rows
-        // come to pass or fail.
-        QSizePolicy policy = cells.fix->sizePolicy();
-        policy.setRetainSizeWhenHidden(true);
-        cells.fix->setSizePolicy(policy);
-        cells.fix->hide();
-        grid->addWidget(cells.fix, row + 1, 6);
-        connect(cells.fix, &QPushButton::clicked, this, [this, row] { onFix(row); });
+        cells.pair = cell(QStringLiteral("pair"), 1, Qt::AlignLeft);
+        for (const SchemeColumn& scheme : kSchemeColumnsOf) {
+            SchemeCells& in = cells.schemes[SchemeIndex(scheme.scheme)];
+            in.ratio = cell(NameOf("ratio", scheme), scheme.column, Qt::AlignRight);
+            in.verdict = cell(NameOf("verdict", scheme), scheme.column + 1, Qt::AlignLeft);
+            in.apca = cell(NameOf("apca", scheme), scheme.column + 2, Qt::AlignRight);
+            in.apcaUse = cell(NameOf("apcaUse", scheme), scheme.column + 3, Qt::AlignLeft);
+            // The Light column's buttons have the rows' numbers for access keys; there are not
+            // as many keys again for the Dark column's, which Tab and screen readers reach.
+            in.fix = new QPushButton(scheme.scheme == ColourScheme::Light
+                                         ? tr("Fix &%1").arg(row + 1)
+                                         : tr("Fix", "a Fix button of the dark scheme's column"),
+                                     table);
+            in.fix->setObjectName(NameOf("fix", scheme) + QString::number(row));
+            // A row that passes keeps the button's room, so that the table does not shift as
+            // rows come to pass or fail.
+            QSizePolicy policy = in.fix->sizePolicy();
+            policy.setRetainSizeWhenHidden(true);
+            in.fix->setSizePolicy(policy);
+            in.fix->hide();
+            grid->addWidget(in.fix, gridRow, scheme.column + 4);
+            connect(in.fix, &QPushButton::clicked, this,
+                    [this, scheme = scheme.scheme, row] { onFix(scheme, row); });
+        }
     }
+    // Each Fix All under the columns of its scheme.
+    for (const SchemeColumn& scheme : kSchemeColumnsOf) {
+        QPushButton*& fixAll = parts_[SchemeIndex(scheme.scheme)].fixAll;
+        fixAll = new QPushButton(
+            scheme.scheme == ColourScheme::Light ? tr("Fix &All") : tr("Fix All &Dark"), table);
+        fixAll->setObjectName(NameOf("cmdFixAll", scheme));
+        grid->addWidget(fixAll, kGridHeaderRows + kRows, scheme.column, 1, kSchemeColumns,
+                        Qt::AlignLeft);
+        connect(fixAll, &QPushButton::clicked, this,
+                [this, scheme = scheme.scheme] { onFixAll(scheme); });
+    }
+    // What is left of the width goes after the table, not between its columns.
+    grid->setColumnStretch(grid->columnCount(), 1);
     layout_->addWidget(table);
 }
 
-void FrmContrast::createFixAll() {
-    cmdFixAll_ = new QPushButton(tr("Fix &All"), this);
-    cmdFixAll_->setObjectName(QStringLiteral("cmdFixAll"));
-    auto* row = new QHBoxLayout;
-    row->addWidget(cmdFixAll_);
-    row->addStretch();
-    layout_->addLayout(row);
-    connect(cmdFixAll_, &QPushButton::clicked, this, &FrmContrast::onFixAll);
-
+void FrmContrast::createFixStatus() {
     fixStatus_ = new QLabel(this);
     fixStatus_->setObjectName(QStringLiteral("fixStatus"));
     fixStatus_->setWordWrap(true);
@@ -314,25 +361,37 @@ void FrmContrast::createFixAll() {
 }
 
 void FrmContrast::createSample() {
-    // The captions on the background in the page's colours, as the main window's swatch square
-    // shows them, but as the chosen view sees them.
-    sample_ = new QFrame(this);
-    sample_->setObjectName(QStringLiteral("sample"));
-    sample_->setAccessibleName(tr("Sample"));
-    sample_->setFrameShape(QFrame::Box);
-    sample_->setAutoFillBackground(true);
-    auto* captions = new QVBoxLayout(sample_);
-    for (const TargetControl& target : kTargetControls) {
-        if (target.swatch.empty()) {
-            continue;
-        }
-        auto* caption = new QLabel(Translated("Design", target.caption), sample_);
-        caption->setObjectName(QStringLiteral("sample%1").arg(TargetIndex(target.target)));
-        captions->addWidget(caption);
-        sampleCaptions_[TargetIndex(target.target)] = caption;
-    }
+    // Each scheme's captions on its background in the page's colours, as the main window's
+    // swatch square shows them, but as the chosen view sees them; side by side as the columns.
     auto* row = new QHBoxLayout;
-    row->addWidget(sample_);
+    for (const SchemeColumn& scheme : kSchemeColumnsOf) {
+        SchemeParts& parts = parts_[SchemeIndex(scheme.scheme)];
+        auto* column = new QVBoxLayout;
+        parts.sampleHeading = new QLabel(this);
+        parts.sampleHeading->setObjectName(NameOf("sampleHeading", scheme));
+        column->addWidget(parts.sampleHeading);
+        parts.sample = new QFrame(this);
+        parts.sample->setObjectName(NameOf("sample", scheme));
+        parts.sample->setAccessibleName(scheme.scheme == ColourScheme::Light ? tr("Sample")
+                                                                             : tr("Dark sample"));
+        parts.sample->setFrameShape(QFrame::Box);
+        parts.sample->setAutoFillBackground(true);
+        auto* captions = new QVBoxLayout(parts.sample);
+        for (const TargetControl& target : kTargetControls) {
+            if (target.swatch.empty()) {
+                continue;
+            }
+            auto* caption = new QLabel(Translated("Design", target.caption), parts.sample);
+            caption->setObjectName(NameOf("sample", scheme) +
+                                   QString::number(TargetIndex(target.target)));
+            captions->addWidget(caption);
+            parts.sampleCaptions[TargetIndex(target.target)] = caption;
+        }
+        // As wide as its captions, whatever its heading says.
+        column->addWidget(parts.sample, 0, Qt::AlignLeft);
+        column->addStretch();
+        row->addLayout(column);
+    }
     row->addStretch();
     layout_->addLayout(row);
 }
@@ -352,7 +411,10 @@ void FrmContrast::createNotes() {
             "of WCAG 3, negative for light text on a dark background, with the use "
             "it allows. The verdicts are those of WCAG 2.2."),
          "apcaNote");
-    hoverCue_ = note(QString(), "hoverCue");
+    for (const SchemeColumn& scheme : kSchemeColumnsOf) {
+        parts_[SchemeIndex(scheme.scheme)].hoverCue =
+            note(QString(), NameOf("hoverCue", scheme).toLatin1().constData());
+    }
     note(tr("While the pointer is on a link, a browser shows it pressed in the Hover "
             "color, so the Hover color hides the Active Link color."),
          "activeNote");
@@ -491,43 +553,74 @@ Vision FrmContrast::vision() const {
     return kVisionViews[static_cast<std::size_t>(std::max(0, cbViewAs_->currentIndex()))].vision;
 }
 
-ContrastReport FrmContrast::reportAsSeen() const {
-    return CheckContrast(SeenAs(document_.colours(), vision()), document_.style());
+SchemeColours FrmContrast::colours(ColourScheme scheme) const {
+    return ColoursOf(document_.state(), scheme);
+}
+
+ContrastReport FrmContrast::reportAsSeen(ColourScheme scheme) const {
+    return CheckScheme(SeenAs(colours(scheme), vision()), document_.style());
 }
 
 void FrmContrast::refresh() {
-    const ColourModel seen = SeenAs(document_.colours(), vision());
-    const ContrastReport report = CheckContrast(seen, document_.style());
-    const Rgb background = ColourOf(seen, Target::Background);
+    for (const SchemeColumn& scheme : kSchemeColumnsOf) {
+        refreshScheme(scheme.scheme);
+    }
+}
+
+void FrmContrast::refreshScheme(ColourScheme scheme) {
+    const bool following = !document_.state().dark.has_value();
+    const SchemeParts& parts = parts_[SchemeIndex(scheme)];
+    const QString heading = scheme == ColourScheme::Light ? tr("Light")
+                            : following                   ? tr("Dark (follows Light)")
+                                                          : tr("Dark");
+    SetText(parts.heading, heading);
+    SetText(parts.sampleHeading, heading);
+
+    const SchemeColours seen = SeenAs(colours(scheme), vision());
+    const ContrastReport report = CheckScheme(seen, document_.style());
+    const Rgb background = seen[TargetIndex(Target::Background)];
     bool anyFailing = false;
     for (int row = 0; row < kRows; ++row) {
         const ContrastRow& line = report.rows[row];
         const RowCells& cells = cells_[row];
-        if (SetText(cells.pair, ReportText(line.pair))) {
-            cells.fix->setAccessibleName(tr("Fix %1").arg(cells.pair->text()));
+        const SchemeCells& in = cells.schemes[SchemeIndex(scheme)];
+        const QString pair = ReportText(line.pair);
+        if (SetText(cells.pair, pair) || in.fix->accessibleName().isEmpty()) {
+            in.fix->setAccessibleName(scheme == ColourScheme::Light
+                                          ? tr("Fix %1").arg(pair)
+                                          : tr("Fix %1 in the dark scheme").arg(pair));
         }
-        SetText(cells.ratio, FromUtf8(RatioText(line.ratio)));
-        SetText(cells.verdict, ReportText(line.verdict));
+        SetText(in.ratio, FromUtf8(RatioText(line.ratio)));
+        SetText(in.verdict, ReportText(line.verdict));
         if (line.second == Target::Background) {
-            const double lc = ApcaContrast(ColourOf(seen, line.first), background);
-            SetText(cells.apca, FromUtf8(ApcaText(lc)));
-            SetText(cells.apcaUse, ReportText(ApcaUse(lc)));
+            const double lc = ApcaContrast(seen[TargetIndex(line.first)], background);
+            SetText(in.apca, FromUtf8(ApcaText(lc)));
+            SetText(in.apcaUse, ReportText(ApcaUse(lc)));
         }
-        cells.fix->setVisible(!line.passesAA());
+        in.fix->setVisible(!line.passesAA());
         anyFailing = anyFailing || !line.passesAA();
     }
-    cmdFixAll_->setEnabled(anyFailing);
+    parts.fixAll->setEnabled(anyFailing);
 
-    SetPaletteColour(sample_, QPalette::Window, ToQColor(background));
+    SetPaletteColour(parts.sample, QPalette::Window, ToQColor(background));
     for (const TargetInfo& target : kTargets) {
-        if (QLabel* caption = sampleCaptions_[TargetIndex(target.target)]) {
+        if (QLabel* caption = parts.sampleCaptions[TargetIndex(target.target)]) {
             SetPaletteColour(caption, QPalette::WindowText,
-                             ToQColor(ColourOf(seen, target.target)));
+                             ToQColor(seen[TargetIndex(target.target)]));
         }
     }
 
-    SetText(hoverCue_, ReportText(report.hoverCue));
-    hoverCue_->setVisible(!report.hoverCue.empty());
+    // The light scheme's cue as it always was; the dark scheme's where it is a scheme of its
+    // own and says something else.
+    QString cue = ReportText(report.hoverCue);
+    if (scheme == ColourScheme::Dark) {
+        const std::string light = reportAsSeen(ColourScheme::Light).hoverCue;
+        cue = following || report.hoverCue.empty() || report.hoverCue == light
+                  ? QString()
+                  : tr("In the dark scheme: %1").arg(cue);
+    }
+    SetText(parts.hoverCue, cue);
+    parts.hoverCue->setVisible(!cue.isEmpty());
 }
 
 void FrmContrast::onEdited() {
@@ -539,49 +632,64 @@ void FrmContrast::onEdited() {
     refresh();
 }
 
-// Each fix is the model's choice (model/contrast_fixes.h), made as one change of the document
-// that ends with the last fixed colour's target selected in the main window.
-void FrmContrast::onFix(int row) {
+// Each fix is the model's choice (model/contrast_fixes.h), made on the colours of its column's
+// scheme as one change of the document. A fix of the scheme that the main window edits ends
+// with the last fixed colour's target selected there; a fix of the other leaves the selection.
+void FrmContrast::onFix(ColourScheme scheme, int row) {
+    const SchemeColours before = colours(scheme);
     const std::optional<PlannedFix> fix =
-        PlanFix(document_.colours(), document_.style(), static_cast<std::size_t>(row), vision());
+        PlanFix(before, document_.style(), static_cast<std::size_t>(row), vision());
     if (!fix) {
-        tellFixes({});
+        tellFixes(scheme, {});
         return;
     }
-    ColourModel colours = document_.colours();
-    SetChannel(colours, fix->target, Channel::Red, fix->colour.red);
-    SetChannel(colours, fix->target, Channel::Green, fix->colour.green);
-    SetChannel(colours, fix->target, Channel::Blue, fix->colour.blue);
-    applyFixes({*fix}, colours);
+    SchemeColours after = before;
+    after[TargetIndex(fix->target)] = fix->colour;
+    applyFixes(scheme, {*fix}, after);
 }
 
-void FrmContrast::onFixAll() {
-    const FixPlan plan = PlanFixAll(document_.colours(), document_.style(), vision());
-    applyFixes(plan.fixes, plan.colours);
+void FrmContrast::onFixAll(ColourScheme scheme) {
+    const FixPlan plan = PlanFixAll(colours(scheme), document_.style(), vision());
+    applyFixes(scheme, plan.fixes, plan.colours);
 }
 
-void FrmContrast::applyFixes(const std::vector<PlannedFix>& fixes, const ColourModel& colours) {
+void FrmContrast::applyFixes(ColourScheme scheme, const std::vector<PlannedFix>& fixes,
+                             const SchemeColours& colours) {
     if (!fixes.empty()) {
-        fixing_ = true;
-        // The light scheme's colours fixed; the style and the dark scheme as they are.
         PaletteState next = document_.state();
-        next.colours = colours;
-        document_.change(next, {.select = fixes.back().target});
+        if (scheme == ColourScheme::Light) {
+            // Each fixed colour stored as the sliders store it, the hover hex texts with it.
+            for (const PlannedFix& fix : fixes) {
+                next = WithColour(std::move(next), fix.target, colours[TargetIndex(fix.target)]);
+            }
+        } else {
+            // The dark scheme is set from here on, where it followed the light one.
+            next = WithDarkColours(std::move(next), colours);
+        }
+        PaletteCommand command;
+        if (scheme == document_.editedScheme()) {
+            command.select = fixes.back().target;
+        }
+        fixing_ = true;
+        document_.change(next, command);
         fixing_ = false;
     }
-    tellFixes(fixes);
+    tellFixes(scheme, fixes);
 }
 
 // "Link Color is now #D200D1. Link against Text still fails: no lightness of Link Color passes
 // it together with Link on Background."
-void FrmContrast::tellFixes(const std::vector<PlannedFix>& applied) {
-    const ContrastReport normal = CheckContrast(document_.colours(), document_.style());
-    const ContrastReport seen = reportAsSeen();
+void FrmContrast::tellFixes(ColourScheme scheme, const std::vector<PlannedFix>& applied) {
+    const ContrastReport normal = CheckScheme(colours(scheme), document_.style());
+    const ContrastReport seen = reportAsSeen(scheme);
     const auto pair = [&normal](std::size_t row) { return ReportText(normal.rows[row].pair); };
     QStringList sentences;
     for (const PlannedFix& fix : applied) {
         const QString caption = Translated("Design", ControlOf(normal.rows[fix.row].first).caption);
-        sentences << tr("%1 is now %2.").arg(caption, FromUtf8(HexColourText(fix.colour)));
+        const QString colour = FromUtf8(HexColourText(fix.colour));
+        sentences << (scheme == ColourScheme::Light
+                          ? tr("%1 is now %2.").arg(caption, colour)
+                          : tr("%1 is now %2 in the dark scheme.").arg(caption, colour));
         if (fix.normalOnly) {
             sentences << tr("No lightness of it passes %1 for %2 as well.")
                              .arg(pair(fix.row), cbViewAs_->currentText());

@@ -4,7 +4,10 @@
 // The contrast check: every pair of page colours that matters, with its contrast ratio, a
 // verdict in words and, for text on the background, the APCA contrast of the WCAG 3 drafts; a
 // Fix for each pair that fails AA, and the palette as readers with a colour-vision deficiency see
-// it. A view of the palette document (main_window/palette_document.h): kept current as the
+// it. Both schemes of the page side by side, Light and then Dark, each with its own Fix buttons,
+// Fix All and sample; a fix changes the scheme of its column only. While the page has no dark
+// scheme of its own, the Dark column shows the light colours that a dark scheme follows, and
+// says so. A view of the palette document (main_window/palette_document.h): kept current as the
 // document changes, but only while it is shown; its fixes are changes of the document, each
 // Fix and each Fix All one step of the history, chosen by the model (model/contrast_fixes.h). Drawn
 // in the system's colours, whatever the page's are, so that a bad palette cannot hide the report;
@@ -18,6 +21,7 @@
 #include "colour/colour_vision.h"
 #include "model/contrast.h"
 #include "model/contrast_fixes.h"
+#include "model/palette_state.h"
 
 #include <QList>
 #include <QWidget>
@@ -69,19 +73,37 @@ protected:
 private:
     static constexpr int kRows = static_cast<int>(kContrastRows);
 
-    struct RowCells {
-        QLabel* number = nullptr;
-        QLabel* pair = nullptr;
+    static constexpr std::size_t kSchemes = 2;
+    static constexpr std::size_t SchemeIndex(ColourScheme scheme) {
+        return static_cast<std::size_t>(scheme);
+    }
+
+    // A row's cells in one scheme's column.
+    struct SchemeCells {
         QLabel* ratio = nullptr;
         QLabel* verdict = nullptr;
         QLabel* apca = nullptr;
         QLabel* apcaUse = nullptr;
         QPushButton* fix = nullptr;
     };
+    struct RowCells {
+        QLabel* number = nullptr;
+        QLabel* pair = nullptr;
+        std::array<SchemeCells, kSchemes> schemes{}; // by SchemeIndex
+    };
+    // What a scheme's column has besides its rows.
+    struct SchemeParts {
+        QLabel* heading = nullptr; // over its columns
+        QPushButton* fixAll = nullptr;
+        QLabel* sampleHeading = nullptr;
+        QFrame* sample = nullptr;
+        std::array<QLabel*, kTargets.size()> sampleCaptions{}; // none for Background
+        QLabel* hoverCue = nullptr;
+    };
 
     void createViewList();
     void createTable();
-    void createFixAll();
+    void createFixStatus();
     void createSample();
     void createNotes();
     void createCloseButton();
@@ -94,11 +116,16 @@ private:
 
     void onEdited();
     Vision vision() const;
-    ContrastReport reportAsSeen() const;
-    void onFix(int row);
-    void onFixAll();
-    void applyFixes(const std::vector<PlannedFix>& fixes, const ColourModel& colours);
-    void tellFixes(const std::vector<PlannedFix>& applied);
+    // The scheme's colours as the document holds them (the dark scheme's follow the light one's
+    // until it has its own), and its report as the chosen view sees them.
+    SchemeColours colours(ColourScheme scheme) const;
+    ContrastReport reportAsSeen(ColourScheme scheme) const;
+    void refreshScheme(ColourScheme scheme);
+    void onFix(ColourScheme scheme, int row);
+    void onFixAll(ColourScheme scheme);
+    void applyFixes(ColourScheme scheme, const std::vector<PlannedFix>& fixes,
+                    const SchemeColours& colours);
+    void tellFixes(ColourScheme scheme, const std::vector<PlannedFix>& applied);
 
     PaletteDocument& document_;
     QWidget* content_ = nullptr; // what the scroll area shows: all but the Close button
@@ -106,11 +133,8 @@ private:
     QVBoxLayout* layout_ = nullptr;
     QComboBox* cbViewAs_ = nullptr;
     std::array<RowCells, kRows> cells_{};
-    QPushButton* cmdFixAll_ = nullptr;
+    std::array<SchemeParts, kSchemes> parts_{}; // by SchemeIndex
     QLabel* fixStatus_ = nullptr;
-    QFrame* sample_ = nullptr;
-    std::array<QLabel*, kTargets.size()> sampleCaptions_{}; // none for Background
-    QLabel* hoverCue_ = nullptr;
     QMetaObject::Connection following_;
     bool fixing_ = false;
     bool placed_ = false; // placed beside the owner once; after that it is the user's to move

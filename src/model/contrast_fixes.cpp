@@ -3,27 +3,34 @@
 
 #include "colour/contrast_fix.h"
 
-#include <array>
-
 namespace tintory {
 
-ColourModel SeenAs(const ColourModel& colours, Vision vision) {
-    ColourModel seen;
+ContrastReport CheckScheme(const SchemeColours& colours, const HoverStyle& style) {
+    // The report reads the channels alone; the hover hex texts play no part in it.
+    ColourModel model;
     for (const TargetInfo& target : kTargets) {
-        const Rgb colour = SimulateVision(vision, ColourOf(colours, target.target));
-        seen.*target.fields[static_cast<std::size_t>(Channel::Red)] = colour.red;
-        seen.*target.fields[static_cast<std::size_t>(Channel::Green)] = colour.green;
-        seen.*target.fields[static_cast<std::size_t>(Channel::Blue)] = colour.blue;
+        const Rgb& colour = colours[TargetIndex(target.target)];
+        model.*target.fields[static_cast<std::size_t>(Channel::Red)] = colour.red;
+        model.*target.fields[static_cast<std::size_t>(Channel::Green)] = colour.green;
+        model.*target.fields[static_cast<std::size_t>(Channel::Blue)] = colour.blue;
+    }
+    return CheckContrast(model, style);
+}
+
+SchemeColours SeenAs(const SchemeColours& colours, Vision vision) {
+    SchemeColours seen{};
+    for (std::size_t target = 0; target < colours.size(); ++target) {
+        seen[target] = SimulateVision(vision, colours[target]);
     }
     return seen;
 }
 
-std::optional<PlannedFix> PlanFix(const ColourModel& colours, const HoverStyle& style,
+std::optional<PlannedFix> PlanFix(const SchemeColours& colours, const HoverStyle& style,
                                   std::size_t row, Vision vision) {
-    const ContrastReport report = CheckContrast(colours, style);
+    const ContrastReport report = CheckScheme(colours, style);
     const ContrastRow& asked = report.rows[row];
     const Target target = asked.first;
-    const auto colourOf = [&colours](Target of) { return ColourOf(colours, of); };
+    const auto colourOf = [&colours](Target of) { return colours[TargetIndex(of)]; };
 
     std::vector<ContrastNeed> others;
     std::vector<std::size_t> otherRows;
@@ -56,20 +63,18 @@ std::optional<PlannedFix> PlanFix(const ColourModel& colours, const HoverStyle& 
     return planned;
 }
 
-FixPlan PlanFixAll(const ColourModel& colours, const HoverStyle& style, Vision vision) {
+FixPlan PlanFixAll(const SchemeColours& colours, const HoverStyle& style, Vision vision) {
     FixPlan plan;
     plan.colours = colours;
     std::array<bool, kTargets.size()> fixed{};
     for (std::size_t row = 0; row < kContrastRows; ++row) {
-        const ContrastRow line = CheckContrast(SeenAs(plan.colours, vision), style).rows[row];
+        const ContrastRow line = CheckScheme(SeenAs(plan.colours, vision), style).rows[row];
         if (line.passesAA() || fixed[TargetIndex(line.first)]) {
             continue;
         }
         fixed[TargetIndex(line.first)] = true;
         if (std::optional<PlannedFix> fix = PlanFix(plan.colours, style, row, vision)) {
-            SetChannel(plan.colours, fix->target, Channel::Red, fix->colour.red);
-            SetChannel(plan.colours, fix->target, Channel::Green, fix->colour.green);
-            SetChannel(plan.colours, fix->target, Channel::Blue, fix->colour.blue);
+            plan.colours[TargetIndex(fix->target)] = fix->colour;
             plan.fixes.push_back(std::move(*fix));
         }
     }

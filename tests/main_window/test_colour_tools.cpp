@@ -358,9 +358,10 @@ void TestColourTools::contrast_drawnInSystemColours_nonModalAndOwned() {
     const QPalette system = QApplication::palette();
     QCOMPARE(report->font(), QApplication::font());
     const QWidget* sample = Child<QWidget>(*report, "sample");
+    const QWidget* darkSample = Child<QWidget>(*report, "sampleDark");
     for (QWidget* widget : report->findChildren<QLabel*>()) {
-        if (sample->isAncestorOf(widget)) {
-            continue; // the sample alone shows the page's colours
+        if (sample->isAncestorOf(widget) || darkSample->isAncestorOf(widget)) {
+            continue; // the samples alone show the page's colours
         }
         QCOMPARE(widget->palette().color(QPalette::Window), system.color(QPalette::Window));
         QCOMPARE(widget->palette().color(QPalette::WindowText), system.color(QPalette::WindowText));

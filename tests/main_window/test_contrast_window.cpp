@@ -7,6 +7,9 @@
 
 #include "colour/colour_vision.h"
 #include "model/contrast.h"
+#include "model/contrast_fixes.h"
+#include "model/palette_state.h"
+#include "rgb_text.h"
 
 #include <QAccessible>
 #include <QJsonArray>
@@ -49,23 +52,60 @@ struct Fixture : FakeWindow {
         qFatal("no row %s", qPrintable(pair));
     }
     QString cell(const char* column, int row) const {
-        return Child<QLabel>(contrast(), QString::fromLatin1(column) + QString::number(row))
-            ->text();
+        return cell(QString::fromLatin1(column), row);
     }
-    QPushButton* fix(const QString& pair) const {
-        return Child<QPushButton>(contrast(), QStringLiteral("fix%1").arg(row(pair)));
+    QString cell(const QString& column, int row) const {
+        return Child<QLabel>(contrast(), column + QString::number(row))->text();
     }
-    // The pairs that show a Fix button.
-    QStringList fixable() const {
+    QPushButton* fix(const QString& pair, const QString& scheme = QString()) const {
+        return Child<QPushButton>(contrast(), QStringLiteral("fix%1%2").arg(scheme).arg(row(pair)));
+    }
+    // The pairs that show a Fix button in the scheme's column ("" Light, "Dark").
+    QStringList fixable(const QString& scheme = QString()) const {
         QStringList pairs;
         for (int row = 0; row < static_cast<int>(kContrastRows); ++row) {
-            if (Child<QPushButton>(contrast(), QStringLiteral("fix%1").arg(row))
+            if (Child<QPushButton>(contrast(), QStringLiteral("fix%1%2").arg(scheme).arg(row))
                     ->isVisibleTo(&contrast())) {
                 pairs << cell("pair", row);
             }
         }
         return pairs;
     }
+    // What the scheme's column shows: each row's ratio, verdict and APCA contrast, its Fix, the
+    // sample's colours and the hover cue.
+    QStringList column(const QString& scheme) const {
+        QStringList shown;
+        for (int row = 0; row < static_cast<int>(kContrastRows); ++row) {
+            QStringList cells;
+            for (const char* name : {"ratio", "verdict", "apca", "apcaUse"}) {
+                cells << cell(QString::fromLatin1(name) + scheme, row);
+            }
+            shown << cells.join(QLatin1Char(' '));
+        }
+        shown << fixable(scheme).join(QStringLiteral(", "));
+        auto* sample = Child<QWidget>(contrast(), QStringLiteral("sample") + scheme);
+        shown << sample->palette().color(QPalette::Window).name();
+        for (const QLabel* caption : sample->findChildren<QLabel*>()) {
+            shown << caption->palette().color(QPalette::WindowText).name();
+        }
+        return shown;
+    }
+    // The page's own dark scheme, as Open or Derive Dark Scheme give it: the colours that the
+    // dark scheme has now ("tc=E8E8E8 bgc=1E1E1E") changed.
+    void setDark(const QString& colours) const {
+        PaletteDocument& document = window->document();
+        SchemeColours dark = DarkColours(document.state());
+        const QStringList targets{QStringLiteral("tc"),  QStringLiteral("lc"),
+                                  QStringLiteral("vlc"), QStringLiteral("alc"),
+                                  QStringLiteral("bgc"), QStringLiteral("hc")};
+        for (const QString& colour : colours.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            dark[static_cast<std::size_t>(
+                targets.indexOf(colour.section(QLatin1Char('='), 0, 0)))] =
+                Colour(colour.section(QLatin1Char('='), 1).toUInt(nullptr, 16));
+        }
+        document.change(WithDarkColours(document.state(), dark));
+    }
+    QString heading(const char* name) const { return Child<QLabel>(contrast(), name)->text(); }
     QString fixStatus() const {
         auto* label = Child<QLabel>(contrast(), "fixStatus");
         return label->isVisibleTo(&contrast()) ? label->text() : QString();
@@ -156,6 +196,10 @@ class TestContrastWindow : public QObject {
 private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void defaults_oneFixNamedByItsRow();
+    void darkScheme_followsTheLightOne_untilSet_saidSo();
+    void fix_actsOnTheSchemeOfItsColumn_oneStep_data();
+    void fix_actsOnTheSchemeOfItsColumn_oneStep();
+    void viewAs_judgesBothSchemes();
     void fix_defaultVisitedLink_changesThatColourAlone_oneStep();
     void fix_noSharedLightness_fixesTheRowAndSaysWhatStillFails();
     void fixAll_everyFailingRow_oneStep();
@@ -198,6 +242,155 @@ void TestContrastWindow::defaults_oneFixNamedByItsRow() {
     auto* all = Child<QPushButton>(f.contrast(), "cmdFixAll");
     QCOMPARE(all->text(), QStringLiteral("Fix &All"));
     QVERIFY(all->isEnabled());
+}
+
+// With no dark scheme of its own, the Dark column is the light palette again and says that it
+// follows; set, it shows the dark colours, and the light column stays as it was.
+void TestContrastWindow::darkScheme_followsTheLightOne_untilSet_saidSo() {
+    Fixture f;
+    const QStringList light = f.column(QString());
+    QCOMPARE(f.column(QStringLiteral("Dark")), light);
+    QCOMPARE(f.heading("scheme"), QStringLiteral("Light"));
+    QCOMPARE(f.heading("schemeDark"), QStringLiteral("Dark (follows Light)"));
+    QCOMPARE(f.heading("sampleHeadingDark"), QStringLiteral("Dark (follows Light)"));
+    // The light scheme's hover cue, said once for both.
+    QVERIFY(Child<QLabel>(f.contrast(), "hoverCue")->isVisibleTo(&f.contrast()));
+    QVERIFY(!Child<QLabel>(f.contrast(), "hoverCueDark")->isVisibleTo(&f.contrast()));
+    // An edit of the light scheme moves both columns while the dark one follows.
+    Act(f, QStringLiteral("vlc=80,128,255"));
+    QCOMPARE(f.column(QStringLiteral("Dark")), f.column(QString()));
+    QVERIFY(f.column(QString()) != light);
+
+    // A dark scheme whose hover colour is near its link colour: a cue of its own.
+    f.setDark(QStringLiteral("tc=E8E8E8 lc=8AB4F8 vlc=C58AF9 alc=F28B82 bgc=1E1E1E hc=9ABCF8"));
+    const QStringList lightNow = f.column(QString());
+    QCOMPARE(f.heading("schemeDark"), QStringLiteral("Dark"));
+    QCOMPARE(f.heading("sampleHeadingDark"), QStringLiteral("Dark"));
+    const int text = f.row(QStringLiteral("Text on Background"));
+    QCOMPARE(f.cell("ratioDark", text), QStringLiteral("13.60:1"));
+    QCOMPARE(f.cell("verdictDark", text), QStringLiteral("\u2714 passes AA and AAA"));
+    // Light text on a dark background: negative.
+    QVERIFY2(f.cell("apcaDark", text).startsWith(QLatin1Char('-')),
+             qPrintable(f.cell("apcaDark", text)));
+    QCOMPARE(Child<QWidget>(f.contrast(), "sampleDark")->palette().color(QPalette::Window),
+             QColor(0x1E, 0x1E, 0x1E));
+    QCOMPARE(Child<QLabel>(f.contrast(), "sampleDark1")->palette().color(QPalette::WindowText),
+             QColor(0x8A, 0xB4, 0xF8));
+    auto* cue = Child<QLabel>(f.contrast(), "hoverCueDark");
+    QVERIFY(cue->isVisibleTo(&f.contrast()));
+    QVERIFY2(cue->text().startsWith(QStringLiteral("In the dark scheme: \u2718 A hovered link "
+                                                   "gives no visible cue")),
+             qPrintable(cue->text()));
+    QCOMPARE(f.column(QString()), lightNow);
+    QCOMPARE(f.fixable(QStringLiteral("Dark")), (QStringList{QStringLiteral("Link against Text"),
+                                                             QStringLiteral("Visited Link against "
+                                                                            "Text")}));
+}
+
+void TestContrastWindow::fix_actsOnTheSchemeOfItsColumn_oneStep_data() {
+    QTest::addColumn<QString>("dark");   // the dark scheme's colours set before; "" follows
+    QTest::addColumn<QString>("scheme"); // the column clicked: "" Light, "Dark"
+    QTest::addColumn<QString>("pair");   // the row whose Fix is clicked; "" for Fix All
+    QTest::addColumn<int>("target");     // the colour it fixes
+    QTest::addColumn<QString>("status"); // what the window says, with %1 for the new colour
+    QTest::addColumn<QString>("edited"); // the scheme the main window edits: "" Light, "Dark"
+    const QString visited = QStringLiteral("Visited Link on Background");
+    // Light links kept on a dark background, with light text.
+    const QString lightLinks =
+        QStringLiteral("tc=E8E8E8 lc=1A0DAB vlc=681DA8 alc=D93025 bgc=1E1E1E");
+    QTest::newRow("Dark, following: sets the dark scheme")
+        << QString() << "Dark" << visited << int(Target::VisitedLink)
+        << "Visited Link Color is now %1 in the dark scheme." << QString();
+    QTest::newRow("Dark, set") << lightLinks << "Dark" << QStringLiteral("Link on Background")
+                               << int(Target::Link) << "Link Color is now %1 in the dark scheme."
+                               << QString();
+    QTest::newRow("Dark, set, while the dark scheme is edited")
+        << lightLinks << "Dark" << QStringLiteral("Link on Background") << int(Target::Link)
+        << "Link Color is now %1 in the dark scheme."
+        << "Dark";
+    QTest::newRow("Light, with a dark scheme set")
+        << QStringLiteral("vlc=8080FF") << "" << visited << int(Target::VisitedLink)
+        << "Visited Link Color is now %1." << QString();
+    QTest::newRow("Light, while the dark scheme is edited")
+        << QStringLiteral("vlc=8080FF") << "" << visited << int(Target::VisitedLink)
+        << "Visited Link Color is now %1."
+        << "Dark";
+    QTest::newRow("Fix All Dark, set")
+        << lightLinks << "Dark" << QString() << 0 << QString() << QString();
+    QTest::newRow("Fix All Dark, following")
+        << QString() << "Dark" << QString() << 0 << QString() << QString();
+}
+
+// A fix changes the scheme of its column alone, as one change: the other column, and the body
+// tag where the light scheme is not fixed, stay as they were, and one Undo takes it all back,
+// the dark scheme following again where it did.
+void TestContrastWindow::fix_actsOnTheSchemeOfItsColumn_oneStep() {
+    QFETCH(QString, dark);
+    QFETCH(QString, scheme);
+    QFETCH(QString, pair);
+    QFETCH(int, target);
+    QFETCH(QString, status);
+    QFETCH(QString, edited);
+    Fixture f;
+    if (!dark.isEmpty()) {
+        f.setDark(dark);
+    }
+    if (!edited.isEmpty()) {
+        f.trigger("mnuViewDarkScheme");
+    }
+    const QString selected = TargetButtonOf(*f.window);
+    const QString other = scheme.isEmpty() ? QStringLiteral("Dark") : QString();
+    const QString body = BodyText(*f.window);
+    const QString css = CssText(*f.window);
+    const QStringList before = f.column(scheme);
+    const QStringList untouched = f.column(other);
+    const QStringList fixable = f.fixable(scheme);
+    const QString heading = f.heading("schemeDark");
+    QVERIFY(!fixable.isEmpty());
+    auto* undo = f->findChild<QAction*>(QStringLiteral("mnuEditUndo"));
+    const int steps = f->document().history().index();
+
+    Click(pair.isEmpty() ? Child<QPushButton>(f.contrast(), QStringLiteral("cmdFixAll") + scheme)
+                         : f.fix(pair, scheme));
+    QCOMPARE(f.column(other), untouched);
+    QCOMPARE(f.heading("schemeDark"), QStringLiteral("Dark"));
+    // The scheme's background, which five rows depend on, stays.
+    const qsizetype background = kContrastRows + 1;
+    QCOMPARE(f.column(scheme)[background], before[background]);
+    if (pair.isEmpty()) {
+        QCOMPARE(f.fixable(scheme), QStringList());
+    } else {
+        QVERIFY(!f.fixable(scheme).contains(pair));
+        const int row = f.row(pair);
+        QVERIFY(Ratio(f.cell(QStringLiteral("ratio") + scheme, row)) >= 4.5);
+        const QColor fixed =
+            Child<QLabel>(f.contrast(), QStringLiteral("sample%1%2").arg(scheme).arg(target))
+                ->palette()
+                .color(QPalette::WindowText);
+        QCOMPARE(f.fixStatus(), status.arg(fixed.name().toUpper()));
+        // A fix of the scheme being edited shows its colour selected in the main window, as
+        // the user's own edit would; a fix of the other scheme leaves the selection.
+        if (edited == scheme) {
+            QCOMPARE(TargetButtonOf(*f.window), Latin1(ControlOf(Target(target)).button));
+            QCOMPARE(Child<QLabel>(*f.window, Latin1(ControlOf(Target(target)).swatch))
+                         ->palette()
+                         .color(QPalette::WindowText),
+                     fixed);
+        } else {
+            QCOMPARE(TargetButtonOf(*f.window), selected);
+        }
+    }
+    if (!scheme.isEmpty()) {
+        QCOMPARE(BodyText(*f.window), body);
+    }
+    QCOMPARE(CssText(*f.window), css);
+    QCOMPARE(f->document().history().index(), steps + 1);
+
+    undo->trigger();
+    QCOMPARE(f.column(scheme), before);
+    QCOMPARE(f.column(other), untouched);
+    QCOMPARE(f.heading("schemeDark"), heading);
+    QCOMPARE(BodyText(*f.window), body);
 }
 
 // The fix goes through the Visited Link option button and the sliders, as the user's own edit
@@ -397,6 +590,43 @@ void TestContrastWindow::viewAs_fix_passesForBothViews() {
     QVERIFY(!BodyText(*f.window).contains(QLatin1String("ALink = \"#FF0000\"")));
 }
 
+// A view of the colour vision judges and shows both schemes, and a fix in the Dark column with
+// a view chosen passes for that reader and for normal vision.
+void TestContrastWindow::viewAs_judgesBothSchemes() {
+    Fixture f;
+    f.setDark(QStringLiteral("tc=E8E8E8 lc=8AB4F8 vlc=C58AF9 alc=FF5555 bgc=1E1E1E hc=FDD663"));
+    const SchemeColours dark = DarkColours(f->document().state());
+    const QStringList againstText{QStringLiteral("Link against Text"),
+                                  QStringLiteral("Visited Link against Text")};
+    QCOMPARE(f.fixable(QStringLiteral("Dark")), againstText);
+    f.viewAs("Protanopia");
+    QCOMPARE(f.fixable(), (QStringList{QStringLiteral("Visited Link on Background"),
+                                       QStringLiteral("Active Link on Background")}));
+    // A reader without red cones sees the light red active link as dark on the dark background.
+    const QString pair = QStringLiteral("Active Link on Background");
+    QCOMPARE(f.fixable(QStringLiteral("Dark")), QStringList{pair} + againstText);
+    const auto seen = [](const Rgb& colour) {
+        const Rgb simulated = SimulateVision(Vision::Protanopia, colour);
+        return QColor(simulated.red, simulated.green, simulated.blue);
+    };
+    QCOMPARE(Child<QWidget>(f.contrast(), "sampleDark")->palette().color(QPalette::Window),
+             seen(dark[TargetIndex(Target::Background)]));
+    for (const Target target : kAllTargets) {
+        if (target != Target::Background) {
+            QCOMPARE(Child<QLabel>(f.contrast(), QStringLiteral("sampleDark%1").arg(int(target)))
+                         ->palette()
+                         .color(QPalette::WindowText),
+                     seen(dark[TargetIndex(target)]));
+        }
+    }
+    Click(f.fix(pair, QStringLiteral("Dark")));
+    QCOMPARE(f.fixable(QStringLiteral("Dark")), againstText);
+    QVERIFY(Ratio(f.cell("ratioDark", f.row(pair))) >= 4.5);
+    f.viewAs("Normal vision");
+    QCOMPARE(f.fixable(QStringLiteral("Dark")), againstText);
+    QVERIFY(Ratio(f.cell("ratioDark", f.row(pair))) >= 4.5);
+}
+
 void TestContrastWindow::apca_rowsOnTheBackgroundOnly() {
     Fixture f;
     Act(f, QStringLiteral("bgc=255,255,255"));
@@ -428,25 +658,29 @@ void TestContrastWindow::opens_besideTheMainWindow_withinTheScreen_data() {
     // Scaled, a screen of that many pixels holds what 1920x1080 holds at scale 1.
     const QSize fullHdAt1_5(2880, 1620);
     const QSize fullHdAt2(3840, 2160);
-    QTest::newRow("scale 1, centred") << QByteArray("1") << fullHd << centre << 0 << "right";
+    // The report of both schemes side by side is wider than a half of a 1920 pixels wide screen:
+    // where the screen holds both windows side by side, the main window moves over to make room.
+    QTest::newRow("scale 1, centred") << QByteArray("1") << fullHd << centre << 0 << "left";
+    QTest::newRow("scale 1, at the left edge") << QByteArray("1") << fullHd << left << 0 << "right";
     QTest::newRow("scale 1, at the right edge")
         << QByteArray("1") << fullHd << right << 0 << "left";
+    QTest::newRow("scale 1, 3840x2160, centred")
+        << QByteArray("1") << QSize(3840, 2160) << centre << 0 << "right";
+    // With a large font the report is as large as the screen, where it scrolls.
     QTest::newRow("scale 1, large font, at the left edge")
-        << QByteArray("1") << fullHd << left << 20 << "right";
-    // Where the screen holds both side by side, the main window moves over to make room.
+        << QByteArray("1") << fullHd << left << 20 << "";
     QTest::newRow("scale 1, large font, centred")
-        << QByteArray("1") << fullHd << centre << 20 << "left";
+        << QByteArray("1") << fullHd << centre << 20 << "";
     QTest::newRow("scale 1.5, centred")
-        << QByteArray("1.5") << fullHdAt1_5 << centre << 0 << "right";
+        << QByteArray("1.5") << fullHdAt1_5 << centre << 0 << "left";
     QTest::newRow("scale 1.5, small screen, at the left edge")
-        << QByteArray("1.5") << fullHd << left << 0 << "right";
+        << QByteArray("1.5") << fullHd << left << 0 << "";
     QTest::newRow("scale 1.5, small screen, centred")
-        << QByteArray("1.5") << fullHd << centre << 0 << "left";
-    QTest::newRow("1366x768, centred")
-        << QByteArray("1") << QSize(1366, 768) << centre << 0 << "left";
+        << QByteArray("1.5") << fullHd << centre << 0 << "";
+    QTest::newRow("1366x768, centred") << QByteArray("1") << QSize(1366, 768) << centre << 0 << "";
     QTest::newRow("1600x1000, centred")
-        << QByteArray("1") << QSize(1600, 1000) << centre << 0 << "left";
-    QTest::newRow("scale 2, centred") << QByteArray("2") << fullHdAt2 << centre << 0 << "right";
+        << QByteArray("1") << QSize(1600, 1000) << centre << 0 << "";
+    QTest::newRow("scale 2, centred") << QByteArray("2") << fullHdAt2 << centre << 0 << "left";
     QTest::newRow("scale 2, small screen, centred")
         << QByteArray("2") << fullHd << centre << 0 << "";
     QTest::newRow("scale 2, small screen, at the left edge")
@@ -671,11 +905,13 @@ void TestContrastWindow::accessKeys_oneControlEach() {
     QVERIFY(Ratio(f.cell("ratio", visited)) >= 4.5);
 }
 
-// A screen reader is given the results as a table: one row a pair that reads its colours, ratio,
-// verdict, APCA contrast and, where it fails, its Fix, under the five columns' headers; and the
-// view list by its name.
+// A screen reader is given the results as a table: one row a pair that reads its colours, then
+// for each scheme its ratio, verdict, APCA contrast and, where it fails, its Fix, under the nine
+// columns' headers, each named with its scheme; and the view list by its name.
 void TestContrastWindow::screenReader_readsTheResultsAsATable() {
     Fixture f;
+    // A dark scheme in which the visited link passes and the text does not.
+    f.setDark(QStringLiteral("tc=303030 vlc=C58AF9 bgc=1E1E1E"));
     QAccessibleInterface* table =
         QAccessible::queryAccessibleInterface(Child<QWidget>(f.contrast(), "results"));
     QVERIFY(table != nullptr);
@@ -683,7 +919,7 @@ void TestContrastWindow::screenReader_readsTheResultsAsATable() {
     QAccessibleTableInterface* cells = table->tableInterface();
     QVERIFY(cells != nullptr);
     QCOMPARE(cells->rowCount(), int(kContrastRows));
-    QCOMPARE(cells->columnCount(), 5);
+    QCOMPARE(cells->columnCount(), 9);
     const auto rowText = [&](int row) {
         QStringList texts;
         for (int column = 0; column < cells->columnCount(); ++column) {
@@ -699,15 +935,22 @@ void TestContrastWindow::screenReader_readsTheResultsAsATable() {
             headers << header->text(QAccessible::Name);
         }
     }
-    QCOMPARE(headers, (QStringList{QStringLiteral("Colors"), QStringLiteral("Contrast"),
-                                   QStringLiteral("Verdict"), QStringLiteral("APCA Lc"),
-                                   QStringLiteral("Fix")}));
+    QCOMPARE(headers,
+             (QStringList{
+                 QStringLiteral("Colors"), QStringLiteral("Contrast, light scheme"),
+                 QStringLiteral("Verdict, light scheme"), QStringLiteral("APCA Lc, light scheme"),
+                 QStringLiteral("Fix, light scheme"), QStringLiteral("Contrast, dark scheme"),
+                 QStringLiteral("Verdict, dark scheme"), QStringLiteral("APCA Lc, dark scheme"),
+                 QStringLiteral("Fix, dark scheme")}));
     const int visited = f.row(QStringLiteral("Visited Link on Background"));
-    QCOMPARE(
-        rowText(visited),
-        (QStringList{f.cell("pair", visited), f.cell("ratio", visited), f.cell("verdict", visited),
-                     f.cell("apca", visited) + QLatin1Char(' ') + f.cell("apcaUse", visited),
-                     QStringLiteral("Fix Visited Link on Background")}));
+    QCOMPARE(rowText(visited),
+             (QStringList{
+                 f.cell("pair", visited), f.cell("ratio", visited), f.cell("verdict", visited),
+                 f.cell("apca", visited) + QLatin1Char(' ') + f.cell("apcaUse", visited),
+                 QStringLiteral("Fix Visited Link on Background"), f.cell("ratioDark", visited),
+                 f.cell("verdictDark", visited),
+                 f.cell("apcaDark", visited) + QLatin1Char(' ') + f.cell("apcaUseDark", visited),
+                 QString()}));
     QCOMPARE(rowText(visited).first(), QStringLiteral("Visited Link on Background"));
     // Its Fix is the button itself, which the reader can press.
     QAccessibleInterface* fixCell = cells->cellAt(visited, 4);
@@ -715,9 +958,16 @@ void TestContrastWindow::screenReader_readsTheResultsAsATable() {
     QCOMPARE(fixCell->child(0)->object(), f.fix(QStringLiteral("Visited Link on Background")));
     QCOMPARE(fixCell->tableCellInterface()->rowIndex(), visited);
     QCOMPARE(table->child(table->indexOfChild(fixCell)), fixCell);
+    QCOMPARE(cells->cellAt(visited, 8)->childCount(), 0); // it passes in the dark: no Fix
     const int text = f.row(QStringLiteral("Text on Background"));
-    QCOMPARE(rowText(text).last(), QString()); // it passes: no Fix
+    QCOMPARE(rowText(text)[4], QString());
     QCOMPARE(cells->cellAt(text, 4)->childCount(), 0);
+    // The dark scheme's Fix is its own button, named for its scheme.
+    QCOMPARE(rowText(text).last(), QStringLiteral("Fix Text on Background in the dark scheme"));
+    QAccessibleInterface* darkFix = cells->cellAt(text, 8);
+    QCOMPARE(darkFix->childCount(), 1);
+    QCOMPARE(darkFix->child(0)->object(),
+             f.fix(QStringLiteral("Text on Background"), QStringLiteral("Dark")));
 
     QAccessibleInterface* views =
         QAccessible::queryAccessibleInterface(Child<QWidget>(f.contrast(), "cbViewAs"));

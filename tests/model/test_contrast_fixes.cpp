@@ -9,12 +9,14 @@
 #include <QStringList>
 #include <QTest>
 
+#include <algorithm>
+
 using namespace tintory;
 
 namespace {
 
 // "tc=BCBCBC bgc=202020": the default palette with these targets' colours.
-ColourModel Palette(const QString& colours) {
+SchemeColours Palette(const QString& colours) {
     const QStringList targets{QStringLiteral("tc"),  QStringLiteral("lc"),  QStringLiteral("vlc"),
                               QStringLiteral("alc"), QStringLiteral("bgc"), QStringLiteral("hc")};
     ColourModel model;
@@ -27,12 +29,14 @@ ColourModel Palette(const QString& colours) {
         SetChannel(model, target, Channel::Green, rgb.green);
         SetChannel(model, target, Channel::Blue, rgb.blue);
     }
-    return model;
+    PaletteState state;
+    state.colours = model;
+    return LightColours(state);
 }
 
-QStringList Failing(const ColourModel& colours) {
+QStringList Failing(const SchemeColours& colours) {
     QStringList pairs;
-    for (const ContrastRow& row : CheckContrast(colours, HoverStyle{}).rows) {
+    for (const ContrastRow& row : CheckScheme(colours, HoverStyle{}).rows) {
         if (!row.passesAA()) {
             pairs << QString::fromStdString(row.pair);
         }
@@ -69,6 +73,12 @@ void TestContrastFixes::fixAll_data() {
         << "Link on Background; Visited Link against Text";
     // The text's fix comes first and makes the visited link's row against it pass, so that
     // colour stays as it is.
+    // A dark scheme that kept the light scheme's links on its dark background: the same policy,
+    // whichever scheme the colours are.
+    QTest::newRow("a dark scheme with the light scheme's links")
+        << "tc=E8E8E8 lc=1A0DAB vlc=681DA8 alc=D93025 bgc=1E1E1E hc=F9AB00"
+        << "Link on Background; Visited Link on Background; Active Link on Background"
+        << "";
     QTest::newRow("dark text: a row judged after the fixes before it") << "tc=505050 vlc=8080FF"
                                                                        << "Text on Background"
                                                                        << "";
@@ -78,18 +88,24 @@ void TestContrastFixes::fixAll() {
     QFETCH(QString, colours);
     QFETCH(QString, fixed);
     QFETCH(QString, stillFails);
-    const ColourModel palette = Palette(colours);
+    const SchemeColours palette = Palette(colours);
     const FixPlan plan = PlanFixAll(palette, HoverStyle{}, Vision::Normal);
-    const ContrastReport before = CheckContrast(palette, HoverStyle{});
+    const ContrastReport before = CheckScheme(palette, HoverStyle{});
     QStringList rows;
     for (const PlannedFix& fix : plan.fixes) {
         rows << QString::fromStdString(before.rows[fix.row].pair);
-        QCOMPARE(ColourOf(plan.colours, fix.target), fix.colour);
+        QCOMPARE(plan.colours[TargetIndex(fix.target)], fix.colour);
     }
     QCOMPARE(rows.join(QStringLiteral("; ")), fixed);
     QCOMPARE(Failing(plan.colours).join(QStringLiteral("; ")), stillFails);
-    // The background, on which five rows depend, is never changed.
-    QCOMPARE(ColourOf(plan.colours, Target::Background), ColourOf(palette, Target::Background));
+    // Only the fixed colours change; the background, on which five rows depend, never does.
+    for (const Target target : kAllTargets) {
+        const bool fixedIt = std::ranges::any_of(
+            plan.fixes, [target](const PlannedFix& fix) { return fix.target == target; });
+        if (!fixedIt) {
+            QCOMPARE(plan.colours[TargetIndex(target)], palette[TargetIndex(target)]);
+        }
+    }
 }
 
 QTEST_APPLESS_MAIN(TestContrastFixes)

@@ -103,10 +103,10 @@ double InkContrast(const QImage& image, const QRect& area) {
     return best;
 }
 
-// The captions on the main window's swatch square and on the contrast window's sample.
+// The captions on the main window's swatch square and on the contrast window's samples.
 bool OverPageColours(const QLabel& label) {
     const QWidget* parent = label.parentWidget();
-    if (parent->objectName() == u"sample") {
+    if (parent->objectName() == u"sample" || parent->objectName() == u"sampleDark") {
         return true;
     }
     const auto* square =
@@ -266,6 +266,12 @@ QStringList IllegibleIn(Window which, const QStringList& drawnBelowAA) {
         if (!QTest::qWaitForWindowExposed(&contrast)) {
             qFatal("the contrast window did not show");
         }
+        // The report whole, though wider than the test's screen, where it scrolls: the texts
+        // scrolled out of view are read too.
+        const QSize whole = Child<QWidget>(contrast, "report")->sizeHint();
+        contrast.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        contrast.resize(whole.width(), contrast.height() + whole.height());
+        QApplication::processEvents();
         return IllegibleTexts(contrast, drawnBelowAA);
     }
     }
