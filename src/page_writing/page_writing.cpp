@@ -319,7 +319,8 @@ std::size_t LineAt(const DecodedText& decoded, std::size_t character) {
 
 class Planner {
 public:
-    Planner(const OpenedPage& page, const Look& look) : page_(page), look_(look) {}
+    Planner(const OpenedPage& page, const Look& look, const std::optional<SchemeColours>& dark)
+        : page_(page), look_(look), dark_(dark) {}
 
     Plan Run();
 
@@ -329,6 +330,12 @@ private:
         Way way = Way::Same;
         bool important = false;
         std::string reason; // why a rule of its own
+    };
+    // A colour of the dark scheme's block: written where it differs from the light one, or
+    // where another rule of the block would change it.
+    struct DarkItem {
+        bool write = false;
+        bool important = false;
     };
     struct Edit {
         std::string path;
@@ -342,12 +349,19 @@ private:
     std::optional<Site> SiteOf(const ValueOrigin& origin);
     std::string NewValue(std::size_t item, const std::string& old) const;
     std::optional<std::string> InPlaceRefusal(std::size_t item, const Site& site);
-    // The rule of an item's own; in the notation of old, the value the page had for it.
-    std::string RuleText(std::size_t item, const Item& how, const std::string& old) const;
+    // The rule of an item's own; in the notation of old, the value the page had for it, and
+    // with colour where one is given instead of the look's.
+    std::string RuleText(std::size_t item, const Item& how, const std::string& old,
+                         const std::optional<Rgb>& colour = std::nullopt) const;
+    // The dark block's rule for a colour: where the light colour's declaration wins, with its
+    // selector, importance and layer (those of the light rule the plan adds, where it adds one).
+    std::string DarkRuleText(std::size_t item, const Item& light, const DarkItem& how,
+                             const std::string& old) const;
     std::size_t VarUses(const std::string& name);
 
     const OpenedPage& page_;
     const Look& look_;
+    const std::optional<SchemeColours>& dark_;
     std::map<std::string, std::optional<DecodedText>> decoded_;
 };
 
@@ -540,7 +554,8 @@ std::optional<std::string> Planner::InPlaceRefusal(std::size_t item, const Site&
     return std::nullopt;
 }
 
-std::string Planner::RuleText(std::size_t item, const Item& how, const std::string& old) const {
+std::string Planner::RuleText(std::size_t item, const Item& how, const std::string& old,
+                              const std::optional<Rgb>& colour) const {
     const ValueOrigin& origin = OriginOfItem(page_.origins, item);
     const bool fromDefault = origin.kind == ValueOrigin::Kind::Default;
     std::string selector;
@@ -576,8 +591,9 @@ std::string Planner::RuleText(std::size_t item, const Item& how, const std::stri
     } else if (item == kWeightItem) {
         property = "font-weight";
     }
-    std::string rule = selector + " { " + property + ": " + NewValue(item, old) +
-                       (how.important ? " !important" : "") + " }";
+    const std::string value = colour ? ColourIn(old, *colour) : NewValue(item, old);
+    std::string rule =
+        selector + " { " + property + ": " + value + (how.important ? " !important" : "") + " }";
     // An important declaration of a layer outranks every later one outside it: the rule goes
     // into the same layer.
     if (how.important && origin.layer != 0 && !origin.layerName.empty()) {
@@ -586,10 +602,29 @@ std::string Planner::RuleText(std::size_t item, const Item& how, const std::stri
     return rule;
 }
 
+std::string Planner::DarkRuleText(std::size_t item, const Item& light, const DarkItem& how,
+                                  const std::string& old) const {
+    Item rule = light;
+    if (rule.way != Way::Rule) {
+        rule.important = OriginOfItem(page_.origins, item).important;
+    }
+    rule.important = rule.important || how.important;
+    return RuleText(item, rule, old, (*dark_)[item]);
+}
+
 Plan Planner::Run() {
     Plan plan;
     const Look opened = LookOf(page_.reading);
-    if (opened == look_) {
+    // Without a dark scheme of its own, the page shows the light colours in a dark browser too.
+    std::array<DarkItem, kTargets.size()> darkItems;
+    bool anyDark = false;
+    if (dark_) {
+        for (std::size_t item = 0; item < kTargets.size(); ++item) {
+            darkItems[item].write = (*dark_)[item] != look_.colours[item];
+            anyDark = anyDark || darkItems[item].write;
+        }
+    }
+    if (opened == look_ && !anyDark) {
         return plan;
     }
     if (look_.decorations == HoverDecorations{} && opened.decorations != HoverDecorations{}) {
@@ -663,17 +698,41 @@ Plan Planner::Run() {
             return plan;
         }
         const std::string newline = page_.bytes.find("\r\n") != std::string::npos ? "\r\n" : "\n";
+        std::vector<std::size_t> darkRuleItems;
+        for (std::size_t item = 0; item < kTargets.size(); ++item) {
+            if (darkItems[item].write) {
+                darkRuleItems.push_back(item);
+            }
+        }
+        // The dark block under its own condition, and under one that always holds: the latter
+        // shows what a dark browser shows of the page.
+        const auto darkBlock = [&](std::string_view condition) {
+            if (darkRuleItems.empty()) {
+                return std::string();
+            }
+            std::string block = "@media " + std::string(condition) + " {" + newline;
+            for (const std::size_t item : darkRuleItems) {
+                block += "  " +
+                         DarkRuleText(item, items[item], darkItems[item], OldText(sites[item])) +
+                         newline;
+            }
+            return block + "}" + newline;
+        };
         std::size_t ruleLine = 0;
         std::string ruleBlock;
-        if (!ruleItems.empty()) {
+        std::string shadowBlock;
+        auto shadowEdits = edits;
+        if (!ruleItems.empty() || !darkRuleItems.empty()) {
             for (const std::size_t item : ruleItems) {
                 rules += RuleText(item, items[item], OldText(sites[item])) + newline;
             }
+            const std::string shadowRules = rules + darkBlock("all");
+            rules += darkBlock("(prefers-color-scheme: dark)");
             std::size_t at = pageText->text.size();
-            std::u32string insert;
             if (page_.styleSheet) {
                 const bool endsLine = !pageText->text.empty() && pageText->text.back() == '\n';
                 ruleBlock = (endsLine ? "" : newline) + rules;
+                shadowBlock = (endsLine ? "" : newline) + shadowRules;
                 ruleLine = LineAt(*pageText, at) + (endsLine ? 0 : 1);
             } else {
                 const html::Document document = html::BuildDocument(pageText->text);
@@ -692,6 +751,7 @@ Plan Planner::Run() {
                     at = element.textStart + element.text.size();
                     const bool endsLine = !element.text.empty() && element.text.back() == '\n';
                     ruleBlock = (endsLine ? "" : newline) + rules;
+                    shadowBlock = (endsLine ? "" : newline) + shadowRules;
                     ruleLine = LineAt(*pageText, at) + (endsLine ? 0 : 1);
                 } else {
                     // A new <style> at the end of head, else before the body, else at the end.
@@ -710,6 +770,7 @@ Plan Planner::Run() {
                     }
                     at = found == std::u32string::npos ? pageText->text.size() : found;
                     ruleBlock = "<style>" + newline + rules + "</style>" + newline;
+                    shadowBlock = "<style>" + newline + shadowRules + "</style>" + newline;
                     ruleLine = LineAt(*pageText, at) + 1;
                 }
             }
@@ -721,35 +782,58 @@ Plan Planner::Run() {
             }
             edits[page_.path].push_back(
                 {page_.path, pageText->offsets[at], pageText->offsets[at], *bytes});
+            if (!darkRuleItems.empty()) {
+                // The same characters as the real block's, but for its condition.
+                shadowEdits[page_.path].push_back(
+                    {page_.path, pageText->offsets[at], pageText->offsets[at],
+                     *Encoded(FromUtf8(shadowBlock), pageText->encoding)});
+            }
         }
         // The files with the edits made, from the end of each so that offsets stay.
-        std::map<std::string, std::string> files;
-        for (auto& [path, list] : edits) {
-            std::string bytes = *Bytes(path);
-            std::sort(list.begin(), list.end(),
-                      [](const Edit& a, const Edit& b) { return a.begin > b.begin; });
-            for (const Edit& edit : list) {
-                bytes.replace(edit.begin, edit.end - edit.begin, edit.bytes);
+        const auto edited = [&](std::map<std::string, std::vector<Edit>>& fileEdits) {
+            std::map<std::string, std::string> files;
+            for (auto& [path, list] : fileEdits) {
+                std::string bytes = *Bytes(path);
+                std::sort(list.begin(), list.end(),
+                          [](const Edit& a, const Edit& b) { return a.begin > b.begin; });
+                for (const Edit& edit : list) {
+                    bytes.replace(edit.begin, edit.end - edit.begin, edit.bytes);
+                }
+                files[path] = std::move(bytes);
             }
-            files[path] = std::move(bytes);
-        }
+            return files;
+        };
         // Read again as the window would.
-        std::map<std::string, std::string> sheets = page_.sheets;
-        for (const auto& [path, bytes] : files) {
-            if (path != page_.path) {
-                sheets[path] = bytes;
+        const auto lookOf = [&](const std::map<std::string, std::string>& files) {
+            std::map<std::string, std::string> sheets = page_.sheets;
+            for (const auto& [path, bytes] : files) {
+                if (path != page_.path) {
+                    sheets[path] = bytes;
+                }
+            }
+            PlannedSheets planned(sheets);
+            page_reading::PageSource source;
+            source.folder = page_.path.substr(0, page_.path.find_last_of('/'));
+            source.files = &planned;
+            const auto found = files.find(page_.path);
+            const std::string& pageBytes = found != files.end() ? found->second : page_.bytes;
+            const std::string name = page_.path.substr(page_.path.find_last_of('/') + 1);
+            return LookOf(page_.styleSheet ? page_reading::ReadStyleSheet(pageBytes, name, source)
+                                           : page_reading::ReadPage(pageBytes, source));
+        };
+        std::map<std::string, std::string> files = edited(edits);
+        const Look after = lookOf(files);
+        // The colours a dark browser shows where the light ones are right.
+        std::vector<std::size_t> darkWrong;
+        if (after == look_ && !darkRuleItems.empty()) {
+            const Look shadow = lookOf(edited(shadowEdits));
+            for (std::size_t item = 0; item < kTargets.size(); ++item) {
+                if (shadow.colours[item] != (*dark_)[item]) {
+                    darkWrong.push_back(item);
+                }
             }
         }
-        PlannedSheets planned(sheets);
-        page_reading::PageSource source;
-        source.folder = page_.path.substr(0, page_.path.find_last_of('/'));
-        source.files = &planned;
-        const std::string& pageBytes = files.contains(page_.path) ? files[page_.path] : page_.bytes;
-        const std::string name = page_.path.substr(page_.path.find_last_of('/') + 1);
-        const Look after =
-            LookOf(page_.styleSheet ? page_reading::ReadStyleSheet(pageBytes, name, source)
-                                    : page_reading::ReadPage(pageBytes, source));
-        if (after == look_) {
+        if (after == look_ && darkWrong.empty()) {
             for (std::size_t item = 0; item < kItems; ++item) {
                 if (items[item].way != Way::InPlace) {
                     continue;
@@ -783,6 +867,17 @@ Plan Planner::Run() {
                                         RuleText(item, items[item], OldText(sites[item])),
                                         "a rule of its own: " + items[item].reason});
             }
+            ++line; // the dark block's @media line
+            for (const std::size_t item : darkRuleItems) {
+                plan.changes.push_back(
+                    {page_.path,
+                     line++,
+                     ItemName(item),
+                     {},
+                     DarkRuleText(item, items[item], darkItems[item], OldText(sites[item])),
+                     "a rule of its own: only a browser in the dark scheme shows it",
+                     true});
+            }
             for (const auto& [path, bytes] : files) {
                 if (path != page_.path) {
                     plan.files.push_back({path, *Bytes(path), bytes});
@@ -797,6 +892,18 @@ Plan Planner::Run() {
         // that another item shares becomes a rule; a rule that loses gains !important; an item
         // that another's rule overrode is kept by a rule of its own.
         bool moved = false;
+        // A dark colour that the block does not give: its rule gains !important; one that
+        // another rule of the block overrode is kept by a rule of its own.
+        for (const std::size_t item : darkWrong) {
+            DarkItem& how = darkItems[item];
+            if (!how.write) {
+                how.write = true;
+                moved = true;
+            } else if (!how.important) {
+                how.important = true;
+                moved = true;
+            }
+        }
         for (std::size_t item = 0; item < kItems; ++item) {
             if (SameItem(after, look_, item)) {
                 continue;
@@ -941,8 +1048,9 @@ Look LookOf(const PageReading& reading) {
     return {reading.colours, reading.decorations, reading.weight};
 }
 
-Plan PlanChanges(const OpenedPage& page, const Look& look) {
-    return Planner(page, look).Run();
+Plan PlanChanges(const OpenedPage& page, const Look& look,
+                 const std::optional<SchemeColours>& dark) {
+    return Planner(page, look, dark).Run();
 }
 
 } // namespace tintory::page_writing

@@ -10,6 +10,13 @@
 // use), the change is a rule added at the end of the page's last <style> element (or a new one
 // at the end of head) with a selector that wins where the old one won. Every plan is checked
 // before it is offered: the changed files, read again, give exactly the new palette.
+//
+// A dark scheme, where one is given, goes to a browser that prefers dark: the dark colours that
+// differ from the light ones are rules in one @media (prefers-color-scheme: dark) block after
+// the light rules, each with the selector, importance and layer of the declaration that gives
+// the light colour, so that it wins where that one wins and a light browser shows nothing new.
+// The plan is checked in both: the light reading gives the light palette, and the reading with
+// the block in force gives the dark colours.
 
 #include "model/colour_targets.h"
 #include "model/hover_style.h"
@@ -57,6 +64,7 @@ struct Change {
     std::string before;   // the text as it is; empty for an added rule
     std::string after;
     std::string affects; // what else the change affects, or why it is a rule of its own
+    bool dark = false;   // for the dark scheme alone
 };
 
 struct FileWrite {
@@ -72,8 +80,14 @@ struct Plan {
     std::optional<std::string> problem;
 };
 
-// The changes that make the opened page show look; none when it shows it already.
-Plan PlanChanges(const OpenedPage& page, const Look& look);
+// A scheme's six colours, by TargetIndex.
+using SchemeColours = std::array<Rgb, kTargets.size()>;
+
+// The changes that make the opened page show look, and dark in a browser that prefers a dark
+// scheme (none: the page shows look there too, as it does without a dark scheme of its own);
+// none when it shows them already.
+Plan PlanChanges(const OpenedPage& page, const Look& look,
+                 const std::optional<SchemeColours>& dark = std::nullopt);
 
 // The page's characters with where each began in its bytes, for the encodings a page is read
 // in (html::DecodePage); the last offset is the end of the bytes. Nothing when the bytes decode
