@@ -612,6 +612,10 @@
         <source>&amp;Apply</source>
         <translation>&amp;Anwenden</translation>
     </message>
+    <message>
+        <source>%1 (dark scheme)</source>
+        <translation>%1 (dunkles Schema)</translation>
+    </message>
 </context>
 <context>
     <name>tintory::FrmContrast</name>

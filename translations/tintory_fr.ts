@@ -612,6 +612,10 @@
         <source>&amp;Apply</source>
         <translation>&amp;Appliquer</translation>
     </message>
+    <message>
+        <source>%1 (dark scheme)</source>
+        <translation>%1 (thème sombre)</translation>
+    </message>
 </context>
 <context>
     <name>tintory::FrmContrast</name>

@@ -612,6 +612,10 @@
         <source>&amp;Apply</source>
         <translation>適用(&amp;A)</translation>
     </message>
+    <message>
+        <source>%1 (dark scheme)</source>
+        <translation>%1（ダークスキーム）</translation>
+    </message>
 </context>
 <context>
     <name>tintory::FrmContrast</name>
