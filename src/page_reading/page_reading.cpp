@@ -294,6 +294,7 @@ PageReading Read(html::Document document, const PageSource& source, const std::s
         origins->colours[TargetIndex(Target::Hover)] = originOf(hover.colorSource, hover);
         origins->decorations = originOf(hover.linesSource, hover);
         origins->weight = originOf(hover.weightSource, hover);
+        origins->darkColours = origins->colours;
     }
     reading.moreSheetsRead = sheets.moreRead;
     reading.moreSheetsSkipped = sheets.moreSkipped;
