@@ -331,11 +331,14 @@ private:
         bool important = false;
         std::string reason; // why a rule of its own
     };
-    // A colour of the dark scheme's block: written where it differs from the light one, or
-    // where another rule of the block would change it.
+    // A colour of the dark scheme: changed where the page's own dark declaration stands
+    // (site), or a rule of the dark block, written where the colour differs from what a dark
+    // browser shows of the page, or where another rule of the block would change it.
     struct DarkItem {
         bool write = false;
         bool important = false;
+        bool own = false; // a dark browser takes it from another declaration than a light one
+        std::optional<Site> site;
     };
     struct Edit {
         std::string path;
@@ -352,7 +355,11 @@ private:
     // The rule of an item's own; in the notation of old, the value the page had for it, and
     // with colour where one is given instead of the look's.
     std::string RuleText(std::size_t item, const Item& how, const std::string& old,
-                         const std::optional<Rgb>& colour = std::nullopt) const;
+                         const std::optional<Rgb>& colour = std::nullopt,
+                         const ValueOrigin* from = nullptr) const;
+    // Whether the page's own dark declaration can be changed where it stands: it gives the
+    // colour by itself, for one selector, through no custom property used elsewhere.
+    bool DarkValueStandsAlone(const ValueOrigin& origin, const Site& site, const Rgb& shown);
     // The dark block's rule for a colour: where the light colour's declaration wins, with its
     // selector, importance and layer (those of the light rule the plan adds, where it adds one).
     std::string DarkRuleText(std::size_t item, const Item& light, const DarkItem& how,
@@ -555,8 +562,8 @@ std::optional<std::string> Planner::InPlaceRefusal(std::size_t item, const Site&
 }
 
 std::string Planner::RuleText(std::size_t item, const Item& how, const std::string& old,
-                              const std::optional<Rgb>& colour) const {
-    const ValueOrigin& origin = OriginOfItem(page_.origins, item);
+                              const std::optional<Rgb>& colour, const ValueOrigin* from) const {
+    const ValueOrigin& origin = from != nullptr ? *from : OriginOfItem(page_.origins, item);
     const bool fromDefault = origin.kind == ValueOrigin::Kind::Default;
     std::string selector;
     if (!fromDefault && !origin.selectors.empty() && origin.selector < origin.selectors.size()) {
@@ -604,6 +611,12 @@ std::string Planner::RuleText(std::size_t item, const Item& how, const std::stri
 
 std::string Planner::DarkRuleText(std::size_t item, const Item& light, const DarkItem& how,
                                   const std::string& old) const {
+    if (how.own) {
+        // Where the page's own dark declaration wins.
+        const ValueOrigin& origin = page_.origins.darkColours[item];
+        Item rule{Way::Rule, origin.important || how.important, {}};
+        return RuleText(item, rule, how.site ? how.site->text : old, (*dark_)[item], &origin);
+    }
     Item rule = light;
     if (rule.way != Way::Rule) {
         rule.important = OriginOfItem(page_.origins, item).important;
@@ -612,16 +625,48 @@ std::string Planner::DarkRuleText(std::size_t item, const Item& light, const Dar
     return RuleText(item, rule, old, (*dark_)[item]);
 }
 
+bool Planner::DarkValueStandsAlone(const ValueOrigin& origin, const Site& site, const Rgb& shown) {
+    if (origin.selectors.size() > 1 || origin.supplierSelectors.size() > 1) {
+        return false;
+    }
+    for (const std::string& name : origin.through) {
+        if (VarUses(name) > 1) {
+            return false;
+        }
+    }
+    const page_reading::CssColourValue read = page_reading::ReadColourValue(site.text);
+    return read.kind == page_reading::CssColourValue::Kind::Opaque && read.rgb == shown;
+}
+
 Plan Planner::Run() {
     Plan plan;
     const Look opened = LookOf(page_.reading);
-    // Without a dark scheme of its own, the page shows the light colours in a dark browser too.
+    // Without a dark scheme of its own, the page shows the light colours in a dark browser too;
+    // with one, a colour that a dark browser takes from a declaration of its own is changed
+    // there where it can be, and keeps the light changes out of the dark scheme.
     std::array<DarkItem, kTargets.size()> darkItems;
     bool anyDark = false;
     if (dark_) {
         for (std::size_t item = 0; item < kTargets.size(); ++item) {
-            darkItems[item].write = (*dark_)[item] != look_.colours[item];
-            anyDark = anyDark || darkItems[item].write;
+            DarkItem& how = darkItems[item];
+            const ValueOrigin& origin = page_.origins.darkColours[item];
+            how.own = page_.reading.dark && origin != page_.origins.colours[item];
+            // What a dark browser shows of the page after the light changes: a colour the light
+            // scheme keeps is as it was (light-dark() keeps its dark part); the check of the plan
+            // corrects the guess for the others.
+            const bool keeps = how.own || look_.colours[item] == opened.colours[item];
+            const Rgb& shown = page_.reading.dark && keeps ? page_.reading.dark->colours[item]
+                                                           : look_.colours[item];
+            if ((*dark_)[item] != shown) {
+                if (how.own) {
+                    how.site = SiteOf(origin);
+                    if (how.site && !DarkValueStandsAlone(origin, *how.site, shown)) {
+                        how.site.reset();
+                    }
+                }
+                how.write = !how.site;
+            }
+            anyDark = anyDark || how.write || how.site;
         }
     }
     if (opened == look_ && !anyDark) {
@@ -671,6 +716,18 @@ Plan Planner::Run() {
             }
         }
     }
+    // A dark value that another change would also change is left to the dark block.
+    for (std::size_t a = 0; a < kTargets.size(); ++a) {
+        DarkItem& how = darkItems[a];
+        for (std::size_t b = 0; how.site && b < kItems; ++b) {
+            if ((items[b].way == Way::InPlace && *sites[b] == *how.site) ||
+                (b < a && darkItems[b].site && *darkItems[b].site == *how.site &&
+                 (*dark_)[a] != (*dark_)[b])) {
+                how.site.reset();
+                how.write = true;
+            }
+        }
+    }
 
     for (std::size_t round = 0; round < 2 * kItems + 2; ++round) {
         // The edits of this round.
@@ -690,6 +747,18 @@ Plan Planner::Run() {
                 }
             } else if (items[item].way == Way::Rule) {
                 ruleItems.push_back(item);
+            }
+        }
+        for (std::size_t item = 0; item < kTargets.size(); ++item) {
+            if (const std::optional<Site>& site = darkItems[item].site) {
+                const std::optional<std::string> bytes = Encoded(
+                    FromUtf8(ColourIn(site->text, (*dark_)[item])), Decoded(site->path)->encoding);
+                std::vector<Edit>& list = edits[site->path];
+                if (bytes && std::none_of(list.begin(), list.end(), [&](const Edit& edit) {
+                        return edit.begin == site->begin;
+                    })) {
+                    list.push_back({site->path, site->begin, site->end, *bytes});
+                }
             }
         }
         const DecodedText* pageText = Decoded(page_.path);
@@ -782,12 +851,10 @@ Plan Planner::Run() {
             }
             edits[page_.path].push_back(
                 {page_.path, pageText->offsets[at], pageText->offsets[at], *bytes});
-            if (!darkRuleItems.empty()) {
-                // The same characters as the real block's, but for its condition.
-                shadowEdits[page_.path].push_back(
-                    {page_.path, pageText->offsets[at], pageText->offsets[at],
-                     *Encoded(FromUtf8(shadowBlock), pageText->encoding)});
-            }
+            // The same characters as the real block's, but for the dark block's condition.
+            shadowEdits[page_.path].push_back(
+                {page_.path, pageText->offsets[at], pageText->offsets[at],
+                 *Encoded(FromUtf8(shadowBlock), pageText->encoding)});
         }
         // The files with the edits made, from the end of each so that offsets stay.
         const auto edited = [&](std::map<std::string, std::vector<Edit>>& fileEdits) {
@@ -804,7 +871,7 @@ Plan Planner::Run() {
             return files;
         };
         // Read again as the window would.
-        const auto lookOf = [&](const std::map<std::string, std::string>& files) {
+        const auto readingOf = [&](const std::map<std::string, std::string>& files) {
             std::map<std::string, std::string> sheets = page_.sheets;
             for (const auto& [path, bytes] : files) {
                 if (path != page_.path) {
@@ -818,17 +885,23 @@ Plan Planner::Run() {
             const auto found = files.find(page_.path);
             const std::string& pageBytes = found != files.end() ? found->second : page_.bytes;
             const std::string name = page_.path.substr(page_.path.find_last_of('/') + 1);
-            return LookOf(page_.styleSheet ? page_reading::ReadStyleSheet(pageBytes, name, source)
-                                           : page_reading::ReadPage(pageBytes, source));
+            return page_.styleSheet ? page_reading::ReadStyleSheet(pageBytes, name, source)
+                                    : page_reading::ReadPage(pageBytes, source);
         };
         std::map<std::string, std::string> files = edited(edits);
-        const Look after = lookOf(files);
-        // The colours a dark browser shows where the light ones are right.
+        const PageReading afterReading = readingOf(files);
+        const Look after = LookOf(afterReading);
+        // The colours a dark browser shows where the light ones are right: of a page with a
+        // dark scheme of its own, its reading in the dark scheme; of one without, its reading
+        // with the dark block in force.
         std::vector<std::size_t> darkWrong;
-        if (after == look_ && !darkRuleItems.empty()) {
-            const Look shadow = lookOf(edited(shadowEdits));
+        if (after == look_ && dark_) {
+            const SchemeColours shown =
+                page_.reading.dark
+                    ? (afterReading.dark ? afterReading.dark->colours : afterReading.colours)
+                    : readingOf(edited(shadowEdits)).colours;
             for (std::size_t item = 0; item < kTargets.size(); ++item) {
-                if (shadow.colours[item] != (*dark_)[item]) {
+                if (shown[item] != (*dark_)[item]) {
                     darkWrong.push_back(item);
                 }
             }
@@ -867,6 +940,32 @@ Plan Planner::Run() {
                                         RuleText(item, items[item], OldText(sites[item])),
                                         "a rule of its own: " + items[item].reason});
             }
+            for (std::size_t item = 0; item < kTargets.size(); ++item) {
+                const std::optional<Site>& site = darkItems[item].site;
+                if (!site) {
+                    continue;
+                }
+                Change change{site->path,
+                              site->line,
+                              ItemName(item),
+                              site->text,
+                              ColourIn(site->text, (*dark_)[item]),
+                              {},
+                              true};
+                const auto same =
+                    std::find_if(plan.changes.begin(), plan.changes.end(), [&](const Change& c) {
+                        return c.dark && c.path == change.path && c.line == change.line &&
+                               c.before == change.before && c.after == change.after;
+                    });
+                if (same != plan.changes.end()) {
+                    same->what += ", " + change.what;
+                    continue;
+                }
+                for (const std::string& custom : page_.origins.darkColours[item].through) {
+                    change.affects += (change.affects.empty() ? "through " : ", ") + custom;
+                }
+                plan.changes.push_back(std::move(change));
+            }
             ++line; // the dark block's @media line
             for (const std::size_t item : darkRuleItems) {
                 plan.changes.push_back(
@@ -896,7 +995,11 @@ Plan Planner::Run() {
         // another rule of the block overrode is kept by a rule of its own.
         for (const std::size_t item : darkWrong) {
             DarkItem& how = darkItems[item];
-            if (!how.write) {
+            if (how.site) {
+                how.site.reset();
+                how.write = true;
+                moved = true;
+            } else if (!how.write) {
                 how.write = true;
                 moved = true;
             } else if (!how.important) {

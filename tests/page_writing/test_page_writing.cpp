@@ -395,10 +395,10 @@ void TestPageWriting::plan_darkSchemeIsOneBlockAfterTheLightRules() {
 }
 
 void TestPageWriting::plan_reviewListsTheDarkRules() {
-    // No dark scheme, or one that is the light one: exactly the light plan.
+    // No dark scheme, or one that is the light one: exactly the light plan, its rule and all.
     const Planned light =
-        PlanFor("<style>body { color: #333 }</style>", {}, QStringLiteral("Text=#123456"));
-    const Planned same = PlanFor("<style>body { color: #333 }</style>", {},
+        PlanFor("<style>body, .card { color: #333 }</style>", {}, QStringLiteral("Text=#123456"));
+    const Planned same = PlanFor("<style>body, .card { color: #333 }</style>", {},
                                  QStringLiteral("Text=#123456"), false, QStringLiteral(""));
     QCOMPARE(Written(same), Written(light));
     QCOMPARE(same.plan.changes.size(), std::size_t{1});
