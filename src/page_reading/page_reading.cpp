@@ -228,18 +228,46 @@ ValueOrigin OriginOf(ValueSource source, const ComputedStyle& style, const Gathe
     return origin;
 }
 
-PageReading Read(html::Document document, const PageSource& source, const std::string* sheet,
-                 const std::string& sheetName, PageOrigins* origins = nullptr) {
-    PageReading reading;
-    const GatheredSheets sheets = GatherSheets(document, source, sheet, sheetName);
-    if (source.cancelled != nullptr && *source.cancelled) {
-        return reading;
+// Whether the page may show otherwise in a browser set to a dark scheme than in one set to a
+// light scheme: a rule under a media query on the scheme, a color-scheme declaration, or a
+// <meta name="color-scheme">. A page with none of them is read once.
+bool MayDifferInDark(const html::Document& document, const GatheredSheets& sheets) {
+    if (sheets.schemeDependent) {
+        return true;
     }
-    std::size_t link = ChooseLink(document);
-    if (link == kNone) {
-        link = AddLink(document);
+    for (const html::Element& element : document.elements) {
+        if (element.name == "meta") {
+            const std::u32string* name = element.AttributeValue("name");
+            if (name != nullptr && Lowered(html::Utf8(*name)) == "color-scheme") {
+                return true;
+            }
+        }
+        if (const std::u32string* style = element.AttributeValue("style")) {
+            if (Lowered(html::Utf8(*style)).find("color-scheme") != std::string::npos) {
+                return true;
+            }
+        }
     }
-    Cascade cascade(document, sheets, source.readColour);
+    return false;
+}
+
+// The colours of a page in a browser that prefers the given scheme, with where they were
+// decided; and the hover style, which is the same in both.
+struct SchemeReading {
+    std::array<Rgb, kTargets.size()> colours{};
+    std::array<bool, kTargets.size()> fromDefaults{};
+    std::array<ValueOrigin, kTargets.size()> origins;
+    HoverDecorations decorations;
+    std::string weight;
+    ValueOrigin decorationsOrigin;
+    ValueOrigin weightOrigin;
+};
+
+SchemeReading ReadIn(ColourScheme preferred, const html::Document& document,
+                     const GatheredSheets& sheets, const PageSource& source, std::size_t link,
+                     bool withOrigins) {
+    SchemeReading reading;
+    Cascade cascade(document, sheets, source.readColour, preferred);
     const auto linkStyle = [&](selectors::LinkState state) {
         state.link = link;
         return cascade.Chain(link, state);
@@ -259,7 +287,10 @@ PageReading Read(html::Document document, const PageSource& source, const std::s
     } else if (root.background) {
         set(Target::Background, *root.background, root.backgroundFromPage);
     } else {
-        set(Target::Background, kBrowserDefaults[TargetIndex(Target::Background)], false);
+        // The canvas, in the root's scheme.
+        const auto& defaults =
+            root.scheme == ColourScheme::Dark ? kBrowserDarkDefaults : kBrowserDefaults;
+        set(Target::Background, defaults[TargetIndex(Target::Background)], false);
     }
     set(Target::Link, atRest.back().color, atRest.back().colorFromPage);
     const ComputedStyle visited = linkStyle({.visited = true}).back();
@@ -276,25 +307,60 @@ PageReading Read(html::Document document, const PageSource& source, const std::s
                     [&](const WeightInfo& weight) { return weight.text == hover.weight; })) {
         reading.weight = hover.weight;
     }
-    reading.sheetsRead = sheets.read;
-    reading.sheetsSkipped = sheets.skipped;
-    if (origins != nullptr) {
+    if (withOrigins) {
         const auto originOf = [&](const ValueSource& from, const ComputedStyle& style) {
             return OriginOf(from, style, sheets, document);
         };
-        origins->colours[TargetIndex(Target::Text)] = originOf(body.colorSource, body);
-        origins->colours[TargetIndex(Target::Background)] =
+        reading.origins[TargetIndex(Target::Text)] = originOf(body.colorSource, body);
+        reading.origins[TargetIndex(Target::Background)] =
             body.background   ? originOf(body.backgroundSource, body)
             : root.background ? originOf(root.backgroundSource, root)
                               : ValueOrigin{};
-        origins->colours[TargetIndex(Target::Link)] =
+        reading.origins[TargetIndex(Target::Link)] =
             originOf(atRest.back().colorSource, atRest.back());
-        origins->colours[TargetIndex(Target::VisitedLink)] = originOf(visited.colorSource, visited);
-        origins->colours[TargetIndex(Target::ActiveLink)] = originOf(active.colorSource, active);
-        origins->colours[TargetIndex(Target::Hover)] = originOf(hover.colorSource, hover);
-        origins->decorations = originOf(hover.linesSource, hover);
-        origins->weight = originOf(hover.weightSource, hover);
-        origins->darkColours = origins->colours;
+        reading.origins[TargetIndex(Target::VisitedLink)] = originOf(visited.colorSource, visited);
+        reading.origins[TargetIndex(Target::ActiveLink)] = originOf(active.colorSource, active);
+        reading.origins[TargetIndex(Target::Hover)] = originOf(hover.colorSource, hover);
+        reading.decorationsOrigin = originOf(hover.linesSource, hover);
+        reading.weightOrigin = originOf(hover.weightSource, hover);
+    }
+    return reading;
+}
+
+PageReading Read(html::Document document, const PageSource& source, const std::string* sheet,
+                 const std::string& sheetName, PageOrigins* origins = nullptr) {
+    PageReading reading;
+    const GatheredSheets sheets = GatherSheets(document, source, sheet, sheetName);
+    if (source.cancelled != nullptr && *source.cancelled) {
+        return reading;
+    }
+    std::size_t link = ChooseLink(document);
+    if (link == kNone) {
+        link = AddLink(document);
+    }
+    const SchemeReading light =
+        ReadIn(ColourScheme::Light, document, sheets, source, link, origins != nullptr);
+    reading.colours = light.colours;
+    reading.fromDefaults = light.fromDefaults;
+    reading.decorations = light.decorations;
+    reading.weight = light.weight;
+    reading.sheetsRead = sheets.read;
+    reading.sheetsSkipped = sheets.skipped;
+    if (origins != nullptr) {
+        origins->colours = light.origins;
+        origins->decorations = light.decorationsOrigin;
+        origins->weight = light.weightOrigin;
+        origins->darkColours = light.origins;
+    }
+    if (MayDifferInDark(document, sheets) && !(source.cancelled != nullptr && *source.cancelled)) {
+        const SchemeReading dark =
+            ReadIn(ColourScheme::Dark, document, sheets, source, link, origins != nullptr);
+        if (dark.colours != light.colours || dark.fromDefaults != light.fromDefaults) {
+            reading.dark = DarkReading{dark.colours, dark.fromDefaults};
+            if (origins != nullptr) {
+                origins->darkColours = dark.origins;
+            }
+        }
     }
     reading.moreSheetsRead = sheets.moreRead;
     reading.moreSheetsSkipped = sheets.moreSkipped;

@@ -5,8 +5,8 @@
 
 namespace tintory::page_reading {
 
-CssColourValue ReadColourValue(std::string_view value) {
-    const CssColourReading reading = ReadCssColour(value);
+CssColourValue ReadColourValue(std::string_view value, ColourScheme scheme) {
+    const CssColourReading reading = ReadCssColour(value, scheme);
     CssColourValue colour;
     colour.rgb = {reading.colour.red, reading.colour.green, reading.colour.blue};
     switch (reading.verdict) {
