@@ -223,7 +223,7 @@ void TestPageWriting::plan_changesOnlyTheDecidingValue() {
         sheets[sheetName.toStdString()] = sheet.toStdString();
     }
     const Planned planned = PlanFor(page.toStdString(), sheets, changes);
-    QVERIFY2(!planned.plan.problem, planned.plan.problem.value_or("").c_str());
+    QVERIFY2(!planned.plan.problem, English(planned.plan.problem.value_or(Wording{})).c_str());
     QCOMPARE(Written(planned), written);
     QVERIFY(ReadAgain(planned) == planned.look);
 }
@@ -274,11 +274,11 @@ void TestPageWriting::plan_addsRuleWhereTheSourceIsShared() {
     QFETCH(QByteArray, written);
     QFETCH(QString, why);
     const Planned planned = PlanFor(page.toStdString(), {}, changes);
-    QVERIFY2(!planned.plan.problem, planned.plan.problem.value_or("").c_str());
+    QVERIFY2(!planned.plan.problem, English(planned.plan.problem.value_or(Wording{})).c_str());
     QCOMPARE(Written(planned), written);
     QVERIFY(ReadAgain(planned) == planned.look);
     QVERIFY(!planned.plan.changes.empty());
-    QCOMPARE(QString::fromStdString(planned.plan.changes.front().affects), why);
+    QCOMPARE(QString::fromStdString(English(planned.plan.changes.front().affects)), why);
 }
 
 void TestPageWriting::plan_reviewNamesFileLineAndWhatElse() {
@@ -288,12 +288,12 @@ void TestPageWriting::plan_reviewNamesFileLineAndWhatElse() {
                 {{"site.css", "body {\n  color: #333;\n}\na { color: var(--accent) }\n"}},
                 QStringLiteral("Text=#123456 Link=#0000AA VisitedLink=#0000AA ActiveLink=#0000AA "
                                "Hover=#0000AA"));
-    QVERIFY2(!planned.plan.problem, planned.plan.problem.value_or("").c_str());
+    QVERIFY2(!planned.plan.problem, English(planned.plan.problem.value_or(Wording{})).c_str());
     QStringList review;
     for (const Change& change : planned.plan.changes) {
         review << QString::fromStdString(change.path + ":" + std::to_string(change.line) + " " +
-                                         change.what + ": " + change.before + " -> " +
-                                         change.after + " (" + change.affects + ")");
+                                         English(change.what) + ": " + change.before + " -> " +
+                                         change.after + " (" + English(change.affects) + ")");
     }
     QCOMPARE(review, (QStringList{
                          QStringLiteral("/site/site.css:2 Text: #333 -> #123456 ()"),
@@ -388,7 +388,7 @@ void TestPageWriting::plan_darkSchemeIsOneBlockAfterTheLightRules() {
     QFETCH(QString, darkChanges);
     QFETCH(QByteArray, written);
     const Planned planned = PlanFor(page.toStdString(), {}, changes, styleSheet, darkChanges);
-    QVERIFY2(!planned.plan.problem, planned.plan.problem.value_or("").c_str());
+    QVERIFY2(!planned.plan.problem, English(planned.plan.problem.value_or(Wording{})).c_str());
     QCOMPARE(Written(planned), written);
     // A browser in the light scheme shows what it showed, with the light changes.
     QVERIFY(ReadAgain(planned) == planned.look);
@@ -410,12 +410,13 @@ void TestPageWriting::plan_reviewListsTheDarkRules() {
                 QStringLiteral("Text=#123456"), false,
                 QStringLiteral("Text=#EEEEEE Link=#99CCFF VisitedLink=#99CCFF ActiveLink=#99CCFF "
                                "Hover=#99CCFF"));
-    QVERIFY2(!planned.plan.problem, planned.plan.problem.value_or("").c_str());
+    QVERIFY2(!planned.plan.problem, English(planned.plan.problem.value_or(Wording{})).c_str());
     QStringList review;
     for (const Change& change : planned.plan.changes) {
-        review << QString::fromStdString(std::to_string(change.line) + " " + change.what +
+        review << QString::fromStdString(std::to_string(change.line) + " " + English(change.what) +
                                          (change.dark ? " (dark)" : "") + ": " + change.before +
-                                         " -> " + change.after + " (" + change.affects + ")");
+                                         " -> " + change.after + " (" + English(change.affects) +
+                                         ")");
     }
     const QString why = QStringLiteral("(a rule of its own: only a browser in the dark scheme "
                                        "shows it)");
@@ -434,7 +435,7 @@ void TestPageWriting::plan_decorationThePageSetsCannotBeTakenOut() {
     const Planned planned = PlanFor("<style>a:hover { text-decoration: underline }</style>", {},
                                     QStringLiteral("nolines"));
     QVERIFY(planned.plan.files.empty());
-    QCOMPARE(QString::fromStdString(planned.plan.problem.value_or("")),
+    QCOMPARE(QString::fromStdString(English(planned.plan.problem.value_or(Wording{}))),
              QStringLiteral("The page sets a hover decoration, which cannot be taken out: choose "
                             "\"none\" or another decoration."));
 }
