@@ -496,6 +496,10 @@
         <source>No change of the page was found that gives exactly the window&apos;s colors.</source>
         <translation>ウィンドウの色をそのとおりに表示するページの変更が見つかりませんでした。</translation>
     </message>
+    <message>
+        <source>only a browser in the dark scheme shows it</source>
+        <translation>ダークスキームのブラウザーだけが表示します</translation>
+    </message>
 </context>
 <context>
     <name>tintory::AppTexts</name>

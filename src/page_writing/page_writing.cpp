@@ -787,13 +787,12 @@ Plan Planner::Run() {
                 darkRuleItems.push_back(item);
             }
         }
-        // The dark block under its own condition, and under one that always holds: the latter
-        // shows what a dark browser shows of the page.
-        const auto darkBlock = [&](std::string_view condition) {
+        // The dark block: the rules that a browser set to a dark scheme takes.
+        const auto darkBlock = [&] {
             if (darkRuleItems.empty()) {
                 return std::string();
             }
-            std::string block = "@media " + std::string(condition) + " {" + newline;
+            std::string block = "@media (prefers-color-scheme: dark) {" + newline;
             for (const std::size_t item : darkRuleItems) {
                 block += "  " +
                          DarkRuleText(item, items[item], darkItems[item], OldText(sites[item])) +
@@ -803,19 +802,15 @@ Plan Planner::Run() {
         };
         std::size_t ruleLine = 0;
         std::string ruleBlock;
-        std::string shadowBlock;
-        auto shadowEdits = edits;
         if (!ruleItems.empty() || !darkRuleItems.empty()) {
             for (const std::size_t item : ruleItems) {
                 rules += RuleText(item, items[item], OldText(sites[item])) + newline;
             }
-            const std::string shadowRules = rules + darkBlock("all");
-            rules += darkBlock("(prefers-color-scheme: dark)");
+            rules += darkBlock();
             std::size_t at = pageText->text.size();
             if (page_.styleSheet) {
                 const bool endsLine = !pageText->text.empty() && pageText->text.back() == '\n';
                 ruleBlock = (endsLine ? "" : newline) + rules;
-                shadowBlock = (endsLine ? "" : newline) + shadowRules;
                 ruleLine = LineAt(*pageText, at) + (endsLine ? 0 : 1);
             } else {
                 const html::Document document = html::BuildDocument(pageText->text);
@@ -834,7 +829,6 @@ Plan Planner::Run() {
                     at = element.textStart + element.text.size();
                     const bool endsLine = !element.text.empty() && element.text.back() == '\n';
                     ruleBlock = (endsLine ? "" : newline) + rules;
-                    shadowBlock = (endsLine ? "" : newline) + shadowRules;
                     ruleLine = LineAt(*pageText, at) + (endsLine ? 0 : 1);
                 } else {
                     // A new <style> at the end of head, else before the body, else at the end.
@@ -853,7 +847,6 @@ Plan Planner::Run() {
                     }
                     at = found == std::u32string::npos ? pageText->text.size() : found;
                     ruleBlock = "<style>" + newline + rules + "</style>" + newline;
-                    shadowBlock = "<style>" + newline + shadowRules + "</style>" + newline;
                     ruleLine = LineAt(*pageText, at) + 1;
                 }
             }
@@ -866,10 +859,6 @@ Plan Planner::Run() {
             }
             edits[page_.path].push_back(
                 {page_.path, pageText->offsets[at], pageText->offsets[at], *bytes});
-            // The same characters as the real block's, but for the dark block's condition.
-            shadowEdits[page_.path].push_back(
-                {page_.path, pageText->offsets[at], pageText->offsets[at],
-                 *Encoded(FromUtf8(shadowBlock), pageText->encoding)});
         }
         // The files with the edits made, from the end of each so that offsets stay.
         const auto edited = [&](std::map<std::string, std::vector<Edit>>& fileEdits) {
@@ -906,15 +895,10 @@ Plan Planner::Run() {
         std::map<std::string, std::string> files = edited(edits);
         const PageReading afterReading = readingOf(files);
         const Look after = LookOf(afterReading);
-        // The colours a dark browser shows where the light ones are right: of a page with a
-        // dark scheme of its own, its reading in the dark scheme; of one without, its reading
-        // with the dark block in force.
+        // Where the light colours are right: the colours a browser set to a dark scheme shows.
         std::vector<std::size_t> darkWrong;
         if (after == look_ && dark_) {
-            const SchemeColours shown =
-                page_.reading.dark
-                    ? (afterReading.dark ? afterReading.dark->colours : afterReading.colours)
-                    : readingOf(edited(shadowEdits)).colours;
+            const SchemeColours shown = DarkColoursOf(afterReading);
             for (std::size_t item = 0; item < kTargets.size(); ++item) {
                 if (shown[item] != (*dark_)[item]) {
                     darkWrong.push_back(item);
@@ -1185,6 +1169,10 @@ OpenedPage ReadOpenedPage(const std::string& path, std::string bytes, bool style
 
 Look LookOf(const PageReading& reading) {
     return {reading.colours, reading.decorations, reading.weight};
+}
+
+SchemeColours DarkColoursOf(const PageReading& reading) {
+    return reading.dark ? reading.dark->colours : reading.colours;
 }
 
 Plan PlanChanges(const OpenedPage& page, const Look& look,

@@ -11,16 +11,18 @@
 // at the end of head) with a selector that wins where the old one won. Every plan is checked
 // before it is offered: the changed files, read again, give exactly the new palette.
 //
-// A dark scheme, where one is given, goes to a browser that prefers dark: the dark colours that
-// differ from the light ones are rules in one @media (prefers-color-scheme: dark) block after
-// the light rules, each with the selector, importance and layer of the declaration that gives
-// the light colour, so that it wins where that one wins and a light browser shows nothing new.
-// The plan is checked in both: the light reading gives the light palette, and the reading with
-// the block in force gives the dark colours.
+// A dark scheme, where one is given, goes where a browser set to a dark scheme takes its
+// colours from: a page's own dark declaration is changed where it stands where it gives the
+// colour alone; the other dark colours are rules in one @media (prefers-color-scheme: dark)
+// block after the light rules, each with the selector, importance and layer of the declaration
+// that wins in the dark scheme (for a page without a dark scheme, the light one), so that it
+// wins where that one wins and a light browser shows nothing new. The plan is checked in both
+// schemes: read again, the page gives the light palette, and in the dark scheme the dark one.
 
 #include "model/colour_targets.h"
 #include "model/hover_style.h"
 #include "model/page_palette.h"
+#include "model/palette_state.h"
 #include "page_reading/page_reading.h"
 #include "text/wording.h"
 
@@ -81,8 +83,9 @@ struct Plan {
     std::optional<Wording> problem;
 };
 
-// A scheme's six colours, by TargetIndex.
-using SchemeColours = std::array<Rgb, kTargets.size()>;
+// The colours a browser set to a dark scheme shows of the page: the light ones where it has no
+// dark scheme of its own.
+SchemeColours DarkColoursOf(const page_reading::PageReading& reading);
 
 // The changes that make the opened page show look, and dark in a browser that prefers a dark
 // scheme (none: the page shows look there too, as it does without a dark scheme of its own);
