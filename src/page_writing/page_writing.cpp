@@ -299,8 +299,9 @@ struct Site {
     std::string path;
     std::size_t begin = 0; // bytes of the file
     std::size_t end = 0;
-    std::string text;     // the value as written, in UTF-8
-    std::size_t line = 0; // from 1
+    std::string text;      // the value as written, in UTF-8
+    std::size_t line = 0;  // from 1
+    std::size_t first = 0; // where the value starts in the file's characters
     friend bool operator==(const Site& a, const Site& b) {
         return a.path == b.path && a.begin == b.begin && a.end == b.end;
     }
@@ -351,6 +352,9 @@ private:
     const DecodedText* Decoded(const std::string& path);
     const std::string* Bytes(const std::string& path);
     std::optional<Site> SiteOf(const ValueOrigin& origin);
+    // Of a value that is light-dark(A, B) alone: where A (light) or B (dark) stands, so that
+    // each scheme's colour is changed without the other's.
+    std::optional<Site> LightDarkPart(const Site& site, ColourScheme scheme);
     std::string NewValue(std::size_t item, const std::string& old) const;
     std::optional<Wording> InPlaceRefusal(std::size_t item, const Site& site);
     // The rule of an item's own; in the notation of old, the value the page had for it, and
@@ -448,7 +452,48 @@ std::optional<Site> Planner::SiteOf(const ValueOrigin& origin) {
     site.end = decoded->offsets[last];
     site.text = html::Utf8(std::u32string_view(decoded->text).substr(first, last - first));
     site.line = LineAt(*decoded, first);
+    site.first = first;
     return site;
+}
+
+std::optional<Site> Planner::LightDarkPart(const Site& site, ColourScheme scheme) {
+    const css::ComponentValues values = css::ParseComponentValues(site.text);
+    const std::span<const css::ComponentValue> value = css::Trimmed(values);
+    if (value.size() != 1 || value[0].kind != css::ComponentValue::Kind::Function ||
+        ascii::Lowered(value[0].token.value) != "light-dark") {
+        return std::nullopt;
+    }
+    const std::vector<css::ComponentValue>& inside = value[0].children;
+    const auto comma = std::find_if(inside.begin(), inside.end(), [](const css::ComponentValue& v) {
+        return v.Is(CssTokenKind::Comma);
+    });
+    if (comma == inside.end()) {
+        return std::nullopt;
+    }
+    const std::span<const css::ComponentValue> part =
+        scheme == ColourScheme::Light
+            ? css::Trimmed(
+                  std::span(inside.data(), static_cast<std::size_t>(comma - inside.begin())))
+            : css::Trimmed(
+                  std::span(&*comma + 1, static_cast<std::size_t>(inside.end() - comma - 1)));
+    const DecodedText* decoded = Decoded(site.path);
+    if (part.empty() || decoded == nullptr) {
+        return std::nullopt;
+    }
+    const std::size_t begin = part.front().token.begin;
+    const std::size_t end = part.back().kind == css::ComponentValue::Kind::Token
+                                ? part.back().token.end
+                                : part.back().end;
+    const std::u32string text = FromUtf8(site.text);
+    const std::size_t first = site.first + CharacterAt(text, begin);
+    const std::size_t last = site.first + CharacterAt(text, end);
+    Site narrowed = site;
+    narrowed.begin = decoded->offsets[first];
+    narrowed.end = decoded->offsets[last];
+    narrowed.text = site.text.substr(begin, end - begin);
+    narrowed.line = LineAt(*decoded, first);
+    narrowed.first = first;
+    return narrowed;
 }
 
 std::string Planner::NewValue(std::size_t item, const std::string& old) const {
@@ -657,7 +702,11 @@ Plan Planner::Run() {
         for (std::size_t item = 0; item < kTargets.size(); ++item) {
             DarkItem& how = darkItems[item];
             const ValueOrigin& origin = page_.origins.darkColours[item];
-            how.own = page_.reading.dark && origin != page_.origins.colours[item];
+            // A light-dark() value is the dark scheme's own in its second part.
+            std::optional<Site> site = SiteOf(origin);
+            std::optional<Site> part =
+                site ? LightDarkPart(*site, ColourScheme::Dark) : std::nullopt;
+            how.own = page_.reading.dark && (origin != page_.origins.colours[item] || part);
             // What a dark browser shows of the page after the light changes: a colour the light
             // scheme keeps is as it was (light-dark() keeps its dark part); the check of the plan
             // corrects the guess for the others.
@@ -666,7 +715,7 @@ Plan Planner::Run() {
                                                            : look_.colours[item];
             if ((*dark_)[item] != shown) {
                 if (how.own) {
-                    how.site = SiteOf(origin);
+                    how.site = part ? part : site;
                     if (how.site && !DarkValueStandsAlone(origin, *how.site, shown)) {
                         how.site.reset();
                     }
@@ -696,6 +745,11 @@ Plan Planner::Run() {
     for (std::size_t item = 0; item < kItems; ++item) {
         const ValueOrigin& origin = OriginOfItem(page_.origins, item);
         sites[item] = SiteOf(origin);
+        if (item < kTargets.size() && sites[item]) {
+            if (std::optional<Site> part = LightDarkPart(*sites[item], ColourScheme::Light)) {
+                sites[item] = std::move(part);
+            }
+        }
         if (SameItem(opened, look_, item)) {
             continue;
         }

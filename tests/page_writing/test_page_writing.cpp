@@ -372,6 +372,37 @@ void TestPageWriting::plan_darkSchemeIsOneBlockAfterTheLightRules_data() {
                       "  a:active { color: #00C }\n"
                       "  a:hover { color: #C00 }\n"
                       "}\n</style><p><a href=x>l</a>\n");
+    QTest::newRow("the page's own dark declaration, changed where it stands")
+        << QByteArray("<style>body { color: #333 }\n@media (prefers-color-scheme: dark) {\n"
+                      "  body { color: #EEE }\n}\n</style>")
+        << false << QStringLiteral("Text=#123456") << QStringLiteral("Text=#DDDDDD")
+        << QByteArray("page.htm:<style>body { color: #123456 }\n"
+                      "@media (prefers-color-scheme: dark) {\n  body { color: #DDD }\n}\n"
+                      "</style>\n");
+    QTest::newRow("own dark declaration for a selector list: a rule for the selector that won")
+        << QByteArray("<style>body { color: #333 }\n@media (prefers-color-scheme: dark) {\n"
+                      "  body, .card { color: #EEE }\n}\n</style>")
+        << false << QString() << QStringLiteral("Text=#DDDDDD")
+        << QByteArray("page.htm:<style>body { color: #333 }\n"
+                      "@media (prefers-color-scheme: dark) {\n  body, .card { color: #EEE }\n}\n"
+                      "@media (prefers-color-scheme: dark) {\n  body { color: #DDD }\n}\n"
+                      "</style>\n");
+    // The window's dark scheme as the page shows it (Chromium's dark colours for the links),
+    // but for the text.
+    QTest::newRow("light-dark(): each part in its scheme")
+        << QByteArray("<style>:root { color-scheme: light dark }\n"
+                      "body { color: light-dark(#333, #EEE) }\n</style>")
+        << false << QStringLiteral("Text=#123456")
+        << QStringLiteral("Text=#DDDDDD Link=#9E9EFF VisitedLink=#D0ADF0 ActiveLink=#FF9E9E "
+                          "Background=#121212 Hover=#9E9EFF")
+        << QByteArray("page.htm:<style>:root { color-scheme: light dark }\n"
+                      "body { color: light-dark(#123456, #DDD) }\n</style>\n");
+    QTest::newRow("light-dark() without a dark scheme: its dark part kept")
+        << QByteArray("<style>:root { color-scheme: light dark }\n"
+                      "body { color: light-dark(#333, #EEE) }\n</style>")
+        << false << QStringLiteral("Text=#123456") << QString()
+        << QByteArray("page.htm:<style>:root { color-scheme: light dark }\n"
+                      "body { color: light-dark(#123456, #EEE) }\n</style>\n");
     QTest::newRow("style sheet on its own: the block at its end")
         << QByteArray("body { color: #333 }") << true << QStringLiteral("Text=#000000")
         << QStringLiteral("Text=#EEEEEE")
