@@ -60,17 +60,18 @@ const jobs = [
   ['shared.html', 'target=tc rgb=34,34,34 target=lc rgb=0,51,153 target=hc rgb=153,0,0 weight=900'],
   ['defaults.html', everything],
   ['own.css', 'target=tc rgb=0,0,0 target=vlc rgb=100,0,100'],
+  ['schemes.html', 'target=tc rgb=17,17,17 target=lc rgb=0,0,153'],
 ];
 // A dark scheme of the window's, after the light changes of the pages that take one: its
-// colours differ from the light ones, so that a dark browser shows the dark block and a light
-// one the light changes alone. The other pages have none, so a dark browser shows their light
-// palette.
+// colours differ from the light ones, so that a dark browser shows the dark changes and a light
+// one the light changes alone (schemes.html has a dark scheme of its own, in light-dark() and a
+// media query). The other pages have none, so a dark browser shows their light palette.
 const dark = ' scheme=dark target=tc rgb=230,230,230 target=lc rgb=140,180,250 '
   + 'target=vlc rgb=200,160,240 target=alc rgb=250,150,150 target=bgc rgb=18,18,18 '
   + 'target=hc rgb=170,200,255';
 for (const job of jobs) {
   if (['style-element.html', 'linked.html', 'important-layers.html', 'inline.html',
-       'defaults.html', 'own.css'].includes(job[0])) job[1] += dark;
+       'defaults.html', 'own.css', 'schemes.html'].includes(job[0])) job[1] += dark;
 }
 
 const run = spawnSync(helper, jobs.flatMap(([page, ops]) => [join(corpus, page), ops]), {
