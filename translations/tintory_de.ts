@@ -233,6 +233,18 @@
         <source>Tintory &amp;Guide</source>
         <translation>Tintory-&amp;Anleitung</translation>
     </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <source>&amp;Light Scheme</source>
+        <translation>&amp;Helles Schema</translation>
+    </message>
+    <message>
+        <source>&amp;Dark Scheme</source>
+        <translation>&amp;Dunkles Schema</translation>
+    </message>
 </context>
 <context>
     <name>Report</name>
@@ -882,6 +894,18 @@
     <message>
         <source>The web browser could not be started on %1.</source>
         <translation>Der Webbrowser konnte nicht mit %1 gestartet werden.</translation>
+    </message>
+    <message>
+        <source>%1 - Dark Scheme</source>
+        <translation>%1 - Dunkles Schema</translation>
+    </message>
+    <message>
+        <source>Editing the dark scheme</source>
+        <translation>Das dunkle Schema wird bearbeitet</translation>
+    </message>
+    <message>
+        <source>Editing the light scheme</source>
+        <translation>Das helle Schema wird bearbeitet</translation>
     </message>
 </context>
 <context>

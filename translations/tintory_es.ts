@@ -233,6 +233,18 @@
         <source>Tintory &amp;Guide</source>
         <translation>&amp;Guía de Tintory</translation>
     </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ver</translation>
+    </message>
+    <message>
+        <source>&amp;Light Scheme</source>
+        <translation>Esquema &amp;claro</translation>
+    </message>
+    <message>
+        <source>&amp;Dark Scheme</source>
+        <translation>Esquema &amp;oscuro</translation>
+    </message>
 </context>
 <context>
     <name>Report</name>
@@ -882,6 +894,18 @@
     <message>
         <source>The web browser could not be started on %1.</source>
         <translation>No se pudo abrir el navegador web con %1.</translation>
+    </message>
+    <message>
+        <source>%1 - Dark Scheme</source>
+        <translation>%1 - Esquema oscuro</translation>
+    </message>
+    <message>
+        <source>Editing the dark scheme</source>
+        <translation>Editando el esquema oscuro</translation>
+    </message>
+    <message>
+        <source>Editing the light scheme</source>
+        <translation>Editando el esquema claro</translation>
     </message>
 </context>
 <context>

@@ -233,6 +233,18 @@
         <source>Tintory &amp;Guide</source>
         <translation>&amp;Guide de Tintory</translation>
     </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>Affic&amp;hage</translation>
+    </message>
+    <message>
+        <source>&amp;Light Scheme</source>
+        <translation>Thème &amp;clair</translation>
+    </message>
+    <message>
+        <source>&amp;Dark Scheme</source>
+        <translation>Thème &amp;sombre</translation>
+    </message>
 </context>
 <context>
     <name>Report</name>
@@ -882,6 +894,18 @@
     <message>
         <source>The web browser could not be started on %1.</source>
         <translation>Le navigateur web n’a pas pu être lancé sur %1.</translation>
+    </message>
+    <message>
+        <source>%1 - Dark Scheme</source>
+        <translation>%1 - Thème sombre</translation>
+    </message>
+    <message>
+        <source>Editing the dark scheme</source>
+        <translation>Modification du thème sombre</translation>
+    </message>
+    <message>
+        <source>Editing the light scheme</source>
+        <translation>Modification du thème clair</translation>
     </message>
 </context>
 <context>

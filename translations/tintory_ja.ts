@@ -233,6 +233,18 @@
         <source>Tintory &amp;Guide</source>
         <translation>Tintory ガイド(&amp;G)</translation>
     </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>表示(&amp;V)</translation>
+    </message>
+    <message>
+        <source>&amp;Light Scheme</source>
+        <translation>ライトスキーム(&amp;L)</translation>
+    </message>
+    <message>
+        <source>&amp;Dark Scheme</source>
+        <translation>ダークスキーム(&amp;D)</translation>
+    </message>
 </context>
 <context>
     <name>Report</name>
@@ -882,6 +894,18 @@
     <message>
         <source>The web browser could not be started on %1.</source>
         <translation>%1 を Web ブラウザーで開けませんでした。</translation>
+    </message>
+    <message>
+        <source>%1 - Dark Scheme</source>
+        <translation>%1 - ダークスキーム</translation>
+    </message>
+    <message>
+        <source>Editing the dark scheme</source>
+        <translation>ダークスキームを編集中</translation>
+    </message>
+    <message>
+        <source>Editing the light scheme</source>
+        <translation>ライトスキームを編集中</translation>
     </message>
 </context>
 <context>

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The Edit menu's colour commands of frmMain: the body tag, the style sheet and the palette as a
-// modern style sheet copied to the clipboard, the selected target's colour copied as text in one
-// of the colour forms or pasted from the clipboard's text, and chosen in the colour dialog.
+// modern style sheet copied to the clipboard, the selected target's colour (in the scheme being
+// edited) copied as text in one of the colour forms or pasted from the clipboard's text, and
+// chosen in the colour dialog.
 
 #include "colour/colour_forms.h"
 #include "main_window/colour_frame.h"
@@ -72,18 +73,19 @@ void FrmMain::onCopyCss() {
 }
 
 void FrmMain::onCopyModernCss() {
-    services_.clipboard->setPlainText(QString::fromStdString(ModernCssText(document_.palette())));
+    services_.clipboard->setPlainText(
+        QString::fromStdString(ModernCssText(document_.palette(), document_.state().dark)));
 }
 
 void FrmMain::onPasteColor() {
     const QString text = services_.clipboard->plainText();
     // A colour text is short; a clipboard that holds a whole document is read no further.
     constexpr qsizetype kLongestColourText = 10000;
-    // Only the light scheme is edited so far: light-dark() gives its first colour.
+    // light-dark() gives the colour of the scheme being edited.
     const CssColourReading reading =
         text.size() > kLongestColourText
             ? CssColourReading{}
-            : ReadPastedColour(text.toStdString(), ColourScheme::Light);
+            : ReadPastedColour(text.toStdString(), document_.editedScheme());
     const std::optional<Target> target = colourFrame_->selectedTarget();
     // The refusal shown last, so that a paste that works can take it back while it still shows.
     static constexpr const char* kRefusal = "tintoryPasteRefusal";
@@ -111,14 +113,14 @@ void FrmMain::onPasteColor() {
 void FrmMain::onCopyColor() {
     if (const std::optional<Target> target = colourFrame_->selectedTarget()) {
         services_.clipboard->setPlainText(
-            QString::fromStdString(HexColourText(ColourOf(document_.colours(), *target))));
+            QString::fromStdString(HexColourText(document_.editedColour(*target))));
     }
 }
 
 void FrmMain::onCopyColorAs(ColourForm form) {
     if (const std::optional<Target> target = colourFrame_->selectedTarget()) {
         services_.clipboard->setPlainText(
-            QString::fromStdString(ColourFormText(form, ColourOf(document_.colours(), *target))));
+            QString::fromStdString(ColourFormText(form, document_.editedColour(*target))));
     }
 }
 
@@ -127,7 +129,7 @@ void FrmMain::onChooseColor() {
     if (!target) {
         return;
     }
-    const Rgb current = ColourOf(document_.colours(), *target);
+    const Rgb current = document_.editedColour(*target);
     const std::optional<QColor> chosen =
         services_.colourDialog->ask(this, QColor(current.red, current.green, current.blue));
     if (!chosen || !chosen->isValid()) {

@@ -7,6 +7,7 @@
 #include "main_window/indicator_style.h"
 #include "main_window/palette_document.h"
 #include "model/number_text.h"
+#include "model/palette_state.h"
 #include "widgets/legible_text.h"
 #include "widgets/qt_colour.h"
 
@@ -40,6 +41,12 @@ constexpr int kSliderLargeStep = 25;
 
 std::size_t Index(Channel channel) {
     return static_cast<std::size_t>(channel);
+}
+
+ChannelValue ChannelOf(const Rgb& colour, Channel channel) {
+    return channel == Channel::Red     ? colour.red
+           : channel == Channel::Green ? colour.green
+                                       : colour.blue;
 }
 
 QColor BoxTextColour(BoxText text, const QPalette& palette) {
@@ -181,9 +188,7 @@ void ColourFrame::showTarget(Target target, const std::optional<Rgb>& colour) {
     selected_ = target;
     if (colour) {
         for (const Channel channel : kAllChannels) {
-            const ChannelValue value = channel == Channel::Red     ? colour->red
-                                       : channel == Channel::Green ? colour->green
-                                                                   : colour->blue;
+            const ChannelValue value = ChannelOf(*colour, channel);
             sliders_[Index(channel)]->setValue(value);
             // The box in the slider handler's own digits, as after any move of the slider.
             numberBoxes_[Index(channel)]->setText(QString::number(value));
@@ -194,7 +199,7 @@ void ColourFrame::showTarget(Target target, const std::optional<Rgb>& colour) {
 
 void ColourFrame::paintSwatches() {
     for (Target target : kAllTargets) {
-        const QColor colour = ToQColor(ColourOf(document_.colours(), target));
+        const QColor colour = ToQColor(document_.editedColour(target));
         if (target == Target::Background) {
             SetPaletteColour(lbbc_, QPalette::Window, colour);
         } else {
@@ -224,7 +229,7 @@ void ColourFrame::onTargetSelected(Target target) {
     emit statusText(Translated("Design", ControlOf(target).status));
     // Red, then blue, then green; each change runs that slider's handler before the next.
     for (Channel channel : {Channel::Red, Channel::Blue, Channel::Green}) {
-        sliders_[Index(channel)]->setValue(ChannelOf(document_.colours(), target, channel));
+        sliders_[Index(channel)]->setValue(ChannelOf(document_.editedColour(target), channel));
     }
 }
 
@@ -236,7 +241,8 @@ void ColourFrame::onSliderChanged(Channel channel) {
     const int value = sliders_[Index(channel)]->value();
     numberBoxes_[Index(channel)]->setText(QString::number(value));
     if (selected_) {
-        SetChannel(edit.state().colours, *selected_, channel, static_cast<ChannelValue>(value));
+        SetChannel(edit.state(), document_.editedScheme(), *selected_, channel,
+                   static_cast<ChannelValue>(value));
     }
     edit.notify();
 }

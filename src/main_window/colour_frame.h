@@ -5,7 +5,8 @@
 // square shows the page colours, and three sliders with their number boxes edit the selected
 // target's red, green and blue channels. The frame owns the selected target.
 //
-// Its handlers change the document's colour model, each in a hand edit of its own
+// The sliders, number boxes and swatches show and edit the scheme that the document says is
+// edited. Its handlers change the document's colours, each in a hand edit of its own
 // (main_window/palette_document.h); the window repaints the swatches and regenerates the texts
 // when the document says so. Handlers set other controls in code, and Qt runs those controls'
 // handlers at once, nested: choosing a target moves the three sliders, a slider writes its number
@@ -40,7 +41,7 @@ public:
     // Shows the target selected and, where given, the colour on the sliders and in the number
     // boxes, as a command left them: no handler runs, nothing is stored.
     void showTarget(Target target, const std::optional<Rgb>& colour);
-    // Recolours the swatches from the model.
+    // Recolours the swatches from the edited scheme.
     void paintSwatches();
 
     // What the sliders show. After start and after New that is not the selected target's colour.

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The menus of frmMain, made from one table in which each item names what it runs, and the
-// commands of the Tools menu. The File commands are PageCommands' (page_commands.cpp), the Edit
-// menu's colour commands colour_commands.cpp's, Pick Color from Screen pick_colour.cpp's.
+// commands of the View and Tools menus. The File commands are PageCommands' (page_commands.cpp),
+// the Edit menu's colour commands colour_commands.cpp's, Pick Color from Screen pick_colour.cpp's.
 
 #include "main_window/design.h"
 #include "main_window/frm_contrast.h"
@@ -9,6 +9,7 @@
 #include "main_window/page_commands.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QMenuBar>
 
 #include <array>
@@ -49,7 +50,7 @@ struct MenuLayout {
 
 void FrmMain::createMenus() {
     // The menus and their items, each with what it runs: creating an item connects it.
-    static const std::array<MenuLayout, 4> kMenuLayout{{
+    static const std::array<MenuLayout, 5> kMenuLayout{{
         {"mnuFile",
          QT_TRANSLATE_NOOP("Menus", "&File"),
          {{"mnuFileNew", QT_TRANSLATE_NOOP("Menus", "&New"), QKeySequence(Qt::CTRL | Qt::Key_N),
@@ -117,6 +118,15 @@ void FrmMain::createMenus() {
           {"mnuEditPickColor", QT_TRANSLATE_NOOP("Menus", "Pic&k Color from Screen"),
            QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P), &FrmMain::onPickColor,
            &FrmMain::mnuEditPickColor_}}},
+        // Which scheme the sliders edit: two items, one of them checked.
+        {"mnuView",
+         QT_TRANSLATE_NOOP("Menus", "&View"),
+         {{"mnuViewLightScheme", QT_TRANSLATE_NOOP("Menus", "&Light Scheme"),
+           QKeySequence(Qt::CTRL | Qt::Key_1), &FrmMain::onViewLightScheme,
+           &FrmMain::mnuViewLightScheme_},
+          {"mnuViewDarkScheme", QT_TRANSLATE_NOOP("Menus", "&Dark Scheme"),
+           QKeySequence(Qt::CTRL | Qt::Key_2), &FrmMain::onViewDarkScheme,
+           &FrmMain::mnuViewDarkScheme_}}},
         {"mnuTools",
          QT_TRANSLATE_NOOP("Menus", "&Tools"),
          {{"mnuToolsContrastCheck", QT_TRANSLATE_NOOP("Menus", "&Contrast Check..."),
@@ -159,6 +169,24 @@ void FrmMain::createMenus() {
             }
         }
     }
+    auto* schemes = new QActionGroup(this);
+    for (QAction* item : {mnuViewLightScheme_, mnuViewDarkScheme_}) {
+        item->setCheckable(true);
+        schemes->addAction(item);
+    }
+    mnuViewLightScheme_->setChecked(document_.editedScheme() == Scheme::Light);
+    mnuViewDarkScheme_->setChecked(document_.editedScheme() == Scheme::Dark);
+}
+
+void FrmMain::onViewLightScheme() {
+    document_.setEditedScheme(Scheme::Light);
+    // Choosing the checked item again leaves it checked.
+    mnuViewLightScheme_->setChecked(true);
+}
+
+void FrmMain::onViewDarkScheme() {
+    document_.setEditedScheme(Scheme::Dark);
+    mnuViewDarkScheme_->setChecked(true);
 }
 
 void FrmMain::onContrastCheck() {

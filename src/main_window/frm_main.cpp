@@ -141,6 +141,8 @@ void FrmMain::wireFrames() {
     // Connected before any other view of the document (the contrast window), so that the texts
     // are made before the others look.
     connect(&document_, &PaletteDocument::changed, this, &FrmMain::onDocumentChanged);
+    connect(&document_, &PaletteDocument::editedSchemeChanged, this,
+            &FrmMain::onEditedSchemeChanged);
     document_.setSelectionSource([this] { return colourFrame_->selectedTarget(); });
 }
 
@@ -162,6 +164,20 @@ void FrmMain::ResetDefaults() {
                      {.select = Target::Text, .reset = true});
 }
 
+// The frame shows the scheme now edited: the selected target's colour in it on the sliders and
+// its swatches, as after a command, and the window says which scheme it is. The texts stay.
+void FrmMain::onEditedSchemeChanged(Scheme scheme) {
+    const bool dark = scheme == Scheme::Dark;
+    mnuViewLightScheme_->setChecked(!dark);
+    mnuViewDarkScheme_->setChecked(dark);
+    if (const std::optional<Target> target = colourFrame_->selectedTarget()) {
+        colourFrame_->showTarget(*target, document_.editedColour(*target));
+    }
+    PaintSwatches();
+    setWindowTitle(dark ? tr("%1 - Dark Scheme").arg(AppTitle()) : AppTitle());
+    ShowStatus(dark ? tr("Editing the dark scheme") : tr("Editing the light scheme"));
+}
+
 void FrmMain::onDocumentChanged(const PaletteChange& change) {
     if (change.origin != PaletteChange::Origin::Hand) {
         showDocument(change);
@@ -181,16 +197,17 @@ void FrmMain::showDocument(const PaletteChange& change) {
     if (select) {
         // Selecting a target shows its status text; so does selecting it afresh, as a command
         // does where the sliders do not show its colour, and as setting several colours does.
+        // In the scheme the sliders edit.
+        const Scheme scheme = document_.editedScheme();
+        const Rgb before = ColourOf(*change.before, scheme, *select);
         const Rgb sliders = colourFrame_->sliderColour();
         const bool announced =
             select != shown ||
-            (!change.reset &&
-             (sliders != ColourOf(change.before->colours, *select) || change.targetsChanged() > 1));
-        std::optional<Rgb> onSliders = ColourOf(document_.colours(), *select);
+            (!change.reset && (sliders != before || change.targetsChanged(scheme) > 1));
+        std::optional<Rgb> onSliders = document_.editedColour(*select);
         if (change.reset) {
             // File > New: only selecting the Text target moves the sliders, to its old colour.
-            onSliders = select != shown ? std::optional(ColourOf(change.before->colours, *select))
-                                        : std::nullopt;
+            onSliders = select != shown ? std::optional(before) : std::nullopt;
         }
         colourFrame_->showTarget(*select, onSliders);
         if (announced) {
@@ -238,7 +255,8 @@ void FrmMain::BuildStyleSheet() {
 }
 
 void FrmMain::setTargetColour(Target target, const Rgb& colour) {
-    document_.change(WithColour(document_.state(), target, colour), {.select = target});
+    document_.change(WithColour(document_.state(), document_.editedScheme(), target, colour),
+                     {.select = target});
 }
 
 std::optional<Target> FrmMain::selectedTarget() const {

@@ -24,13 +24,18 @@
 // weight, the status line, the swatches, and both texts made once. No handler runs on the way,
 // and no palette between the old and the new is ever shown.
 //
+// The View menu switches which of the document's two schemes the frame's sliders, number boxes
+// and swatches and the Edit menu's colour commands show and edit; the body tag and the style
+// block are the light scheme's whichever is edited, and the title names the dark scheme while it
+// is edited. Switching is no change of the document and no step of Undo.
+//
 // A new command does the same: document().change(next, {.select = target}) with the state it
 // leads to, and it is one step of Undo; a value the window must restore beyond the palette goes
 // into PaletteState (and SameState), so that Undo and Redo carry it.
 //
 //   frm_main.cpp         creation, its own controls, load and unload, the shared routines
 //   commands.cpp         the menus, made from one table that names what each item runs, and
-//                        the Tools commands
+//                        the View and Tools commands
 //   page_commands.cpp    the File commands (PageCommands), the preview timer and the path that
 //                        Open and Save remember
 //   colour_commands.cpp  the Edit menu's colour commands: copies to the clipboard, Paste Color,
@@ -135,9 +140,12 @@ private:
     void unloadOtherWindows();
     void onDocumentChanged(const PaletteChange& change);
     void showDocument(const PaletteChange& change);
+    void onEditedSchemeChanged(Scheme scheme);
 
     // commands.cpp
     void createMenus();
+    void onViewLightScheme();
+    void onViewDarkScheme();
     void onContrastCheck();
 
     // colour_commands.cpp
@@ -178,6 +186,9 @@ private:
     QAction* mnuEditUndo_ = nullptr;
     QAction* mnuEditRedo_ = nullptr;
     QAction* mnuEditPickColor_ = nullptr;
+    // View's two schemes, one of them checked: the one the document says is edited.
+    QAction* mnuViewLightScheme_ = nullptr;
+    QAction* mnuViewDarkScheme_ = nullptr;
 };
 
 } // namespace tintory

@@ -145,7 +145,8 @@ struct Fixture : Picker, FakeWindow {
         fakes.files.files[kPagePath] = kSixColourPage;
     }
     QWidget& contrast() const { return *Child<QWidget>(*window, "frmContrast"); }
-    // A command by its word: "open", "undo", "paste=#RRGGBB", "fix=Pair on Pair", ...
+    // A command by its word: "open", "undo", "paste=#RRGGBB", "fix=Pair on Pair", "dark" (View
+    // > Dark Scheme), ...
     void run(const QString& command) {
         const QString word = command.section(QLatin1Char('='), 0, 0);
         const QString value = command.section(QLatin1Char('='), 1);
@@ -175,6 +176,10 @@ struct Fixture : Picker, FakeWindow {
             }
         } else if (word == QLatin1String("fixall")) {
             Click(Child<QPushButton>(contrast(), "cmdFixAll"));
+        } else if (word == QLatin1String("light")) {
+            trigger("mnuViewLightScheme");
+        } else if (word == QLatin1String("dark")) {
+            trigger("mnuViewDarkScheme");
         } else if (word == QLatin1String("key")) {
             auto* slider = Child<QScrollBar>(*window, "hsRed");
             slider->setFocus();
@@ -230,6 +235,17 @@ void TestOneChange::command_showsNoPaletteBetween_data() {
                                           << "key" << 1 << 0;
     QTest::newRow("one step of the hover's slider") << "hc"
                                                     << "key" << 0 << 1;
+    // The dark scheme's colours show in the swatches alone: the texts are the light scheme's.
+    QTest::newRow("Paste Color in the dark scheme") << "=dark lc"
+                                                    << "paste=#123456" << 0 << 0;
+    QTest::newRow("one step of a slider in the dark scheme") << "=dark hc"
+                                                             << "key" << 0 << 0;
+    QTest::newRow("Dark Scheme") << "lc =dark =paste=#123456 =light"
+                                 << "dark" << 0 << 0;
+    QTest::newRow("Undo of a dark step, light edited") << "lc =dark =paste=#123456 =light"
+                                                       << "undo" << 0 << 0;
+    QTest::newRow("Undo of New, dark edited") << "lc=1,2,3 =dark =paste=#123456 =new"
+                                              << "undo" << 1 << 0;
 }
 
 void TestOneChange::command_showsNoPaletteBetween() {
