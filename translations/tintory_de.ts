@@ -1123,6 +1123,10 @@ Diese Dateien konnten nicht wiederhergestellt werden; ihr bisheriger Inhalt lieg
         <source>Reading %1 was cancelled; nothing was changed.</source>
         <translation>Das Lesen von %1 wurde abgebrochen; nichts wurde geändert.</translation>
     </message>
+    <message>
+        <source>; a dark scheme of its own</source>
+        <translation>; ein eigenes dunkles Farbschema</translation>
+    </message>
 </context>
 <context>
     <name>tintory::ScreenPicker</name>

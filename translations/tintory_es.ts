@@ -1123,6 +1123,10 @@ No se pudieron restaurar estos archivos; su contenido anterior está en la copia
         <source>Reading %1 was cancelled; nothing was changed.</source>
         <translation>Se canceló la lectura de %1; no se cambió nada.</translation>
     </message>
+    <message>
+        <source>; a dark scheme of its own</source>
+        <translation>; un esquema oscuro propio</translation>
+    </message>
 </context>
 <context>
     <name>tintory::ScreenPicker</name>

@@ -1123,6 +1123,10 @@ Ces fichiers n’ont pas pu être remis en état&#xa0;; leur contenu précédent
         <source>Reading %1 was cancelled; nothing was changed.</source>
         <translation>La lecture de %1 a été annulée ; rien n’a été modifié.</translation>
     </message>
+    <message>
+        <source>; a dark scheme of its own</source>
+        <translation>&#xa0;; son propre jeu de couleurs sombre</translation>
+    </message>
 </context>
 <context>
     <name>tintory::ScreenPicker</name>

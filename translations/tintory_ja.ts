@@ -1123,6 +1123,10 @@ These files could not be put back; their previous content is in the backup besid
         <source>Reading %1 was cancelled; nothing was changed.</source>
         <translation>%1 の読み込みをキャンセルしました。何も変更されていません。</translation>
     </message>
+    <message>
+        <source>; a dark scheme of its own</source>
+        <translation>、ページ独自のダーク配色</translation>
+    </message>
 </context>
 <context>
     <name>tintory::ScreenPicker</name>

@@ -95,7 +95,8 @@ private:
     FileSystem& files_;
 };
 
-// What Open took from the page: "Opened page.htm: all 6 colors from the page; hover style." or
+// What Open took from the page: "Opened page.htm: all 6 colors from the page; hover style; a
+// dark scheme of its own." or
 // "Opened page.htm: 2 colors from the page; the browser's defaults for Visited Link, Active
 // Link, Background, Hover; read site.css; not read: print.css (it is a folder)."
 QString OpenedStatus(const QString& fileName, const PageReading& reading) {
@@ -122,6 +123,9 @@ QString OpenedStatus(const QString& fileName, const PageReading& reading) {
     }
     if (reading.decorations != HoverDecorations{} || !reading.weight.empty()) {
         text += PageCommands::tr("; hover style");
+    }
+    if (reading.dark) {
+        text += PageCommands::tr("; a dark scheme of its own");
     }
     if (!reading.sheetsRead.empty()) {
         QStringList names;
@@ -303,11 +307,14 @@ void PageCommands::finishOpen(const QString& path, const OpenedFile& opened) {
     // user's target stays the selected one, showing its colour on the sliders.
     PaletteDocument& document = window_.window.document();
     // Its dark scheme follows the light one: a page without a dark scheme has none. A page's
-    // own dark scheme goes into this state too (WithDarkColours), so that Open stays one change.
-    const PaletteState next =
+    // own dark scheme goes into this state too, so that Open stays one change.
+    PaletteState next =
         WithPalette(document.state(), PagePalette{.colours = reading.colours,
                                                   .decorations = reading.decorations,
                                                   .weight = reading.weight});
+    if (reading.dark) {
+        next = WithDarkColours(std::move(next), reading.dark->colours);
+    }
     document.change(next);
     updateOpenedPageItems();
     window_.window.ShowStatus(OpenedStatus(QFileInfo(path).fileName(), reading));

@@ -4,6 +4,7 @@
 #include "fake_window.h"
 
 #include "main_window/design.h"
+#include "main_window/palette_document.h"
 #include "page_reading/page_reading.h"
 #include "platform/system_path.h"
 
@@ -74,6 +75,7 @@ private slots:
     void open_saveOpen_roundTripsByteForByte();
     void open_refused_namesFileAndReason_changesNothing_data();
     void open_refused_namesFileAndReason_changesNothing();
+    void open_darkScheme_bothSchemesInOneChange();
     void open_sheetOfTheSystem_isNotRead();
     void openAndSave_namesThatAreNotUtf8();
     void open_pageOfExactlyTheLimit_opens();
@@ -495,6 +497,43 @@ void TestOpenPage::open_pageOfExactlyTheLimit_opens() {
     // Applied in one change: one Undo gives back what the window had.
     f.trigger("mnuEditUndo");
     QCOMPARE(BodyText(*f.window), before);
+}
+
+void TestOpenPage::open_darkScheme_bothSchemesInOneChange() {
+    FakeWindow f;
+    const QString before = BodyText(*f.window);
+    Open(f, kPagePath,
+         "<style>body { color: #111111 } @media (prefers-color-scheme: dark) { body { color: "
+         "#eeeeee } a { color: #99ccff } }</style><p><a href=x.htm>x</a>");
+    QCOMPARE(f.fakes.messages.shown, QStringList());
+    QCOMPARE(StatusText(*f.window),
+             QStringLiteral("Opened page.htm: 1 color from the page; the browser's defaults for "
+                            "Link, Visited Link, Active Link, Background, Hover; a dark scheme of "
+                            "its own."));
+    // The light scheme is the page's light one; the dark one is set apart from it.
+    QCOMPARE(BodyText(*f.window), QStringLiteral("<Body BGColor = \"#FFFFFF\" Link = \"#0000EE\" "
+                                                 "VLink = \"#551A8B\" ALink = \"#FF0000\" Text = "
+                                                 "\"#111111\">"));
+    SchemeColours dark{};
+    for (const Target target : kAllTargets) {
+        dark[TargetIndex(target)] = {0x99, 0xCC, 0xFF};
+    }
+    dark[TargetIndex(Target::Text)] = {0xEE, 0xEE, 0xEE};
+    dark[TargetIndex(Target::Background)] = {0xFF, 0xFF, 0xFF};
+    QCOMPARE(f->document().state().dark, std::optional(dark));
+    // One change: one Undo gives back both schemes as they were.
+    f.trigger("mnuEditUndo");
+    QCOMPARE(BodyText(*f.window), before);
+    QCOMPARE(f->document().state().dark, std::nullopt);
+    f.trigger("mnuEditRedo");
+    QCOMPARE(f->document().state().dark, std::optional(dark));
+    // A page without a dark scheme of its own leaves the dark scheme following its light one,
+    // and the status line as it was.
+    Open(f, kPagePath, "<body text=#222222>");
+    QCOMPARE(f->document().state().dark, std::nullopt);
+    QCOMPARE(StatusText(*f.window),
+             QStringLiteral("Opened page.htm: 1 color from the page; the browser's defaults for "
+                            "Link, Visited Link, Active Link, Background, Hover."));
 }
 
 void TestOpenPage::open_longReading_showsProgress_escCancels() {

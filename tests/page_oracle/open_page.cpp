@@ -9,6 +9,7 @@
 //       File > Open. One JSON object a line, in the order of the pages:
 //         {"page":..., "colours":{"text":"#RRGGBB",...}, "hoverLines":[...], "hoverWeight":...,
 //          "status":..., "body":..., "css":..., "dark":{"text":"#RRGGBB",...} or null}
+//       ("dark": the dark scheme the document took, null where it follows the light one)
 //       or {"page":..., "refused":"the message box text"}.
 //   tintory_open_page --write OUT_DIR NAME [home=URL] [target=NAME] [rgb=R,G,B] [box=NAME]
 //                     [weight=W]...
@@ -21,7 +22,7 @@
 #include "fake_window.h"
 
 #include "colour/hex_colour.h"
-#include "page_reading/page_reading.h"
+#include "main_window/palette_document.h"
 #include "platform/file_system.h"
 
 #include <QAbstractButton>
@@ -91,47 +92,17 @@ QJsonObject Shown(const QString& page, const FakeWindow& window) {
     return shown;
 }
 
-// Linked sheets from the disk, for the page reader.
-class DiskSheets : public page_reading::SheetFiles {
-public:
-    explicit DiskSheets(FileSystem& disk) : disk_(disk) {}
-    page_reading::SheetFile Read(const std::string& path, std::size_t maxBytes) override {
-        const Reading file =
-            disk_.readWhole(QString::fromStdString(path), static_cast<qint64>(maxBytes));
-        if (file.failure) {
-            return {{}, file.failure->toStdString()};
-        }
-        return {file.bytes.toStdString(), std::nullopt};
-    }
-
-private:
-    FileSystem& disk_;
-};
-
-// The page's dark scheme as the page reader gives it: null where it has none.
-QJsonValue DarkScheme(const QString& path, FileSystem& disk) {
-    const Reading file = disk.readWhole(path, page_reading::kMaxPageBytes + 1);
-    if (file.failure) {
-        return {};
-    }
-    DiskSheets sheets(disk);
-    page_reading::PageSource source;
-    source.folder = QFileInfo(path).absolutePath().toStdString();
-    source.files = &sheets;
-    const std::string bytes = file.bytes.toStdString();
-    const page_reading::PageReading reading =
-        path.endsWith(QLatin1String(".css"), Qt::CaseInsensitive)
-            ? page_reading::ReadStyleSheet(bytes, QFileInfo(path).fileName().toStdString(), source)
-            : page_reading::ReadPage(bytes, source);
-    if (!reading.dark) {
+// The dark scheme the window's document took from the page: null where it follows the light one.
+QJsonValue DarkScheme(const FakeWindow& window) {
+    const std::optional<SchemeColours>& dark = window->document().state().dark;
+    if (!dark) {
         return {};
     }
     QJsonObject colours;
     const char* names[] = {"text", "link", "visited", "active", "background", "hover"};
     for (const Target target : kAllTargets) {
-        colours.insert(
-            QString::fromLatin1(names[TargetIndex(target)]),
-            QString::fromStdString(HexColourText(reading.dark->colours[TargetIndex(target)])));
+        colours.insert(QString::fromLatin1(names[TargetIndex(target)]),
+                       QString::fromStdString(HexColourText((*dark)[TargetIndex(target)])));
     }
     return colours;
 }
@@ -148,7 +119,7 @@ int OpenPages(const QStringList& pages) {
         window.trigger("mnuFileOpen");
         QJsonObject shown = Shown(page, window);
         if (!shown.contains(QStringLiteral("refused"))) {
-            shown.insert(QStringLiteral("dark"), DarkScheme(path, disk));
+            shown.insert(QStringLiteral("dark"), DarkScheme(window));
         }
         const QByteArray line = QJsonDocument(shown).toJson(QJsonDocument::Compact) + '\n';
         std::fwrite(line.constData(), 1, static_cast<std::size_t>(line.size()), stdout);

@@ -248,6 +248,7 @@ async function chromiumShows(page, name, ourWeight) {
   await page.goto(chromiumUrl(name), { waitUntil: 'load' });
   page.off('requestfailed', onFailed);
   await away(page);
+  const look = await lookAt(page);
 
   let chosen = await page.evaluateHandle(chooseLink);
   let how = await page.evaluate((c) => (c ? c.how : null), chosen);
@@ -384,6 +385,7 @@ async function chromiumShows(page, name, ourWeight) {
     ourWeightShows,
     failedSheets,
     notes,
+    look,
   };
 }
 
@@ -391,12 +393,9 @@ async function chromiumShows(page, name, ourWeight) {
 const speaksOfSchemes = (name) => /prefers-color-scheme|color-scheme|light-dark/i
   .test(readFileSync(join(corpus, name), 'latin1'));
 
-// The computed colours of the body, the root and the chosen link, and the canvas as painted: a
-// cheap look at a page, to compare its two schemes.
-async function quickLook(page, name, scheme) {
-  await page.emulateMedia({ colorScheme: scheme });
-  await page.goto(chromiumUrl(name), { waitUntil: 'load' });
-  await away(page);
+// The computed colours of the body, the root and the chosen link, and the canvas as painted, of
+// a page just loaded: a cheap look at it, to compare its two schemes.
+async function lookAt(page) {
   const seen = await page.evaluate((source) => {
     const chosen = new Function(`return (${source})`)()();
     const s = (e) => getComputedStyle(e);
@@ -406,6 +405,17 @@ async function quickLook(page, name, scheme) {
   const corner = await page.screenshot({ clip: { x: 799, y: 599, width: 1, height: 1 } });
   seen.push(await withPixels(corner, (data) => [data[0], data[1], data[2]].join(',')));
   return JSON.stringify(seen);
+}
+
+async function darkLook(page, name) {
+  await page.emulateMedia({ colorScheme: 'dark' });
+  try {
+    await page.goto(chromiumUrl(name), { waitUntil: 'load' });
+    await away(page);
+    return await lookAt(page);
+  } finally {
+    await page.emulateMedia({ colorScheme: 'light' });
+  }
 }
 
 // The browser's own colours in a scheme, on a page that allows only that scheme: text, canvas,
@@ -457,7 +467,7 @@ try {
   const page = await context.newPage();
 
   // The reader's defaults in each scheme are what Chromium paints on a page that sets nothing.
-  if (only.length === 0) {
+  if (only.length === 0 || only.includes('browser-defaults.html')) {
     const defaults = programShows(['browser-defaults.html', 'browser-defaults-dark.html']);
     for (const [scheme, ours] of [['light', defaults[0].colours],
       ['dark', defaults[1].colours]]) {
@@ -537,9 +547,8 @@ try {
           await page.emulateMedia({ colorScheme: 'light' });
         }
       } else {
-        const light = await quickLook(page, name, 'light');
-        const dark = await quickLook(page, name, 'dark');
-        await page.emulateMedia({ colorScheme: 'light' });
+        const light = theirs.look;
+        const dark = await darkLook(page, name);
         if (light !== dark) {
           mismatches.push(`Chromium shows it otherwise in a dark scheme (${light} in light, `
                           + `${dark} in dark); ours has no dark scheme`);

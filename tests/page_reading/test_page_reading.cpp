@@ -411,11 +411,17 @@ void TestPageReading::hostileShapes_readInLinearTime_data() {
         {"nesting & & 20 levels", "Link #00F000, Visited #00F000, Active #00F000, Hover #00F000"},
         {"var() four times per level, 30 levels",
          "Link #00F000, Visited #00F000, Active #00F000, Hover #00F000"},
+        {"var() four times per level, 30 levels, in both schemes",
+         "Link #00F000, Visited #00F000, Active #00F000, Hover #00F000; dark: Link #F000F0, "
+         "Visited #F000F0, Active #F000F0, Hover #F000F0"},
         {"nested :is(~) over 2,000 siblings",
          "Link #00F000, Visited #00F000, Active #00F000, Hover #00F000"},
         {"an :is(section div) div over 1,000 nested elements",
          "Link #00F000, Visited #00F000, Active #00F000, Hover #00F000"},
         {"100,000 nested elements", "Link #00F000, Visited #00F000, Active #00F000, Hover #00F000"},
+        {"100,000 nested elements in both schemes",
+         "Link #00F000, Visited #00F000, Active #00F000, Hover #00F000; dark: Link #F000F0, "
+         "Visited #F000F0, Active #F000F0, Hover #F000F0"},
         {"a class attribute of 1 MB",
          "Link #00F000, Visited #00F000, Active #00F000, Hover #00F000"},
         {"a role attribute of 1 MB",

@@ -55,6 +55,20 @@ inline std::vector<HostilePage> HostilePages() {
              {}});
     }
     {
+        // The same in both colour schemes, through light-dark(): read once in each.
+        std::string rules = ":root{color-scheme:light dark}*{--v0:light-dark(#00f000,#f000f0);";
+        for (int i = 1; i <= 30; ++i) {
+            const std::string before = "var(--v" + std::to_string(i - 1) + ")";
+            rules += "--v" + std::to_string(i) + ":" + before + " " + before + " " + before + " " +
+                     before + ";";
+        }
+        rules += "}a{color:var(--v0)}";
+        pages.push_back(
+            {"var() four times per level, 30 levels, in both schemes",
+             "<style>" + rules + "</style>" + Repeated("<span>", 200) + "<p><a href=x>x</a>",
+             {}});
+    }
+    {
         // :is(... ~ *) three deep over 2,000 siblings, with no h1 to end the search early.
         pages.push_back({"nested :is(~) over 2,000 siblings",
                          "<style>:is(:is(:is(h1 ~ *) ~ *) ~ *) a{color:#ff0000}"
@@ -75,6 +89,11 @@ inline std::vector<HostilePage> HostilePages() {
             {"100,000 nested elements",
              "<style>div a{color:#00f000}</style>" + Repeated("<div>", 100'000) + "<a href=x>x</a>",
              {}});
+        pages.push_back({"100,000 nested elements in both schemes",
+                         "<style>div a{color:#00f000}@media (prefers-color-scheme:dark){div "
+                         "a{color:#f000f0}}</style>" +
+                             Repeated("<div>", 100'000) + "<a href=x>x</a>",
+                         {}});
     }
     {
         // A class attribute of 1 MB on the link's paragraph, and many class rules.
