@@ -56,32 +56,6 @@ QJsonObject ColoursOf(const SchemeColours& colours) {
     return out;
 }
 
-// A step of the dark scheme: target=NAME chooses the target, rgb=R,G,B sets its dark colour in
-// one change of the document, as a command that sets the dark scheme's colours does.
-bool SetDark(PaletteDocument& document, const QString& op, Target& target) {
-    const QString key = op.section(QLatin1Char('='), 0, 0);
-    const QString value = op.section(QLatin1Char('='), 1);
-    if (key == QLatin1String("target")) {
-        for (const TargetControl& control : kTargetControls) {
-            if (value == QLatin1String(control.button.data(),
-                                       static_cast<qsizetype>(control.button.size()))) {
-                target = control.target;
-                return true;
-            }
-        }
-        return false;
-    }
-    const QStringList parts = value.split(QLatin1Char(','));
-    if (key != QLatin1String("rgb") || parts.size() != 3) {
-        return false;
-    }
-    const Rgb colour{static_cast<ChannelValue>(parts[0].toInt()),
-                     static_cast<ChannelValue>(parts[1].toInt()),
-                     static_cast<ChannelValue>(parts[2].toInt())};
-    document.change(WithColour(document.state(), Scheme::Dark, target, colour));
-    return true;
-}
-
 QJsonObject PaletteOf(const FrmMain& window) {
     const PagePalette palette = const_cast<FrmMain&>(window).document().palette();
     QJsonObject out = ColoursOf(palette.colours);
@@ -121,20 +95,13 @@ int main(int argc, char** argv) {
                 fakes.openDialog.answers.push_back(path);
             });
             window.trigger("mnuFileOpen");
-            bool dark = false;
-            Target darkTarget = Target::Text;
             for (const QString& op :
                  arguments[job + 1].split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
                 if (op == QLatin1String("scheme=dark")) {
-                    window->document().setEditedScheme(Scheme::Dark);
-                    dark = true;
+                    window.trigger("mnuViewDarkScheme");
                     continue;
                 }
-                if (dark && !SetDark(window->document(), op, darkTarget)) {
-                    std::fprintf(stderr, "cannot set %s\n", qPrintable(op));
-                    return 2;
-                }
-                if (!dark && !Apply(*window, op)) {
+                if (!Apply(*window, op)) {
                     std::fprintf(stderr, "cannot set %s\n", qPrintable(op));
                     return 2;
                 }

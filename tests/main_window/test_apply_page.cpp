@@ -63,27 +63,6 @@ QAction* Item(const FakeWindow& f, const char* name) {
     return f->findChild<QAction*>(QString::fromLatin1(name));
 }
 
-// Sets the dark scheme's colours in one change of the document, as a command that makes a
-// whole dark scheme does: "tc=R,G,B ..." by the targets' option buttons.
-void SetDark(FakeWindow& f, const QString& colours) {
-    PaletteDocument& document = f->document();
-    PaletteState next = document.state();
-    for (const QString& step : colours.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-        const QString button = step.section(QLatin1Char('='), 0, 0);
-        const QStringList channels = step.section(QLatin1Char('='), 1).split(QLatin1Char(','));
-        QCOMPARE(channels.size(), 3);
-        for (const TargetControl& control : kTargetControls) {
-            if (button == Latin1(control.button)) {
-                next = WithColour(next, Scheme::Dark, control.target,
-                                  {static_cast<ChannelValue>(channels[0].toInt()),
-                                   static_cast<ChannelValue>(channels[1].toInt()),
-                                   static_cast<ChannelValue>(channels[2].toInt())});
-            }
-        }
-    }
-    document.change(next);
-}
-
 } // namespace
 
 class TestApplyPage : public QObject {
@@ -224,8 +203,10 @@ void TestApplyPage::apply_writesTheDarkSchemeForADarkBrowser() {
     const QByteArray page = "<style>\nbody { color: #333 }\n</style><p><a href=x>l</a>\n";
     Open(f, kPagePath, page);
     // A dark scheme alone is a change to apply.
-    SetDark(f, QStringLiteral("tc=238,238,238 bgc=17,17,17"));
+    f.trigger("mnuViewDarkScheme");
+    Act(f, QStringLiteral("tc=238,238,238 bgc=17,17,17"));
     QVERIFY(Item(f, "mnuFileApplyColors")->isEnabled());
+    f.trigger("mnuViewLightScheme");
     Act(f, QStringLiteral("tc=18,52,86"));
     const QString why =
         QStringLiteral("a rule of its own: only a browser in the dark scheme shows it");
@@ -250,7 +231,8 @@ void TestApplyPage::apply_writesTheDarkSchemeForADarkBrowser() {
     // Read again, the page shows both schemes as the window has them: nothing more to apply.
     QVERIFY(!Item(f, "mnuFileApplyColors")->isEnabled());
     // The preview holds both schemes too.
-    SetDark(f, QStringLiteral("tc=221,221,221"));
+    f.trigger("mnuViewDarkScheme");
+    Act(f, QStringLiteral("tc=221,221,221"));
     f.trigger("mnuFilePreviewOpened");
     QCOMPARE(f.fakes.files.files.value(
                  QStringLiteral("/home/user/Documents/Tintory/opened-page/page.htm")),
