@@ -520,6 +520,10 @@
         <source>No change of the page was found that gives exactly the window&apos;s colors.</source>
         <translation>Es wurde keine Änderung der Seite gefunden, die genau die Farben des Fensters ergibt.</translation>
     </message>
+    <message>
+        <source>only a browser in the dark scheme shows it</source>
+        <translation>nur ein Browser im dunklen Schema zeigt sie</translation>
+    </message>
 </context>
 <context>
     <name>tintory::AppTexts</name>
@@ -727,6 +731,10 @@
     <message>
         <source>&amp;Apply</source>
         <translation>&amp;Anwenden</translation>
+    </message>
+    <message>
+        <source>%1 (dark scheme)</source>
+        <translation>%1 (dunkles Schema)</translation>
     </message>
 </context>
 <context>

@@ -520,6 +520,10 @@
         <source>No change of the page was found that gives exactly the window&apos;s colors.</source>
         <translation>No se encontró ningún cambio de la página que dé exactamente los colores de la ventana.</translation>
     </message>
+    <message>
+        <source>only a browser in the dark scheme shows it</source>
+        <translation>solo un navegador en el esquema oscuro la muestra</translation>
+    </message>
 </context>
 <context>
     <name>tintory::AppTexts</name>
@@ -727,6 +731,10 @@
     <message>
         <source>&amp;Apply</source>
         <translation>&amp;Aplicar</translation>
+    </message>
+    <message>
+        <source>%1 (dark scheme)</source>
+        <translation>%1 (esquema oscuro)</translation>
     </message>
 </context>
 <context>

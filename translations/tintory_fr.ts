@@ -520,6 +520,10 @@
         <source>No change of the page was found that gives exactly the window&apos;s colors.</source>
         <translation>Aucune modification de la page donnant exactement les couleurs de la fenêtre n’a été trouvée.</translation>
     </message>
+    <message>
+        <source>only a browser in the dark scheme shows it</source>
+        <translation>seul un navigateur en thème sombre l’affiche</translation>
+    </message>
 </context>
 <context>
     <name>tintory::AppTexts</name>
@@ -727,6 +731,10 @@
     <message>
         <source>&amp;Apply</source>
         <translation>&amp;Appliquer</translation>
+    </message>
+    <message>
+        <source>%1 (dark scheme)</source>
+        <translation>%1 (thème sombre)</translation>
     </message>
 </context>
 <context>

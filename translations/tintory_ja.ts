@@ -520,6 +520,10 @@
         <source>No change of the page was found that gives exactly the window&apos;s colors.</source>
         <translation>ウィンドウの色をそのとおりに表示するページの変更が見つかりませんでした。</translation>
     </message>
+    <message>
+        <source>only a browser in the dark scheme shows it</source>
+        <translation>ダークスキームのブラウザーだけが表示します</translation>
+    </message>
 </context>
 <context>
     <name>tintory::AppTexts</name>
@@ -727,6 +731,10 @@
     <message>
         <source>&amp;Apply</source>
         <translation>適用(&amp;A)</translation>
+    </message>
+    <message>
+        <source>%1 (dark scheme)</source>
+        <translation>%1（ダークスキーム）</translation>
     </message>
 </context>
 <context>

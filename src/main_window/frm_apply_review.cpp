@@ -51,7 +51,9 @@ FrmApplyReview::FrmApplyReview(const page_writing::Plan& plan, QWidget* owner) :
         row->setText(0, QFileInfo(Utf8(change.path)).fileName());
         row->setToolTip(0, Utf8(change.path));
         row->setText(1, QString::number(change.line));
-        row->setText(2, WordingText(change.what));
+        // A rule that only a browser in the dark scheme shows says so beside what it is for.
+        row->setText(2, change.dark ? tr("%1 (dark scheme)").arg(WordingText(change.what))
+                                    : WordingText(change.what));
         row->setText(3, change.before.empty() ? tr("(added)") : Utf8(change.before));
         row->setText(4, Utf8(change.after));
         row->setText(5, change.affects.empty() ? tr("nothing else") : WordingText(change.affects));

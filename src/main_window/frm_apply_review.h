@@ -4,7 +4,7 @@
 // The review of File > Apply Colors to Page: every change the command would make to the user's
 // files, before any is written; each with its file, line, the text before and after, and what
 // else it affects. Apply writes them all; Cancel (or Escape, or closing the window) writes
-// nothing.
+// nothing. A rule for the dark scheme alone says so in its "For" column.
 
 #include "page_writing/page_writing.h"
 

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The File commands that go back into the opened page. Apply Colors to Page writes the window's
 // palette and hover style into the page and the local sheets that decided them, after the
-// review has shown every change, all or nothing and with a backup of each file beside it.
-// Preview Opened Page writes the same changes into a private copy of the page and its sheets
-// and starts the browser on that copy, which stays until the next such preview or the end of
-// the program.
+// review has shown every change, all or nothing and with a backup of each file beside it; the
+// window's dark scheme, where it has one of its own, goes where a browser set to a dark scheme
+// takes its colours from. Preview Opened Page writes the same changes into a private copy of
+// the page and its sheets and starts the browser on that copy, which stays until the next such
+// preview or the end of the program; the browser shows the scheme it is set to.
 
 #include "main_window/frm_apply_review.h"
 #include "main_window/frm_main.h"
@@ -68,9 +69,15 @@ page_writing::Look PageCommands::windowLook() const {
     return window_.window.document().palette();
 }
 
+std::optional<SchemeColours> PageCommands::windowDark() const {
+    return window_.window.document().state().dark;
+}
+
 void PageCommands::updateOpenedPageItems() {
+    const std::optional<SchemeColours> dark = windowDark();
     const bool changed =
-        opened_.has_value() && windowLook() != page_writing::LookOf(opened_->reading);
+        opened_.has_value() && (windowLook() != page_writing::LookOf(opened_->reading) ||
+                                (dark && *dark != page_writing::DarkColoursOf(opened_->reading)));
     if (auto* apply = window_.window.findChild<QAction*>(QStringLiteral("mnuFileApplyColors"))) {
         apply->setEnabled(changed);
     }
@@ -85,7 +92,7 @@ void PageCommands::onApplyToPage() {
         return;
     }
     const QString pageName = QFileInfo(FromUtf8(opened_->path)).fileName();
-    const page_writing::Plan plan = page_writing::PlanChanges(*opened_, windowLook());
+    const page_writing::Plan plan = page_writing::PlanChanges(*opened_, windowLook(), windowDark());
     if (plan.problem) {
         services_.messages->show(&window_.window,
                                  tr("The colors could not be applied to %1.\n\n%2")
@@ -171,7 +178,7 @@ void PageCommands::onPreviewOpenedPage() {
     if (!opened_) {
         return;
     }
-    const page_writing::Plan plan = page_writing::PlanChanges(*opened_, windowLook());
+    const page_writing::Plan plan = page_writing::PlanChanges(*opened_, windowLook(), windowDark());
     if (plan.problem) {
         services_.messages->show(&window_.window,
                                  tr("The opened page could not be previewed with the window's "

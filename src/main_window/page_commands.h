@@ -62,6 +62,8 @@ public:
 private:
     // page_apply.cpp
     page_writing::Look windowLook() const;
+    // The window's dark scheme; none where it follows the light one.
+    std::optional<SchemeColours> windowDark() const;
     void updateOpenedPageItems();
     void removeOpenedPreview();
     struct OpenedFile;

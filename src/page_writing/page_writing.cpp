@@ -299,8 +299,9 @@ struct Site {
     std::string path;
     std::size_t begin = 0; // bytes of the file
     std::size_t end = 0;
-    std::string text;     // the value as written, in UTF-8
-    std::size_t line = 0; // from 1
+    std::string text;      // the value as written, in UTF-8
+    std::size_t line = 0;  // from 1
+    std::size_t first = 0; // where the value starts in the file's characters
     friend bool operator==(const Site& a, const Site& b) {
         return a.path == b.path && a.begin == b.begin && a.end == b.end;
     }
@@ -320,7 +321,8 @@ std::size_t LineAt(const DecodedText& decoded, std::size_t character) {
 
 class Planner {
 public:
-    Planner(const OpenedPage& page, const Look& look) : page_(page), look_(look) {}
+    Planner(const OpenedPage& page, const Look& look, const std::optional<SchemeColours>& dark)
+        : page_(page), look_(look), dark_(dark) {}
 
     Plan Run();
 
@@ -330,6 +332,15 @@ private:
         Way way = Way::Same;
         bool important = false;
         Wording reason; // why a rule of its own
+    };
+    // A colour of the dark scheme: changed where the page's own dark declaration stands
+    // (site), or a rule of the dark block, written where the colour differs from what a dark
+    // browser shows of the page, or where another rule of the block would change it.
+    struct DarkItem {
+        bool write = false;
+        bool important = false;
+        bool own = false; // a dark browser takes it from another declaration than a light one
+        std::optional<Site> site;
     };
     struct Edit {
         std::string path;
@@ -341,14 +352,28 @@ private:
     const DecodedText* Decoded(const std::string& path);
     const std::string* Bytes(const std::string& path);
     std::optional<Site> SiteOf(const ValueOrigin& origin);
+    // Of a value that is light-dark(A, B) alone: where A (light) or B (dark) stands, so that
+    // each scheme's colour is changed without the other's.
+    std::optional<Site> LightDarkPart(const Site& site, ColourScheme scheme);
     std::string NewValue(std::size_t item, const std::string& old) const;
     std::optional<Wording> InPlaceRefusal(std::size_t item, const Site& site);
-    // The rule of an item's own; in the notation of old, the value the page had for it.
-    std::string RuleText(std::size_t item, const Item& how, const std::string& old) const;
+    // The rule of an item's own; in the notation of old, the value the page had for it, and
+    // with colour where one is given instead of the look's.
+    std::string RuleText(std::size_t item, const Item& how, const std::string& old,
+                         const std::optional<Rgb>& colour = std::nullopt,
+                         const ValueOrigin* from = nullptr) const;
+    // Whether the page's own dark declaration can be changed where it stands: it gives the
+    // colour by itself, for one selector, through no custom property used elsewhere.
+    bool DarkValueStandsAlone(const ValueOrigin& origin, const Site& site, const Rgb& shown);
+    // The dark block's rule for a colour: where the light colour's declaration wins, with its
+    // selector, importance and layer (those of the light rule the plan adds, where it adds one).
+    std::string DarkRuleText(std::size_t item, const Item& light, const DarkItem& how,
+                             const std::string& old) const;
     std::size_t VarUses(const std::string& name);
 
     const OpenedPage& page_;
     const Look& look_;
+    const std::optional<SchemeColours>& dark_;
     std::map<std::string, std::optional<DecodedText>> decoded_;
 };
 
@@ -427,7 +452,48 @@ std::optional<Site> Planner::SiteOf(const ValueOrigin& origin) {
     site.end = decoded->offsets[last];
     site.text = html::Utf8(std::u32string_view(decoded->text).substr(first, last - first));
     site.line = LineAt(*decoded, first);
+    site.first = first;
     return site;
+}
+
+std::optional<Site> Planner::LightDarkPart(const Site& site, ColourScheme scheme) {
+    const css::ComponentValues values = css::ParseComponentValues(site.text);
+    const std::span<const css::ComponentValue> value = css::Trimmed(values);
+    if (value.size() != 1 || value[0].kind != css::ComponentValue::Kind::Function ||
+        ascii::Lowered(value[0].token.value) != "light-dark") {
+        return std::nullopt;
+    }
+    const std::vector<css::ComponentValue>& inside = value[0].children;
+    const auto comma = std::find_if(inside.begin(), inside.end(), [](const css::ComponentValue& v) {
+        return v.Is(CssTokenKind::Comma);
+    });
+    if (comma == inside.end()) {
+        return std::nullopt;
+    }
+    const std::span<const css::ComponentValue> part =
+        scheme == ColourScheme::Light
+            ? css::Trimmed(
+                  std::span(inside.data(), static_cast<std::size_t>(comma - inside.begin())))
+            : css::Trimmed(
+                  std::span(&*comma + 1, static_cast<std::size_t>(inside.end() - comma - 1)));
+    const DecodedText* decoded = Decoded(site.path);
+    if (part.empty() || decoded == nullptr) {
+        return std::nullopt;
+    }
+    const std::size_t begin = part.front().token.begin;
+    const std::size_t end = part.back().kind == css::ComponentValue::Kind::Token
+                                ? part.back().token.end
+                                : part.back().end;
+    const std::u32string text = FromUtf8(site.text);
+    const std::size_t first = site.first + CharacterAt(text, begin);
+    const std::size_t last = site.first + CharacterAt(text, end);
+    Site narrowed = site;
+    narrowed.begin = decoded->offsets[first];
+    narrowed.end = decoded->offsets[last];
+    narrowed.text = site.text.substr(begin, end - begin);
+    narrowed.line = LineAt(*decoded, first);
+    narrowed.first = first;
+    return narrowed;
 }
 
 std::string Planner::NewValue(std::size_t item, const std::string& old) const {
@@ -547,8 +613,9 @@ std::optional<Wording> Planner::InPlaceRefusal(std::size_t item, const Site& sit
     return std::nullopt;
 }
 
-std::string Planner::RuleText(std::size_t item, const Item& how, const std::string& old) const {
-    const ValueOrigin& origin = OriginOfItem(page_.origins, item);
+std::string Planner::RuleText(std::size_t item, const Item& how, const std::string& old,
+                              const std::optional<Rgb>& colour, const ValueOrigin* from) const {
+    const ValueOrigin& origin = from != nullptr ? *from : OriginOfItem(page_.origins, item);
     const bool fromDefault = origin.kind == ValueOrigin::Kind::Default;
     std::string selector;
     if (!fromDefault && !origin.selectors.empty() && origin.selector < origin.selectors.size()) {
@@ -583,8 +650,9 @@ std::string Planner::RuleText(std::size_t item, const Item& how, const std::stri
     } else if (item == kWeightItem) {
         property = "font-weight";
     }
-    std::string rule = selector + " { " + property + ": " + NewValue(item, old) +
-                       (how.important ? " !important" : "") + " }";
+    const std::string value = colour ? ColourIn(old, *colour) : NewValue(item, old);
+    std::string rule =
+        selector + " { " + property + ": " + value + (how.important ? " !important" : "") + " }";
     // An important declaration of a layer outranks every later one outside it: the rule goes
     // into the same layer.
     if (how.important && origin.layer != 0 && !origin.layerName.empty()) {
@@ -593,10 +661,71 @@ std::string Planner::RuleText(std::size_t item, const Item& how, const std::stri
     return rule;
 }
 
+std::string Planner::DarkRuleText(std::size_t item, const Item& light, const DarkItem& how,
+                                  const std::string& old) const {
+    if (how.own) {
+        // Where the page's own dark declaration wins.
+        const ValueOrigin& origin = page_.origins.darkColours[item];
+        Item rule{Way::Rule, origin.important || how.important, {}};
+        return RuleText(item, rule, how.site ? how.site->text : old, (*dark_)[item], &origin);
+    }
+    Item rule = light;
+    if (rule.way != Way::Rule) {
+        rule.important = OriginOfItem(page_.origins, item).important;
+    }
+    rule.important = rule.important || how.important;
+    return RuleText(item, rule, old, (*dark_)[item]);
+}
+
+bool Planner::DarkValueStandsAlone(const ValueOrigin& origin, const Site& site, const Rgb& shown) {
+    if (origin.selectors.size() > 1 || origin.supplierSelectors.size() > 1) {
+        return false;
+    }
+    for (const std::string& name : origin.through) {
+        if (VarUses(name) > 1) {
+            return false;
+        }
+    }
+    const page_reading::CssColourValue read = page_reading::ReadColourValue(site.text);
+    return read.kind == page_reading::CssColourValue::Kind::Opaque && read.rgb == shown;
+}
+
 Plan Planner::Run() {
     Plan plan;
     const Look opened = LookOf(page_.reading);
-    if (opened == look_) {
+    // Without a dark scheme of its own, the page shows the light colours in a dark browser too;
+    // with one, a colour that a dark browser takes from a declaration of its own is changed
+    // there where it can be, and keeps the light changes out of the dark scheme.
+    std::array<DarkItem, kTargets.size()> darkItems;
+    bool anyDark = false;
+    if (dark_) {
+        for (std::size_t item = 0; item < kTargets.size(); ++item) {
+            DarkItem& how = darkItems[item];
+            const ValueOrigin& origin = page_.origins.darkColours[item];
+            // A light-dark() value is the dark scheme's own in its second part.
+            std::optional<Site> site = SiteOf(origin);
+            std::optional<Site> part =
+                site ? LightDarkPart(*site, ColourScheme::Dark) : std::nullopt;
+            how.own = page_.reading.dark && (origin != page_.origins.colours[item] || part);
+            // What a dark browser shows of the page after the light changes: a colour the light
+            // scheme keeps is as it was (light-dark() keeps its dark part); the check of the plan
+            // corrects the guess for the others.
+            const bool keeps = how.own || look_.colours[item] == opened.colours[item];
+            const Rgb& shown = page_.reading.dark && keeps ? page_.reading.dark->colours[item]
+                                                           : look_.colours[item];
+            if ((*dark_)[item] != shown) {
+                if (how.own) {
+                    how.site = part ? part : site;
+                    if (how.site && !DarkValueStandsAlone(origin, *how.site, shown)) {
+                        how.site.reset();
+                    }
+                }
+                how.write = !how.site;
+            }
+            anyDark = anyDark || how.write || how.site;
+        }
+    }
+    if (opened == look_ && !anyDark) {
         return plan;
     }
     if (look_.decorations == HoverDecorations{} && opened.decorations != HoverDecorations{}) {
@@ -616,6 +745,11 @@ Plan Planner::Run() {
     for (std::size_t item = 0; item < kItems; ++item) {
         const ValueOrigin& origin = OriginOfItem(page_.origins, item);
         sites[item] = SiteOf(origin);
+        if (item < kTargets.size() && sites[item]) {
+            if (std::optional<Site> part = LightDarkPart(*sites[item], ColourScheme::Light)) {
+                sites[item] = std::move(part);
+            }
+        }
         if (SameItem(opened, look_, item)) {
             continue;
         }
@@ -649,6 +783,18 @@ Plan Planner::Run() {
             }
         }
     }
+    // A dark value that another change would also change is left to the dark block.
+    for (std::size_t a = 0; a < kTargets.size(); ++a) {
+        DarkItem& how = darkItems[a];
+        for (std::size_t b = 0; how.site && b < kItems; ++b) {
+            if ((items[b].way == Way::InPlace && *sites[b] == *how.site) ||
+                (b < a && darkItems[b].site && *darkItems[b].site == *how.site &&
+                 (*dark_)[a] != (*dark_)[b])) {
+                how.site.reset();
+                how.write = true;
+            }
+        }
+    }
 
     for (std::size_t round = 0; round < 2 * kItems + 2; ++round) {
         // The edits of this round.
@@ -670,6 +816,18 @@ Plan Planner::Run() {
                 ruleItems.push_back(item);
             }
         }
+        for (std::size_t item = 0; item < kTargets.size(); ++item) {
+            if (const std::optional<Site>& site = darkItems[item].site) {
+                const std::optional<std::string> bytes = Encoded(
+                    FromUtf8(ColourIn(site->text, (*dark_)[item])), Decoded(site->path)->encoding);
+                std::vector<Edit>& list = edits[site->path];
+                if (bytes && std::none_of(list.begin(), list.end(), [&](const Edit& edit) {
+                        return edit.begin == site->begin;
+                    })) {
+                    list.push_back({site->path, site->begin, site->end, *bytes});
+                }
+            }
+        }
         const DecodedText* pageText = Decoded(page_.path);
         if (pageText == nullptr) {
             plan.problem = {QT_TRANSLATE_NOOP(
@@ -677,14 +835,33 @@ Plan Planner::Run() {
             return plan;
         }
         const std::string newline = page_.bytes.find("\r\n") != std::string::npos ? "\r\n" : "\n";
+        std::vector<std::size_t> darkRuleItems;
+        for (std::size_t item = 0; item < kTargets.size(); ++item) {
+            if (darkItems[item].write) {
+                darkRuleItems.push_back(item);
+            }
+        }
+        // The dark block: the rules that a browser set to a dark scheme takes.
+        const auto darkBlock = [&] {
+            if (darkRuleItems.empty()) {
+                return std::string();
+            }
+            std::string block = "@media (prefers-color-scheme: dark) {" + newline;
+            for (const std::size_t item : darkRuleItems) {
+                block += "  " +
+                         DarkRuleText(item, items[item], darkItems[item], OldText(sites[item])) +
+                         newline;
+            }
+            return block + "}" + newline;
+        };
         std::size_t ruleLine = 0;
         std::string ruleBlock;
-        if (!ruleItems.empty()) {
+        if (!ruleItems.empty() || !darkRuleItems.empty()) {
             for (const std::size_t item : ruleItems) {
                 rules += RuleText(item, items[item], OldText(sites[item])) + newline;
             }
+            rules += darkBlock();
             std::size_t at = pageText->text.size();
-            std::u32string insert;
             if (page_.styleSheet) {
                 const bool endsLine = !pageText->text.empty() && pageText->text.back() == '\n';
                 ruleBlock = (endsLine ? "" : newline) + rules;
@@ -738,33 +915,51 @@ Plan Planner::Run() {
                 {page_.path, pageText->offsets[at], pageText->offsets[at], *bytes});
         }
         // The files with the edits made, from the end of each so that offsets stay.
-        std::map<std::string, std::string> files;
-        for (auto& [path, list] : edits) {
-            std::string bytes = *Bytes(path);
-            std::sort(list.begin(), list.end(),
-                      [](const Edit& a, const Edit& b) { return a.begin > b.begin; });
-            for (const Edit& edit : list) {
-                bytes.replace(edit.begin, edit.end - edit.begin, edit.bytes);
+        const auto edited = [&](std::map<std::string, std::vector<Edit>>& fileEdits) {
+            std::map<std::string, std::string> files;
+            for (auto& [path, list] : fileEdits) {
+                std::string bytes = *Bytes(path);
+                std::sort(list.begin(), list.end(),
+                          [](const Edit& a, const Edit& b) { return a.begin > b.begin; });
+                for (const Edit& edit : list) {
+                    bytes.replace(edit.begin, edit.end - edit.begin, edit.bytes);
+                }
+                files[path] = std::move(bytes);
             }
-            files[path] = std::move(bytes);
-        }
+            return files;
+        };
         // Read again as the window would.
-        std::map<std::string, std::string> sheets = page_.sheets;
-        for (const auto& [path, bytes] : files) {
-            if (path != page_.path) {
-                sheets[path] = bytes;
+        const auto readingOf = [&](const std::map<std::string, std::string>& files) {
+            std::map<std::string, std::string> sheets = page_.sheets;
+            for (const auto& [path, bytes] : files) {
+                if (path != page_.path) {
+                    sheets[path] = bytes;
+                }
+            }
+            PlannedSheets planned(sheets);
+            page_reading::PageSource source;
+            source.folder = page_.path.substr(0, page_.path.find_last_of('/'));
+            source.files = &planned;
+            const auto found = files.find(page_.path);
+            const std::string& pageBytes = found != files.end() ? found->second : page_.bytes;
+            const std::string name = page_.path.substr(page_.path.find_last_of('/') + 1);
+            return page_.styleSheet ? page_reading::ReadStyleSheet(pageBytes, name, source)
+                                    : page_reading::ReadPage(pageBytes, source);
+        };
+        std::map<std::string, std::string> files = edited(edits);
+        const PageReading afterReading = readingOf(files);
+        const Look after = LookOf(afterReading);
+        // Where the light colours are right: the colours a browser set to a dark scheme shows.
+        std::vector<std::size_t> darkWrong;
+        if (after == look_ && dark_) {
+            const SchemeColours shown = DarkColoursOf(afterReading);
+            for (std::size_t item = 0; item < kTargets.size(); ++item) {
+                if (shown[item] != (*dark_)[item]) {
+                    darkWrong.push_back(item);
+                }
             }
         }
-        PlannedSheets planned(sheets);
-        page_reading::PageSource source;
-        source.folder = page_.path.substr(0, page_.path.find_last_of('/'));
-        source.files = &planned;
-        const std::string& pageBytes = files.contains(page_.path) ? files[page_.path] : page_.bytes;
-        const std::string name = page_.path.substr(page_.path.find_last_of('/') + 1);
-        const Look after =
-            LookOf(page_.styleSheet ? page_reading::ReadStyleSheet(pageBytes, name, source)
-                                    : page_reading::ReadPage(pageBytes, source));
-        if (after == look_) {
+        if (after == look_ && darkWrong.empty()) {
             for (std::size_t item = 0; item < kItems; ++item) {
                 if (items[item].way != Way::InPlace) {
                     continue;
@@ -806,6 +1001,51 @@ Plan Planner::Run() {
                      RuleText(item, items[item], OldText(sites[item])),
                      {QT_TRANSLATE_NOOP("Report", "a rule of its own: %1"), {items[item].reason}}});
             }
+            for (std::size_t item = 0; item < kTargets.size(); ++item) {
+                const std::optional<Site>& site = darkItems[item].site;
+                if (!site) {
+                    continue;
+                }
+                Change change{site->path,
+                              site->line,
+                              ItemName(item),
+                              site->text,
+                              ColourIn(site->text, (*dark_)[item]),
+                              {},
+                              true};
+                const auto same =
+                    std::find_if(plan.changes.begin(), plan.changes.end(), [&](const Change& c) {
+                        return c.dark && c.path == change.path && c.line == change.line &&
+                               c.before == change.before && c.after == change.after;
+                    });
+                if (same != plan.changes.end()) {
+                    same->what = {QT_TRANSLATE_NOOP("Report", "%1, %2"),
+                                  {std::move(same->what), std::move(change.what)}};
+                    continue;
+                }
+                std::string through;
+                for (const std::string& custom : page_.origins.darkColours[item].through) {
+                    through += (through.empty() ? "" : ", ") + custom;
+                }
+                if (!through.empty()) {
+                    change.affects = {QT_TRANSLATE_NOOP("Report", "through %1"),
+                                      {Verbatim(through)}};
+                }
+                plan.changes.push_back(std::move(change));
+            }
+            ++line; // the dark block's @media line
+            for (const std::size_t item : darkRuleItems) {
+                plan.changes.push_back(
+                    {page_.path,
+                     line++,
+                     ItemName(item),
+                     {},
+                     DarkRuleText(item, items[item], darkItems[item], OldText(sites[item])),
+                     {QT_TRANSLATE_NOOP("Report", "a rule of its own: %1"),
+                      {Wording{QT_TRANSLATE_NOOP("Report",
+                                                 "only a browser in the dark scheme shows it")}}},
+                     true});
+            }
             for (const auto& [path, bytes] : files) {
                 if (path != page_.path) {
                     plan.files.push_back({path, *Bytes(path), bytes});
@@ -820,6 +1060,22 @@ Plan Planner::Run() {
         // that another item shares becomes a rule; a rule that loses gains !important; an item
         // that another's rule overrode is kept by a rule of its own.
         bool moved = false;
+        // A dark colour that the block does not give: its rule gains !important; one that
+        // another rule of the block overrode is kept by a rule of its own.
+        for (const std::size_t item : darkWrong) {
+            DarkItem& how = darkItems[item];
+            if (how.site) {
+                how.site.reset();
+                how.write = true;
+                moved = true;
+            } else if (!how.write) {
+                how.write = true;
+                moved = true;
+            } else if (!how.important) {
+                how.important = true;
+                moved = true;
+            }
+        }
         for (std::size_t item = 0; item < kItems; ++item) {
             if (SameItem(after, look_, item)) {
                 continue;
@@ -969,8 +1225,13 @@ Look LookOf(const PageReading& reading) {
     return {reading.colours, reading.decorations, reading.weight};
 }
 
-Plan PlanChanges(const OpenedPage& page, const Look& look) {
-    return Planner(page, look).Run();
+SchemeColours DarkColoursOf(const PageReading& reading) {
+    return reading.dark ? reading.dark->colours : reading.colours;
+}
+
+Plan PlanChanges(const OpenedPage& page, const Look& look,
+                 const std::optional<SchemeColours>& dark) {
+    return Planner(page, look, dark).Run();
 }
 
 } // namespace tintory::page_writing

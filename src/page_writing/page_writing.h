@@ -10,10 +10,19 @@
 // use), the change is a rule added at the end of the page's last <style> element (or a new one
 // at the end of head) with a selector that wins where the old one won. Every plan is checked
 // before it is offered: the changed files, read again, give exactly the new palette.
+//
+// A dark scheme, where one is given, goes where a browser set to a dark scheme takes its
+// colours from: a page's own dark declaration is changed where it stands where it gives the
+// colour alone; the other dark colours are rules in one @media (prefers-color-scheme: dark)
+// block after the light rules, each with the selector, importance and layer of the declaration
+// that wins in the dark scheme (for a page without a dark scheme, the light one), so that it
+// wins where that one wins and a light browser shows nothing new. The plan is checked in both
+// schemes: read again, the page gives the light palette, and in the dark scheme the dark one.
 
 #include "model/colour_targets.h"
 #include "model/hover_style.h"
 #include "model/page_palette.h"
+#include "model/palette_state.h"
 #include "page_reading/page_reading.h"
 #include "text/wording.h"
 
@@ -57,7 +66,8 @@ struct Change {
     Wording what;         // "Link", "Hover decoration", ...: the values it gives
     std::string before;   // the text as it is; empty for an added rule
     std::string after;
-    Wording affects; // what else the change affects, or why it is a rule of its own
+    Wording affects;   // what else the change affects, or why it is a rule of its own
+    bool dark = false; // for the dark scheme alone
 };
 
 struct FileWrite {
@@ -73,8 +83,15 @@ struct Plan {
     std::optional<Wording> problem;
 };
 
-// The changes that make the opened page show look; none when it shows it already.
-Plan PlanChanges(const OpenedPage& page, const Look& look);
+// The colours a browser set to a dark scheme shows of the page: the light ones where it has no
+// dark scheme of its own.
+SchemeColours DarkColoursOf(const page_reading::PageReading& reading);
+
+// The changes that make the opened page show look, and dark in a browser that prefers a dark
+// scheme (none: the page shows look there too, as it does without a dark scheme of its own);
+// none when it shows them already.
+Plan PlanChanges(const OpenedPage& page, const Look& look,
+                 const std::optional<SchemeColours>& dark = std::nullopt);
 
 // The page's characters with where each began in its bytes, for the encodings a page is read
 // in (html::DecodePage); the last offset is the end of the bytes. Nothing when the bytes decode

@@ -4,10 +4,13 @@
 // File > Apply Colors to Page (through the helper tintory_apply_page). Then
 //   - opening the page again must show exactly the window's palette;
 //   - headless Chromium must show exactly the window's palette on the written page (asked at
-//     test time; no value of its is written down here);
+//     test time; no value of its is written down here), set to a light scheme, and set to a dark
+//     one its dark scheme: the window's dark colours where the job sets them (after
+//     scheme=dark), else the light palette, as these pages have no dark scheme of their own;
 //   - every byte outside the changed values must be as it was: each changed line is the old
 //     line with the review's "before" texts replaced by its "after" texts, and every added line
-//     is a rule the review lists (or the <style> element around them);
+//     is a rule the review lists (or the <style> element or the dark scheme's @media block
+//     around them);
 //   - the previous content of each written file is beside it, as NAME~.
 // One Chromium for all pages.
 //
@@ -57,7 +60,19 @@ const jobs = [
   ['shared.html', 'target=tc rgb=34,34,34 target=lc rgb=0,51,153 target=hc rgb=153,0,0 weight=900'],
   ['defaults.html', everything],
   ['own.css', 'target=tc rgb=0,0,0 target=vlc rgb=100,0,100'],
+  ['schemes.html', 'target=tc rgb=17,17,17 target=lc rgb=0,0,153'],
 ];
+// A dark scheme of the window's, after the light changes of the pages that take one: its
+// colours differ from the light ones, so that a dark browser shows the dark changes and a light
+// one the light changes alone (schemes.html has a dark scheme of its own, in light-dark() and a
+// media query). The other pages have none, so a dark browser shows their light palette.
+const dark = ' scheme=dark target=tc rgb=230,230,230 target=lc rgb=140,180,250 '
+  + 'target=vlc rgb=200,160,240 target=alc rgb=250,150,150 target=bgc rgb=18,18,18 '
+  + 'target=hc rgb=170,200,255';
+for (const job of jobs) {
+  if (['style-element.html', 'linked.html', 'important-layers.html', 'inline.html',
+       'defaults.html', 'own.css', 'schemes.html'].includes(job[0])) job[1] += dark;
+}
 
 const run = spawnSync(helper, jobs.flatMap(([page, ops]) => [join(corpus, page), ops]), {
   env: { ...process.env, QT_QPA_PLATFORM: 'offscreen' }, encoding: 'utf8', maxBuffer: 1 << 26,
@@ -109,8 +124,8 @@ function byteProblems(name, before, after, rows) {
     const come = now.slice(j, pj);
     let k = 0;
     for (const piece of come) {
-      const line = piece.replace(/\r$/, '');
-      if (added.has(line) || /^(<style>|<\/style>)?$/.test(line)) continue;
+      const line = piece.replace(/\r$/, '').trim();
+      if (added.has(line) || /^(<style>|<\/style>|@media \(prefers-color-scheme: dark\) \{|\})?$/.test(line)) continue;
       if (k < gone.length) {
         let expected = gone[k++];
         let at = 0;
@@ -190,7 +205,8 @@ async function ink(box) {
   }, png.toString('base64'));
 }
 
-async function chromiumShows(name) {
+async function chromiumShows(name, colorScheme) {
+  await page.emulateMedia({ colorScheme });
   let url = pathToFileURL(join(corpus, name)).href;
   if (name.endsWith('.css')) {
     const host = join(corpus, `${name}.host.html`);
@@ -264,9 +280,24 @@ try {
     if (JSON.stringify(result.reopened) !== JSON.stringify(ours)) {
       problems.push(`opened again: ${JSON.stringify(result.reopened)}, window ${JSON.stringify(ours)}`);
     }
-    const theirs = await chromiumShows(name);
-    for (const key of ['text', 'link', 'visited', 'active', 'background', 'hover']) {
+    const theirs = await chromiumShows(name, 'light');
+    const colourKeys = ['text', 'link', 'visited', 'active', 'background', 'hover'];
+    for (const key of colourKeys) {
       if (theirs[key] !== ours[key]) problems.push(`${key}: window ${ours[key]}, Chromium ${theirs[key]}`);
+    }
+    // In a dark browser: the dark scheme, which is the light one where the window has none.
+    const ourDark = result.dark || ours;
+    const theirDark = await chromiumShows(name, 'dark');
+    for (const key of colourKeys) {
+      if (theirDark[key] !== ourDark[key]) {
+        problems.push(`dark ${key}: window ${ourDark[key]}, Chromium ${theirDark[key]}`);
+      }
+    }
+    if (theirDark.weight !== theirs.weight || theirDark.lines.join(' ') !== theirs.lines.join(' ')) {
+      problems.push(`dark hover style: Chromium ${JSON.stringify(theirDark)}, light ${JSON.stringify(theirs)}`);
+    }
+    if (result.dark && !result.review.some((r) => r[2].endsWith(' (dark scheme)'))) {
+      problems.push('the review lists no rule of the dark scheme');
     }
     const ourLines = ours.lines.length > 0 ? ours.lines : browserHover.lines;
     if ([...theirs.lines].sort().join(' ') !== [...ourLines].sort().join(' ')) {

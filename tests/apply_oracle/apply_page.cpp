@@ -3,13 +3,15 @@
 // File > Open, takes a new palette through its controls, and runs File > Apply Colors to Page,
 // answering the review with Apply; a second fresh window then opens the page again. One JSON
 // object a line, in the order of the jobs:
-//   {"page":..., "window":{...}, "reopened":{...}, "review":[[file, line, for, before, after,
-//    what else]...], "messages":[...]}
-// where a palette is {"text":"#RRGGBB",..., "lines":[...], "weight":...}.
+//   {"page":..., "window":{...}, "dark":{...}, "reopened":{...}, "review":[[file, line, for,
+//    before, after, what else]...], "messages":[...]}
+// where a palette is {"text":"#RRGGBB",..., "lines":[...], "weight":...}, and "dark" the dark
+// scheme's colours where the window has one of its own (else null).
 //
 //   tintory_apply_page PAGE OPS [PAGE OPS]...
 // OPS is one argument of blank-separated target=NAME, rgb=R,G,B, box=NAME and weight=W, set in
-// that order through the window's controls (as tintory_open_page does).
+// that order through the window's controls (as tintory_open_page does); after scheme=dark the
+// controls edit the dark scheme.
 //
 // Files are the real ones.
 
@@ -38,13 +40,12 @@ using namespace tintory::testing;
 
 namespace {
 
-QJsonObject PaletteOf(const FrmMain& window) {
-    const PagePalette palette = const_cast<FrmMain&>(window).document().palette();
-    static const char* const kNames[] = {"text",   "link",       "visited",
-                                         "active", "background", "hover"};
+constexpr const char* kNames[] = {"text", "link", "visited", "active", "background", "hover"};
+
+QJsonObject ColoursOf(const SchemeColours& colours) {
     QJsonObject out;
     for (const Target target : kAllTargets) {
-        const Rgb& c = palette.colours[TargetIndex(target)];
+        const Rgb& c = colours[TargetIndex(target)];
         out.insert(QString::fromLatin1(kNames[TargetIndex(target)]),
                    QStringLiteral("#%1%2%3")
                        .arg(c.red, 2, 16, QLatin1Char('0'))
@@ -52,6 +53,12 @@ QJsonObject PaletteOf(const FrmMain& window) {
                        .arg(c.blue, 2, 16, QLatin1Char('0'))
                        .toUpper());
     }
+    return out;
+}
+
+QJsonObject PaletteOf(const FrmMain& window) {
+    const PagePalette palette = const_cast<FrmMain&>(window).document().palette();
+    QJsonObject out = ColoursOf(palette.colours);
     QJsonArray lines;
     for (const DecorationInfo& decoration : kDecorations) {
         if (palette.decorations.*decoration.chosen) {
@@ -90,6 +97,10 @@ int main(int argc, char** argv) {
             window.trigger("mnuFileOpen");
             for (const QString& op :
                  arguments[job + 1].split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+                if (op == QLatin1String("scheme=dark")) {
+                    window.trigger("mnuViewDarkScheme");
+                    continue;
+                }
                 if (!Apply(*window, op)) {
                     std::fprintf(stderr, "cannot set %s\n", qPrintable(op));
                     return 2;
@@ -112,6 +123,9 @@ int main(int argc, char** argv) {
             });
             window.trigger("mnuFileApplyColors");
             shown.insert(QStringLiteral("window"), PaletteOf(*window));
+            const PaletteState& state = window->document().state();
+            shown.insert(QStringLiteral("dark"),
+                         state.dark ? QJsonValue(ColoursOf(*state.dark)) : QJsonValue());
             shown.insert(QStringLiteral("status"), StatusText(*window));
             for (const QString& text : window.fakes.messages.shown) {
                 messages.append(text);

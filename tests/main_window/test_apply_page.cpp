@@ -74,6 +74,7 @@ private slots:
     void apply_fileChangedSinceOpenedWritesNothing();
     void apply_failedWritePutsBackTheFilesWritten();
     void apply_writesThroughALinkKeepingModeAndBackup();
+    void apply_writesTheDarkSchemeForADarkBrowser();
     void previewOpened_writesAChangedCopyTheOpenedFilesUntouched();
     void previewOpened_showsAStyleSheetThroughAPageThatLinksIt();
 };
@@ -195,6 +196,51 @@ void TestApplyPage::apply_writesThroughALinkKeepingModeAndBackup() {
     QFile backup(target + QLatin1Char('~'));
     QVERIFY(backup.open(QIODevice::ReadOnly));
     QCOMPARE(backup.readAll(), page);
+}
+
+void TestApplyPage::apply_writesTheDarkSchemeForADarkBrowser() {
+    FakeWindow f;
+    const QByteArray page = "<style>\nbody { color: #333 }\n</style><p><a href=x>l</a>\n";
+    Open(f, kPagePath, page);
+    // A dark scheme alone is a change to apply.
+    f.trigger("mnuViewDarkScheme");
+    Act(f, QStringLiteral("tc=238,238,238 bgc=17,17,17"));
+    QVERIFY(Item(f, "mnuFileApplyColors")->isEnabled());
+    f.trigger("mnuViewLightScheme");
+    Act(f, QStringLiteral("tc=18,52,86"));
+    const QString why =
+        QStringLiteral("a rule of its own: only a browser in the dark scheme shows it");
+    QCOMPARE(ApplyAnswering(f, true),
+             (QStringList{
+                 QStringLiteral("page.htm | 2 | Text | #333 | #123456 | nothing else"),
+                 QStringLiteral("page.htm | 4 | Text (dark scheme) | (added) | body { color: #EEE "
+                                "} | ") +
+                     why,
+                 QStringLiteral("page.htm | 5 | Background (dark scheme) | (added) | :where(body) "
+                                "{ background-color: #111111 } | ") +
+                     why,
+             }));
+    QCOMPARE(f.fakes.files.files.value(kPagePath),
+             QByteArray("<style>\nbody { color: #123456 }\n"
+                        "@media (prefers-color-scheme: dark) {\n"
+                        "  body { color: #EEE }\n"
+                        "  :where(body) { background-color: #111111 }\n"
+                        "}\n</style><p><a href=x>l</a>\n"));
+    QCOMPARE(f.fakes.files.files.value(kPagePath + QLatin1Char('~')), page);
+    QCOMPARE(f.fakes.messages.shown, QStringList());
+    // Read again, the page shows both schemes as the window has them: nothing more to apply.
+    QVERIFY(!Item(f, "mnuFileApplyColors")->isEnabled());
+    // The preview holds both schemes too.
+    f.trigger("mnuViewDarkScheme");
+    Act(f, QStringLiteral("tc=221,221,221"));
+    f.trigger("mnuFilePreviewOpened");
+    QCOMPARE(f.fakes.files.files.value(
+                 QStringLiteral("/home/user/Documents/Tintory/opened-page/page.htm")),
+             QByteArray("<style>\nbody { color: #123456 }\n"
+                        "@media (prefers-color-scheme: dark) {\n"
+                        "  body { color: #DDD }\n"
+                        "  :where(body) { background-color: #111111 }\n"
+                        "}\n</style><p><a href=x>l</a>\n"));
 }
 
 void TestApplyPage::previewOpened_writesAChangedCopyTheOpenedFilesUntouched() {

@@ -64,11 +64,14 @@ Look Changed(Look look, const QString& changes) {
 struct Planned {
     OpenedPage page;
     Look look;
+    std::optional<SchemeColours> dark;
     Plan plan;
 };
 
+// The dark scheme: the light look's colours with darkChanges made (null: no dark scheme).
 Planned PlanFor(const std::string& page, const std::map<std::string, std::string>& sheets,
-                const QString& changes, bool styleSheet = false) {
+                const QString& changes, bool styleSheet = false,
+                const QString& darkChanges = QString()) {
     TableFiles files;
     for (const auto& [name, bytes] : sheets) {
         files.files["/site/" + name] = bytes;
@@ -78,7 +81,10 @@ Planned PlanFor(const std::string& page, const std::map<std::string, std::string
         ReadOpenedPage(styleSheet ? std::string("/site/own.css") : std::string(kPagePath), page,
                        styleSheet, &files);
     planned.look = Changed(LookOf(planned.page.reading), changes);
-    planned.plan = PlanChanges(planned.page, planned.look);
+    if (!darkChanges.isNull()) {
+        planned.dark = Changed(planned.look, darkChanges).colours;
+    }
+    planned.plan = PlanChanges(planned.page, planned.look, planned.dark);
     return planned;
 }
 
@@ -119,6 +125,9 @@ private slots:
     void plan_addsRuleWhereTheSourceIsShared();
     void plan_reviewNamesFileLineAndWhatElse();
     void plan_unchangedLookWritesNothing();
+    void plan_darkSchemeIsOneBlockAfterTheLightRules_data();
+    void plan_darkSchemeIsOneBlockAfterTheLightRules();
+    void plan_reviewListsTheDarkRules();
     void plan_decorationThePageSetsCannotBeTakenOut();
     void decode_offsetsOfEveryEncoding_data();
     void decode_offsetsOfEveryEncoding();
@@ -301,6 +310,156 @@ void TestPageWriting::plan_unchangedLookWritesNothing() {
     QVERIFY(!planned.plan.problem);
     QVERIFY(planned.plan.files.empty());
     QVERIFY(planned.plan.changes.empty());
+}
+
+void TestPageWriting::plan_darkSchemeIsOneBlockAfterTheLightRules_data() {
+    QTest::addColumn<QByteArray>("page");
+    QTest::addColumn<bool>("styleSheet");
+    QTest::addColumn<QString>("changes");
+    QTest::addColumn<QString>("darkChanges");
+    QTest::addColumn<QByteArray>("written");
+
+    QTest::newRow("light value changed in place, dark block after it")
+        << QByteArray("<style>body { color: #333; background: #fff }\n</style><p><a href=x>l</a>")
+        << false << QStringLiteral("Text=#123456")
+        << QStringLiteral("Text=#EEEEEE Background=#111111")
+        << QByteArray("page.htm:<style>body { color: #123456; background: #fff }\n"
+                      "@media (prefers-color-scheme: dark) {\n"
+                      "  body { color: #EEE }\n"
+                      "  body { background-color: #111 }\n"
+                      "}\n</style><p><a href=x>l</a>\n");
+    // The link's dark rule also holds for the link pressed and under the pointer, which the
+    // browser's sheet and the hover colour gave: they are kept by rules of their own.
+    QTest::newRow("light unchanged, browser's defaults: below every rule, new style element")
+        << QByteArray("<!DOCTYPE html>\r\n<html><head><title>t</title></head>\r\n<body><p><a "
+                      "href=x>l</a></p></body></html>")
+        << false << QString() << QStringLiteral("Background=#101010 Link=#8AB4F8")
+        << QByteArray("page.htm:<!DOCTYPE html>\r\n<html><head><title>t</title><style>\r\n"
+                      "@media (prefers-color-scheme: dark) {\r\n"
+                      "  :where(a:link) { color: #8AB4F8 }\r\n"
+                      "  :where(a:active) { color: #FF0000 }\r\n"
+                      "  :where(body) { background-color: #101010 }\r\n"
+                      "  :where(a:hover) { color: #0000EE }\r\n"
+                      "}\r\n</style>\r\n</head>\r\n"
+                      "<body><p><a href=x>l</a></p></body></html>\n");
+    QTest::newRow("style attribute: the dark rule is important")
+        << QByteArray("<style>p { margin: 0 }</style><body style=\"color: #333\">") << false
+        << QString() << QStringLiteral("Text=#DDDDDD")
+        << QByteArray("page.htm:<style>p { margin: 0 }\n"
+                      "@media (prefers-color-scheme: dark) {\n"
+                      "  body { color: #DDD !important }\n"
+                      "}\n</style><body style=\"color: #333\">\n");
+    QTest::newRow("important in a layer: the dark rule in that layer")
+        << QByteArray("<style>@layer base { a { color: #00C !important } }\n"
+                      "a { color: red }\n</style><p><a href=x>l</a>")
+        << false << QString()
+        << QStringLiteral("Link=#99CCFF VisitedLink=#99CCFF ActiveLink=#99CCFF Hover=#99CCFF")
+        << QByteArray("page.htm:<style>@layer base { a { color: #00C !important } }\n"
+                      "a { color: red }\n"
+                      "@media (prefers-color-scheme: dark) {\n"
+                      "  @layer base { a:link { color: #9CF !important } }\n"
+                      "  @layer base { a:visited { color: #9CF !important } }\n"
+                      "  @layer base { a:active { color: #9CF !important } }\n"
+                      "  @layer base { a:hover { color: #9CF !important } }\n"
+                      "}\n</style><p><a href=x>l</a>\n");
+    QTest::newRow("a dark link rule would take the hover and the pressed link: both kept")
+        << QByteArray("<style>a:hover { color: #C00 }\na { color: #00C }\n</style>"
+                      "<p><a href=x>l</a>")
+        << false << QString() << QStringLiteral("Link=#99CCFF")
+        << QByteArray("page.htm:<style>a:hover { color: #C00 }\na { color: #00C }\n"
+                      "@media (prefers-color-scheme: dark) {\n"
+                      "  a:link { color: #9CF }\n"
+                      "  a:active { color: #00C }\n"
+                      "  a:hover { color: #C00 }\n"
+                      "}\n</style><p><a href=x>l</a>\n");
+    QTest::newRow("the page's own dark declaration, changed where it stands")
+        << QByteArray("<style>body { color: #333 }\n@media (prefers-color-scheme: dark) {\n"
+                      "  body { color: #EEE }\n}\n</style>")
+        << false << QStringLiteral("Text=#123456") << QStringLiteral("Text=#DDDDDD")
+        << QByteArray("page.htm:<style>body { color: #123456 }\n"
+                      "@media (prefers-color-scheme: dark) {\n  body { color: #DDD }\n}\n"
+                      "</style>\n");
+    QTest::newRow("own dark declaration for a selector list: a rule for the selector that won")
+        << QByteArray("<style>body { color: #333 }\n@media (prefers-color-scheme: dark) {\n"
+                      "  body, .card { color: #EEE }\n}\n</style>")
+        << false << QString() << QStringLiteral("Text=#DDDDDD")
+        << QByteArray("page.htm:<style>body { color: #333 }\n"
+                      "@media (prefers-color-scheme: dark) {\n  body, .card { color: #EEE }\n}\n"
+                      "@media (prefers-color-scheme: dark) {\n  body { color: #DDD }\n}\n"
+                      "</style>\n");
+    // The window's dark scheme as the page shows it (Chromium's dark colours for the links),
+    // but for the text.
+    QTest::newRow("light-dark(): each part in its scheme")
+        << QByteArray("<style>:root { color-scheme: light dark }\n"
+                      "body { color: light-dark(#333, #EEE) }\n</style>")
+        << false << QStringLiteral("Text=#123456")
+        << QStringLiteral("Text=#DDDDDD Link=#9E9EFF VisitedLink=#D0ADF0 ActiveLink=#FF9E9E "
+                          "Background=#121212 Hover=#9E9EFF")
+        << QByteArray("page.htm:<style>:root { color-scheme: light dark }\n"
+                      "body { color: light-dark(#123456, #DDD) }\n</style>\n");
+    QTest::newRow("light-dark() without a dark scheme: its dark part kept")
+        << QByteArray("<style>:root { color-scheme: light dark }\n"
+                      "body { color: light-dark(#333, #EEE) }\n</style>")
+        << false << QStringLiteral("Text=#123456") << QString()
+        << QByteArray("page.htm:<style>:root { color-scheme: light dark }\n"
+                      "body { color: light-dark(#123456, #EEE) }\n</style>\n");
+    QTest::newRow("style sheet on its own: the block at its end")
+        << QByteArray("body { color: #333 }") << true << QStringLiteral("Text=#000000")
+        << QStringLiteral("Text=#EEEEEE")
+        << QByteArray("own.css:body { color: #000 }\n"
+                      "@media (prefers-color-scheme: dark) {\n"
+                      "  body { color: #EEE }\n"
+                      "}\n\n");
+}
+
+void TestPageWriting::plan_darkSchemeIsOneBlockAfterTheLightRules() {
+    QFETCH(QByteArray, page);
+    QFETCH(bool, styleSheet);
+    QFETCH(QString, changes);
+    QFETCH(QString, darkChanges);
+    QFETCH(QByteArray, written);
+    const Planned planned = PlanFor(page.toStdString(), {}, changes, styleSheet, darkChanges);
+    QVERIFY2(!planned.plan.problem, English(planned.plan.problem.value_or(Wording{})).c_str());
+    QCOMPARE(Written(planned), written);
+    // A browser in the light scheme shows what it showed, with the light changes.
+    QVERIFY(ReadAgain(planned) == planned.look);
+}
+
+void TestPageWriting::plan_reviewListsTheDarkRules() {
+    // No dark scheme, or one that is the light one: exactly the light plan, its rule and all.
+    const Planned light =
+        PlanFor("<style>body, .card { color: #333 }</style>", {}, QStringLiteral("Text=#123456"));
+    const Planned same = PlanFor("<style>body, .card { color: #333 }</style>", {},
+                                 QStringLiteral("Text=#123456"), false, QStringLiteral(""));
+    QCOMPARE(Written(same), Written(light));
+    QCOMPARE(same.plan.changes.size(), std::size_t{1});
+    QVERIFY(
+        PlanFor("<body text=red>", {}, QString(), false, QStringLiteral("")).plan.files.empty());
+
+    const Planned planned =
+        PlanFor("<style>\nbody { color: #333 }\na { color: #00C }\n</style><p><a href=x>l</a>", {},
+                QStringLiteral("Text=#123456"), false,
+                QStringLiteral("Text=#EEEEEE Link=#99CCFF VisitedLink=#99CCFF ActiveLink=#99CCFF "
+                               "Hover=#99CCFF"));
+    QVERIFY2(!planned.plan.problem, English(planned.plan.problem.value_or(Wording{})).c_str());
+    QStringList review;
+    for (const Change& change : planned.plan.changes) {
+        review << QString::fromStdString(std::to_string(change.line) + " " + English(change.what) +
+                                         (change.dark ? " (dark)" : "") + ": " + change.before +
+                                         " -> " + change.after + " (" + English(change.affects) +
+                                         ")");
+    }
+    const QString why = QStringLiteral("(a rule of its own: only a browser in the dark scheme "
+                                       "shows it)");
+    QCOMPARE(review,
+             (QStringList{
+                 QStringLiteral("2 Text: #333 -> #123456 ()"),
+                 QStringLiteral("5 Text (dark):  -> body { color: #EEE } ") + why,
+                 QStringLiteral("6 Link (dark):  -> a:link { color: #9CF } ") + why,
+                 QStringLiteral("7 Visited Link (dark):  -> a:visited { color: #9CF } ") + why,
+                 QStringLiteral("8 Active Link (dark):  -> a:active { color: #9CF } ") + why,
+                 QStringLiteral("9 Hover (dark):  -> a:hover { color: #9CF } ") + why,
+             }));
 }
 
 void TestPageWriting::plan_decorationThePageSetsCannotBeTakenOut() {
