@@ -114,6 +114,8 @@ private:
     std::map<const Declared*, std::vector<Substitution>> substitutions_;
     std::map<std::size_t, std::vector<std::pair<std::size_t, std::size_t>>> candidates_;
     selectors::MatchCache matchCache_;
+    // For the visited link matched as an unvisited one, which gives it all but its colours.
+    selectors::MatchCache unvisitedCache_;
 };
 
 } // namespace tintory::page_reading

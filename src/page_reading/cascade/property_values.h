@@ -17,7 +17,7 @@
 
 namespace tintory::page_reading {
 
-enum class WideKeyword { None, Inherit, Initial, Unset, Revert };
+enum class WideKeyword { None, Inherit, Initial, Unset, Revert, RevertLayer };
 
 WideKeyword WideKeywordOf(std::span<const css::ComponentValue> value);
 bool HoldsVar(std::span<const css::ComponentValue> value);
@@ -27,6 +27,13 @@ struct ColourOfValue {
     Kind kind = Kind::Colour;
     Rgb rgb{0, 0, 0};
 };
+
+// The hashless hex colour quirk of quirks mode (Quirks Mode 3.3), for color and
+// background-color but not the background shorthand, as Chromium has it: a number, dimension
+// or name of three or six hex digits is a hex colour, a number without its leading zeros and
+// padded with zeros to six digits. Nothing where the value is not one.
+std::optional<Rgb> QuirkyHexColour(std::span<const css::ComponentValue> value,
+                                   const ColourReader& readColour);
 
 // A <color>, with the browser's own -webkit-link and -webkit-activelink; nothing when it is none.
 std::optional<ColourOfValue> ColourValue(std::span<const css::ComponentValue> value,

@@ -249,7 +249,8 @@ private:
 
 class Gatherer {
 public:
-    Gatherer(const PageSource& source, GatheredSheets& out) : source_(source), out_(out) {}
+    Gatherer(const PageSource& source, GatheredSheets& out, bool quirks)
+        : source_(source), out_(out), quirks_(quirks) {}
 
     // A sheet's text at depth (0: in the page), inside layer, read from the file at path (empty
     // for a <style>).
@@ -529,7 +530,7 @@ private:
             if (item.kind == css::BlockItem::Kind::Declarations) {
                 StyleRule style;
                 style.selectors = *list;
-                style.declarations = DeclaredValues(item.declarations, source_.readColour);
+                style.declarations = DeclaredValues(item.declarations, source_.readColour, quirks_);
                 style.layer = layer;
                 style.order = order_;
                 style.sheet = sheet_;
@@ -619,6 +620,7 @@ private:
 
     const PageSource& source_;
     GatheredSheets& out_;
+    bool quirks_ = false; // the page is in quirks mode
     Layers layers_;
     std::vector<std::string> chain_;
     std::size_t parsed_ = 0;
@@ -649,12 +651,12 @@ bool CssType(const html::Element& element) {
 } // namespace
 
 std::vector<Declared> DeclaredValues(std::span<const ComponentValue> block,
-                                     const ColourReader& readColour) {
-    return DeclaredValues(css::ParseDeclarationList(block), readColour);
+                                     const ColourReader& readColour, bool quirks) {
+    return DeclaredValues(css::ParseDeclarationList(block), readColour, quirks);
 }
 
 std::vector<Declared> DeclaredValues(std::vector<css::Declaration> declarations,
-                                     const ColourReader& readColour) {
+                                     const ColourReader& readColour, bool quirks) {
     std::vector<Declared> declared;
     for (css::Declaration& declaration : declarations) {
         Declared value;
@@ -713,6 +715,10 @@ std::vector<Declared> DeclaredValues(std::vector<css::Declaration> declarations,
                 valid = value.fromShorthand
                             ? BackgroundShorthandColour(value.value, readColour).has_value()
                             : ColourValue(value.value, readColour).has_value();
+                if (!valid && quirks && !value.fromShorthand) {
+                    value.presetColour = QuirkyHexColour(value.value, readColour);
+                    valid = value.presetColour.has_value();
+                }
                 break;
             case Property::TextDecorationLine:
                 valid = DecorationLines(value.value, value.fromShorthand, readColour).has_value();
@@ -810,7 +816,7 @@ ResolvedAddress ResolveSheetAddress(std::string_view address, const std::string&
 GatheredSheets GatherSheets(const html::Document& document, const PageSource& source,
                             const std::string* givenSheet, const std::string& givenName) {
     GatheredSheets out;
-    Gatherer gatherer(source, out);
+    Gatherer gatherer(source, out, document.quirks);
     if (givenSheet != nullptr) {
         gatherer.Given(*givenSheet, givenName, source.folder);
     }

@@ -60,11 +60,12 @@ struct SheetOrigin {
 };
 
 // The declarations of a property list (a rule's block or a style attribute) that the reading
-// uses, each checked as a browser checks it when its value holds no var().
+// uses, each checked as a browser checks it when its value holds no var(); with quirks, as a
+// page in quirks mode has them.
 std::vector<Declared> DeclaredValues(std::span<const css::ComponentValue> block,
-                                     const ColourReader& readColour);
+                                     const ColourReader& readColour, bool quirks = false);
 std::vector<Declared> DeclaredValues(std::vector<css::Declaration> declarations,
-                                     const ColourReader& readColour);
+                                     const ColourReader& readColour, bool quirks = false);
 
 struct GatheredSheets {
     std::vector<StyleRule> rules;
