@@ -365,6 +365,10 @@ void TestPageReading::asChromiumReads_data() {
                 " { a { color: #102030 } } @media (max-width: calc(100px * 3)), "
                 "(-webkit-min-device-pixel-ratio: 2) { a { color: red } }")
         << everyLinkState;
+    QTest::newRow("var() written wrong drops its declaration when the sheet is read")
+        << page("a { color: #102030; color: var(); color: var(x, red); color: var(--x red); "
+                "--y: var(); background: red } body { background: var(--y, #203040) }")
+        << "Link #102030, Visited #102030, Active #102030, Background #203040, Hover #102030";
     QTest::newRow("custom properties set under :visited are not used")
         << page("a:visited { --v: red } a { color: var(--v, #102030) } a:link { --w: #405060 } "
                 "a:visited { color: var(--w) }")

@@ -97,6 +97,32 @@ WideKeyword WideKeywordOf(std::span<const ComponentValue> value) {
                                     : WideKeyword::None;
 }
 
+bool VarsWellFormed(std::span<const ComponentValue> value) {
+    return std::all_of(value.begin(), value.end(), [](const ComponentValue& v) {
+        if (v.kind == ComponentValue::Kind::Token) {
+            return true;
+        }
+        if (v.kind == ComponentValue::Kind::Function && Lowered(v.token.value) == "var") {
+            const std::span<const ComponentValue> arguments = v.children;
+            std::size_t at = 0;
+            while (at < arguments.size() && arguments[at].Is(CssTokenKind::Whitespace)) {
+                ++at;
+            }
+            if (at >= arguments.size() || !arguments[at].Is(CssTokenKind::Ident) ||
+                !arguments[at].token.value.starts_with("--")) {
+                return false;
+            }
+            ++at;
+            while (at < arguments.size() && arguments[at].Is(CssTokenKind::Whitespace)) {
+                ++at;
+            }
+            return at == arguments.size() || (arguments[at].Is(CssTokenKind::Comma) &&
+                                              VarsWellFormed(arguments.subspan(at + 1)));
+        }
+        return VarsWellFormed(v.children);
+    });
+}
+
 bool HoldsVar(std::span<const ComponentValue> value) {
     return std::any_of(value.begin(), value.end(), [](const ComponentValue& v) {
         if (v.kind == ComponentValue::Kind::Function && Lowered(v.token.value) == "var") {

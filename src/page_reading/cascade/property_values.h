@@ -21,6 +21,10 @@ enum class WideKeyword { None, Inherit, Initial, Unset, Revert, RevertLayer };
 
 WideKeyword WideKeywordOf(std::span<const css::ComponentValue> value);
 bool HoldsVar(std::span<const css::ComponentValue> value);
+// Whether each var() in the value is written as CSS Variables 1 has it: a custom property's
+// name, then nothing or a comma and a fallback; a value with one that is not is invalid when it
+// is parsed, as a browser has it, not only once substituted.
+bool VarsWellFormed(std::span<const css::ComponentValue> value);
 
 struct ColourOfValue {
     enum class Kind { Colour, SeeThrough, CurrentColour, LinkColour, ActiveLinkColour };

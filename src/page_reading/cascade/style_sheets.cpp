@@ -663,6 +663,9 @@ std::vector<Declared> DeclaredValues(std::vector<css::Declaration> declarations,
         value.important = declaration.important;
         value.valueBegin = declaration.valueBegin;
         value.valueEnd = declaration.valueEnd;
+        if (!VarsWellFormed(declaration.value)) {
+            continue;
+        }
         if (declaration.name.starts_with("--")) {
             value.property = Property::Custom;
             value.name = declaration.name;
