@@ -46,9 +46,15 @@ std::size_t CountValues(const css::ComponentValues& values) {
 std::optional<css::ComponentValues>
 Substitute(std::span<const ComponentValue> values,
            const std::function<const css::ComponentValues*(const std::string&)>& lookup,
-           std::size_t& budget) {
+           std::size_t& budget, bool& gaveUp) {
     css::ComponentValues out;
     for (const ComponentValue& value : values) {
+        if (value.kind == ComponentValue::Kind::Token && value.Is(CssTokenKind::Function) &&
+            Lowered(value.token.value) == "var") {
+            // Nested deeper than the parser builds: given up on, not read as text.
+            gaveUp = true;
+            return std::nullopt;
+        }
         if (value.kind == ComponentValue::Kind::Function && Lowered(value.token.value) == "var") {
             const std::span<const ComponentValue> arguments = value.children;
             std::size_t at = 0;
@@ -71,6 +77,7 @@ Substitute(std::span<const ComponentValue> values,
             if (const css::ComponentValues* found = lookup(name)) {
                 const std::size_t size = CountValues(*found);
                 if (size > budget) {
+                    gaveUp = true;
                     return std::nullopt;
                 }
                 budget -= size;
@@ -81,7 +88,7 @@ Substitute(std::span<const ComponentValue> values,
                 return std::nullopt;
             }
             std::optional<css::ComponentValues> fallback =
-                Substitute(arguments.subspan(at + 1), lookup, budget);
+                Substitute(arguments.subspan(at + 1), lookup, budget, gaveUp);
             if (!fallback) {
                 return std::nullopt;
             }
@@ -89,7 +96,8 @@ Substitute(std::span<const ComponentValue> values,
             continue;
         }
         if (value.kind != ComponentValue::Kind::Token && HoldsVar(value.children)) {
-            std::optional<css::ComponentValues> inner = Substitute(value.children, lookup, budget);
+            std::optional<css::ComponentValues> inner =
+                Substitute(value.children, lookup, budget, gaveUp);
             if (!inner) {
                 return std::nullopt;
             }
@@ -101,6 +109,7 @@ Substitute(std::span<const ComponentValue> values,
             continue;
         }
         if (budget == 0) {
+            gaveUp = true;
             return std::nullopt;
         }
         --budget;
@@ -378,7 +387,7 @@ CustomValue Cascade::Substituted(const Declared& declared,
     };
     std::size_t budget = kMostSubstitutedValues;
     if (std::optional<css::ComponentValues> values =
-            Substitute(declared.value, recording, budget)) {
+            Substitute(declared.value, recording, budget, substitutionGaveUp_)) {
         substitution.result = std::make_shared<const css::ComponentValues>(std::move(*values));
     }
     if (kept.size() == kKept) {

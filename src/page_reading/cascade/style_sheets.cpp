@@ -524,6 +524,7 @@ private:
     void StyleRuleOf(const std::shared_ptr<const std::vector<selectors::ComplexSelector>>& list,
                      std::span<const ComponentValue> block, std::size_t layer, std::size_t depth) {
         if (depth > kDeepestNesting) {
+            out_.nestingTooDeep = true;
             return;
         }
         for (const css::BlockItem& item : css::ParseBlockContents(block)) {

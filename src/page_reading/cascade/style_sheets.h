@@ -80,6 +80,7 @@ struct GatheredSheets {
     std::vector<std::string> layerNames;
     std::size_t moreRead = 0;
     std::size_t moreSkipped = 0;
+    bool nestingTooDeep = false; // a rule nested deeper than the reader expands was left out
 };
 
 // How many sheets read and skipped are named at most, and how long a name is shown.
