@@ -508,6 +508,7 @@ void TestPageReading::hostileShapes_readInLinearTime_data() {
          "Link #00F000, Visited #00F000, Active #00F000, Hover #00F000"},
         {"a role attribute of 1 MB",
          "Link #00F000, Visited #00F000, Active #00F000, Hover #00F000"},
+        {":has(~ b) over 20,000 siblings", ""},
         {"ten sheets each importing the next ten times",
          "Link #00F000, Visited #00F000, Active #00F000, Hover #00F000, read s0.css, read s1.css, "
          "read s2.css, "
