@@ -325,7 +325,7 @@ void TestPageReading::asChromiumReads_data() {
                 "p:has(::before) a { color: red } p:has(em) a { color: red }")
         << everyLinkState;
     QTest::newRow(":nth-child(of) counts only the siblings that match")
-        << page("a:nth-child(1 of .x) { color: #102030 } a.x:nth-child(2 of *) { color: red }")
+        << page("a:nth-last-child(1 of a) { color: #102030 } a.x:nth-child(2 of *) { color: red }")
         << everyLinkState;
     QTest::newRow(":nth-child(of) has the specificity of its list")
         << page("a:nth-child(1 of #none, .x) { color: #102030 } a.x { color: red }")
