@@ -17,6 +17,7 @@ using css::ComponentValue;
 
 // Longer chains are refused rather than matched by a recursion as deep as the chain.
 constexpr std::size_t kMostCompounds = 512;
+constexpr std::size_t kDeepestLists = 64;
 
 // The pseudo-classes whose state is fixed for the elements looked at here (body, html, a link
 // and its ancestors), which a browser accepts as valid.
@@ -105,8 +106,9 @@ using ParentList = std::shared_ptr<const std::vector<ComplexSelector>>;
 
 class Parser {
 public:
-    Parser(std::span<const ComponentValue> values, ParentList parent, bool inHas = false)
-        : values_(values), parent_(std::move(parent)), inHas_(inHas) {}
+    Parser(std::span<const ComponentValue> values, ParentList parent, bool inHas = false,
+           std::size_t depth = 0)
+        : values_(values), parent_(std::move(parent)), inHas_(inHas), depth_(depth) {}
 
     // 17 <complex-selector>; false when invalid. After an anchor compound (of :has()), its first
     // compound follows the anchor by `first`.
@@ -415,6 +417,11 @@ private:
         simple.kind = SimpleSelector::Kind::PseudoClass;
         simple.name = name;
         if (pseudo.kind == ComponentValue::Kind::Function) {
+            // Lists inside lists are parsed and matched by recursion: deeper than this, which
+            // no page writes, the selector is refused rather than the stack run out.
+            if (depth_ >= kDeepestLists) {
+                return false;
+            }
             if (OneOf(name, {"is", "where", "not", "matches", "-webkit-any"})) {
                 simple.pseudo = name == "where" ? PseudoClass::Where
                                 : name == "not" ? PseudoClass::Not
@@ -424,7 +431,7 @@ private:
                 for (const std::span<const ComponentValue> part :
                      css::SplitAtCommas(pseudo.children)) {
                     ComplexSelector argument;
-                    Parser inner(part, parent_, inHas_);
+                    Parser inner(part, parent_, inHas_, depth_ + 1);
                     if (!inner.Complex(argument) || !inner.AtEnd()) {
                         if (forgiving) {
                             continue;
@@ -449,7 +456,7 @@ private:
                 for (const std::span<const ComponentValue> part :
                      css::SplitAtCommas(pseudo.children)) {
                     ComplexSelector argument;
-                    Parser inner(part, parent_, true);
+                    Parser inner(part, parent_, true, depth_ + 1);
                     if (!inner.Relative(argument) || !inner.AtEnd()) {
                         return false;
                     }
@@ -477,7 +484,7 @@ private:
                             for (const std::span<const ComponentValue> part :
                                  css::SplitAtCommas(steps.subspan(i + 1))) {
                                 ComplexSelector argument;
-                                Parser inner(part, parent_, inHas_);
+                                Parser inner(part, parent_, inHas_, depth_ + 1);
                                 if (!inner.Complex(argument) || !inner.AtEnd()) {
                                     return false;
                                 }
@@ -537,7 +544,8 @@ private:
 
     std::span<const ComponentValue> values_;
     ParentList parent_;
-    bool inHas_ = false; // in an argument of :has()
+    bool inHas_ = false;    // in an argument of :has()
+    std::size_t depth_ = 0; // how many selector lists this one is inside
     std::size_t at_ = 0;
 };
 
