@@ -11,10 +11,11 @@
 //
 // A page that differs is printed with its text and the constructs it uses, so that a failure
 // names its cause; OUT_DIR keeps the pages and results.json. A page whose colours differ from
-// Chromium's by one step of one channel at most is printed as NEAR and does not fail the run:
+// Chromium's by one step of a channel at most is printed as NEAR and does not fail the run:
 // that is the rounding of a colour function at half a step (hsl(305 80% 46%) has a blue of
-// 195.5), which the colour reader's own oracle answers for, or of a visited colour that Chromium
-// keeps in eight bits before it paints.
+// 195.5), which the colour reader's own oracle answers for, or the visited colour, which is
+// measured from the link's glyphs, whose solid pixels Chromium's text rendering may set a step
+// darker (tomato's #FF6347 shows as #FF6246).
 //
 // Chromium's side is lean, for a few hundred pages a minute: the computed styles at rest, under
 // the pointer and pressed with the pointer dragged off, "off" being outside the page (where the
@@ -522,8 +523,9 @@ for (let i = 0; i < pages.length; ++i) {
   if (mismatches.length === 0) continue;
   if (!far) {
     near += 1;
-    console.log(`NEAR ${name}: ${mismatches.join('; ')} (one step: a colour function's rounding`
-                + ' at half a step)');
+    const why = mismatches.every((m) => m.startsWith('visited:'))
+      ? 'the visited colour as its glyphs show it' : 'a colour function\'s rounding at half a step';
+    console.log(`NEAR ${name}: ${mismatches.join('; ')} (one step: ${why})`);
     continue;
   }
   failed += 1;
