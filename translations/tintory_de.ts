@@ -1184,6 +1184,22 @@ Diese Dateien konnten nicht wiederhergestellt werden; ihr bisheriger Inhalt lieg
         <source>; a dark scheme of its own</source>
         <translation>; ein eigenes dunkles Farbschema</translation>
     </message>
+    <message>
+        <source>var() nested or grown too deep</source>
+        <translation>zu tief verschachteltes oder zu langes var()</translation>
+    </message>
+    <message>
+        <source>rules nested over 32 levels</source>
+        <translation>Regeln mit mehr als 32 Verschachtelungsebenen</translation>
+    </message>
+    <message>
+        <source>:has() over too many elements</source>
+        <translation>:has() über zu viele Elemente</translation>
+    </message>
+    <message>
+        <source>; gave up on %1</source>
+        <translation>; aufgegeben bei: %1</translation>
+    </message>
 </context>
 <context>
     <name>tintory::ScreenPicker</name>

@@ -1184,6 +1184,22 @@ No se pudieron restaurar estos archivos; su contenido anterior está en la copia
         <source>; a dark scheme of its own</source>
         <translation>; un esquema oscuro propio</translation>
     </message>
+    <message>
+        <source>var() nested or grown too deep</source>
+        <translation>var() demasiado anidado o extenso</translation>
+    </message>
+    <message>
+        <source>rules nested over 32 levels</source>
+        <translation>reglas anidadas en más de 32 niveles</translation>
+    </message>
+    <message>
+        <source>:has() over too many elements</source>
+        <translation>:has() sobre demasiados elementos</translation>
+    </message>
+    <message>
+        <source>; gave up on %1</source>
+        <translation>; abandonado: %1</translation>
+    </message>
 </context>
 <context>
     <name>tintory::ScreenPicker</name>

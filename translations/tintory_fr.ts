@@ -1184,6 +1184,22 @@ Ces fichiers n’ont pas pu être remis en état&#xa0;; leur contenu précédent
         <source>; a dark scheme of its own</source>
         <translation>&#xa0;; son propre jeu de couleurs sombre</translation>
     </message>
+    <message>
+        <source>var() nested or grown too deep</source>
+        <translation>var() trop imbriqué ou trop long</translation>
+    </message>
+    <message>
+        <source>rules nested over 32 levels</source>
+        <translation>règles imbriquées sur plus de 32 niveaux</translation>
+    </message>
+    <message>
+        <source>:has() over too many elements</source>
+        <translation>:has() sur trop d’éléments</translation>
+    </message>
+    <message>
+        <source>; gave up on %1</source>
+        <translation>&#xa0;; abandonné&#xa0;: %1</translation>
+    </message>
 </context>
 <context>
     <name>tintory::ScreenPicker</name>

@@ -1184,6 +1184,22 @@ These files could not be put back; their previous content is in the backup besid
         <source>; a dark scheme of its own</source>
         <translation>、ページ独自のダーク配色</translation>
     </message>
+    <message>
+        <source>var() nested or grown too deep</source>
+        <translation>入れ子が深すぎるか長すぎる var()</translation>
+    </message>
+    <message>
+        <source>rules nested over 32 levels</source>
+        <translation>32 階層を超えて入れ子になった規則</translation>
+    </message>
+    <message>
+        <source>:has() over too many elements</source>
+        <translation>要素が多すぎる :has()</translation>
+    </message>
+    <message>
+        <source>; gave up on %1</source>
+        <translation>、読み取りを断念: %1</translation>
+    </message>
 </context>
 <context>
     <name>tintory::ScreenPicker</name>

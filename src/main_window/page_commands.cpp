@@ -147,6 +147,23 @@ QString OpenedStatus(const QString& fileName, const PageReading& reading) {
         }
         text += PageCommands::tr("; not read: %1").arg(skipped.join(comma));
     }
+    if (!reading.limits.empty()) {
+        QStringList limits;
+        for (const page_reading::ReadingLimit limit : reading.limits) {
+            switch (limit) {
+            case page_reading::ReadingLimit::Substitution:
+                limits << PageCommands::tr("var() nested or grown too deep");
+                break;
+            case page_reading::ReadingLimit::Nesting:
+                limits << PageCommands::tr("rules nested over 32 levels");
+                break;
+            case page_reading::ReadingLimit::RelationalSelectors:
+                limits << PageCommands::tr(":has() over too many elements");
+                break;
+            }
+        }
+        text += PageCommands::tr("; gave up on %1").arg(limits.join(comma));
+    }
     return text + PageCommands::tr(".", "the end of the Open status line");
 }
 

@@ -364,6 +364,15 @@ PageReading Read(html::Document document, const PageSource& source, const std::s
     }
     reading.moreSheetsRead = sheets.moreRead;
     reading.moreSheetsSkipped = sheets.moreSkipped;
+    if (cascade.SubstitutionGaveUp()) {
+        reading.limits.push_back(ReadingLimit::Substitution);
+    }
+    if (sheets.nestingTooDeep) {
+        reading.limits.push_back(ReadingLimit::Nesting);
+    }
+    if (cascade.MatchingGaveUp()) {
+        reading.limits.push_back(ReadingLimit::RelationalSelectors);
+    }
     return reading;
 }
 

@@ -72,6 +72,8 @@ struct PageReading {
     std::vector<SkippedSheet> sheetsSkipped;
     std::size_t moreSheetsRead = 0;
     std::size_t moreSheetsSkipped = 0;
+    // The bounds the reading reached, each once, in the order of ReadingLimit.
+    std::vector<ReadingLimit> limits;
     friend bool operator==(const PageReading&, const PageReading&) = default;
 };
 

@@ -73,6 +73,8 @@ private slots:
     void open_thenTheHandGoesOnAsAfterTheSameValuesByHand();
     void open_saveOpen_roundTripsByteForByte_data();
     void open_saveOpen_roundTripsByteForByte();
+    void open_boundReached_statusSaysWhatWasGivenUp_data();
+    void open_boundReached_statusSaysWhatWasGivenUp();
     void open_refused_namesFileAndReason_changesNothing_data();
     void open_refused_namesFileAndReason_changesNothing();
     void open_darkScheme_bothSchemesInOneChange();
@@ -385,6 +387,37 @@ void TestOpenPage::open_saveOpen_roundTripsByteForByte() {
     Open(previewReader, QStringLiteral("/tmp/preview.htm"), preview);
     QCOMPARE(BodyText(*previewReader.window), BodyText(*source.window));
     QCOMPARE(CssText(*previewReader.window), CssText(*source.window));
+}
+
+void TestOpenPage::open_boundReached_statusSaysWhatWasGivenUp_data() {
+    QTest::addColumn<QByteArray>("page");
+    QTest::addColumn<QString>("givenUp");
+    const QByteArray start = "<!DOCTYPE html><body text=#808080><style>";
+    const QByteArray link = "<p><a href=next.html>next</a></p>";
+    QTest::newRow("var() fallbacks nested deeper than the reader follows")
+        << start + "p { color: " + QByteArray("var(--n, ").repeated(2000) + "red" +
+               QByteArray(")").repeated(2000) + " }</style>" + link
+        << "var() nested or grown too deep";
+    QTest::newRow("style rules nested deeper than the reader expands")
+        << start + QByteArray("p { ").repeated(40) + "color: red" + QByteArray(" }").repeated(40) +
+               "</style>" + link
+        << "rules nested over 32 levels";
+    QTest::newRow(":has() over more elements than the reader looks at")
+        << start + "div:has(~ b) ~ p a { color: red }</style>" +
+               QByteArray("<div></div>").repeated(3000) + link
+        << ":has() over too many elements";
+}
+
+void TestOpenPage::open_boundReached_statusSaysWhatWasGivenUp() {
+    QFETCH(QByteArray, page);
+    QFETCH(QString, givenUp);
+    FakeWindow f;
+    Open(f, kPagePath, page);
+    QCOMPARE(f.fakes.messages.shown, QStringList());
+    QCOMPARE(StatusText(*f.window),
+             QStringLiteral("Opened page.htm: 1 color from the page; the browser's defaults for "
+                            "Link, Visited Link, Active Link, Background, Hover; gave up on %1.")
+                 .arg(givenUp));
 }
 
 void TestOpenPage::open_refused_namesFileAndReason_changesNothing_data() {

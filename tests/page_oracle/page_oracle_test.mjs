@@ -16,8 +16,9 @@
 //
 // Which elements: Text is the body's colour; Background the body's background, else the root's,
 // as painted (a pixel of an empty place of the page must agree). Link, Visited Link, Active Link,
-// Hover and the hover style are those of one link, chosen in chooseLink() below; a page with no
-// link at all gets one in a paragraph at the end of its body, for the colours a link would take.
+// Hover and the hover style are those of one link, chosen in chooseLink() (choose_link.mjs); a
+// page with no link at all gets one in a paragraph at the end of its body, for the colours a link
+// would take.
 //
 // Both schemes: a page that speaks of colour schemes (prefers-color-scheme, color-scheme,
 // light-dark()), or whose reading has a dark scheme, is read by Chromium again with a dark scheme
@@ -34,6 +35,8 @@ import {
 import { tmpdir } from 'node:os';
 import { basename, dirname, join } from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
+
+import { chooseLink } from './choose_link.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
 let chromium;
@@ -135,32 +138,6 @@ function programShows(names) {
                     + result.stderr);
   }
   return lines.map((l) => JSON.parse(l));
-}
-
-// The link whose colours the page's link targets are, chosen by these words: the first a[href]
-// inside a p, else inside a list item or table cell, outside nav, header, footer, aside,
-// headings and the navigation, banner, contentinfo and complementary roles, that leads elsewhere (not "#...",
-// mailto:, javascript: or tel:); where the page has none, the first such link in running text
-// even if it leads within the page; else the body's first a[href]. Runs in the page.
-function chooseLink() {
-  const outside = 'nav, header, footer, aside, h1, h2, h3, h4, h5, h6, [role="navigation"], '
-                  + '[role="banner"], [role="contentinfo"], [role="complementary"]';
-  const links = [...document.body.querySelectorAll('a[href]')];
-  const inRunningText = (a, where) => a.closest(where) !== null && a.closest(outside) === null;
-  const scheme = (a) => a.getAttribute('href').trim().toLowerCase();
-  const inPage = (a) => scheme(a).startsWith('#');
-  const notAPage = (a) => ['mailto:', 'javascript:', 'tel:'].some((s) => scheme(a).startsWith(s));
-  const tiers = ['p', 'li, td, th'];
-  const passes = [(a) => !inPage(a) && !notAPage(a), (a) => !notAPage(a)];
-  for (const pass of passes) {
-    for (const where of tiers) {
-      const found = links.find((a) => inRunningText(a, where) && pass(a));
-      if (found) {
-        return { link: found, how: `${pass === passes[0] ? 'elsewhere' : 'in-page'} in ${where}` };
-      }
-    }
-  }
-  return links.length > 0 ? { link: links[0], how: 'the first in the body' } : null;
 }
 
 const profile = mkdtempSync(join(tmpdir(), 'tintory-oracle-chromium-'));

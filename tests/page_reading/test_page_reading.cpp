@@ -89,6 +89,8 @@ class TestPageReading : public QObject {
 private slots:
     void styleRules_data();
     void styleRules();
+    void asChromiumReads_data();
+    void asChromiumReads();
     void refusedOrDefaults_data();
     void refusedOrDefaults();
     void sizeLimit_data();
@@ -194,7 +196,8 @@ void TestPageReading::styleRules_data() {
         << style("body { color: #a0b1c280; background: #000 }")
         << "Text #A0B1C2, Background #000000";
     QTest::newRow("#RRGGBB without # is no colour")
-        << style("body { color: a0b1c2; background: #000 }") << "Background #000000";
+        << "<!DOCTYPE html>" + style("body { color: a0b1c2; background: #000 }")
+        << "Background #000000";
     QTest::newRow("rgb() with commas") << style("body { color: rgb(1, 2, 3) }") << "Text #010203";
     QTest::newRow("rgb() with blanks") << style("body { color: RGB( 1 2 3 ) }") << "Text #010203";
     QTest::newRow("rgb() with percentages: 50% is 127.5, rounded up")
@@ -297,6 +300,95 @@ void TestPageReading::styleRules_data() {
 }
 
 void TestPageReading::styleRules() {
+    QFETCH(QByteArray, page);
+    QFETCH(QString, reading);
+    QCOMPARE(DescribedPage(page), reading);
+}
+
+// Constructs where a reader easily parts from what Chromium shows, each as Chromium shows it
+// (the random pages of the page oracle found them).
+void TestPageReading::asChromiumReads_data() {
+    QTest::addColumn<QByteArray>("page");
+    QTest::addColumn<QString>("reading");
+    const auto page = [](const char* css, const char* body = "") {
+        return "<!DOCTYPE html><style>" + QByteArray(css) + "</style><body" + QByteArray(body) +
+               "><p class=intro>Read <a class=x href=next.html>this</a><span>!</span></p>";
+    };
+    const auto quirks = [](const char* css) {
+        return "<style>" + QByteArray(css) +
+               "</style><body><p class=intro>Read <a class=x href=next.html>this</a></p>";
+    };
+    const char* const everyLinkState =
+        "Link #102030, Visited #102030, Active #102030, Hover #102030";
+    QTest::newRow(":has() with a child, a sibling and a descendant")
+        << page("p:has(> a.x) a { color: red } p:has(> a.x) a:has(+ span) { color: #102030 } "
+                "p:has(> a.x) a:has(+ em) { color: red } body:has(span) { background: #203040 }")
+        << "Link #102030, Visited #102030, Active #102030, Background #203040, Hover #102030";
+    QTest::newRow(":has() that finds nothing, :has() in :has() and a pseudo-element in it")
+        << page("a { color: #102030 } p:has(> span > a) a, p:has(:has(a)) a, "
+                "p:has(::before) a { color: red } p:has(em) a { color: red }")
+        << everyLinkState;
+    QTest::newRow(":nth-child(of) counts only the siblings that match")
+        << page("a:nth-last-child(1 of a) { color: #102030 } a.x:nth-child(2 of *) { color: red }")
+        << everyLinkState;
+    QTest::newRow(":nth-child(of) has the specificity of its list")
+        << page("a:nth-child(1 of #none, .x) { color: #102030 } a.x { color: red }")
+        << everyLinkState;
+    QTest::newRow("a list with one invalid selector drops the whole rule")
+        << page("a { color: #102030 } a, a::bogus { color: red } a, ::-moz-selection { color: red }"
+                " body, body::-webkit-scrollbar { background: #203040 }")
+        << "Link #102030, Visited #102030, Active #102030, Background #203040, Hover #102030";
+    QTest::newRow("revert-layer goes back to the layer below, not to the browser")
+        << page("@layer a, b; @layer a { a { color: #102030 } } @layer b { a { color: red; "
+                "color: revert-layer } }")
+        << everyLinkState;
+    QTest::newRow("important revert-layer goes back along the layers in their normal order")
+        << page("@layer a, b, c; @layer a { a { color: #102030 } } @layer c { a { color: blue "
+                "!important } } @layer b { a { color: revert-layer !important } }")
+        << everyLinkState;
+    QTest::newRow("revert-layer in the first layer goes back to the browser's link colours")
+        << page("@layer a { a { color: revert-layer !important } } a { color: red !important }")
+        << "";
+    QTest::newRow("revert-layer below the first layer finds the body's attributes")
+        << page("@layer a { body { color: revert-layer } }", " text=#102030") << "Text #102030";
+    QTest::newRow("colours written with the colour functions are used, not dropped")
+        << page("a { color: red; color: color-mix(in srgb, #204060 50%, #000000) } "
+                "body { background: red; background: rgb(from #302010 b g r) }")
+        << "Link #102030, Visited #102030, Active #102030, Background #102030, Hover #102030";
+    QTest::newRow("the \\9 hack of an old browser is no value")
+        << page("a { color: #102030; color: red\\9; color: #f00\\9; color: rgb(1, 2, 3)\\9 }")
+        << everyLinkState;
+    QTest::newRow("@supports with var(), relative colours and font technologies")
+        << page("@supports (color: var(--x)) and (color: rgb(from red r g b)) and "
+                "font-tech(color-COLRv1) and font-format(woff2) { a { color: #102030 } } "
+                "@supports font-tech(color-SVG) or font-format(svg) or (color: red\\9) { "
+                "a { color: red } }")
+        << everyLinkState;
+    QTest::newRow("@media with calc() and the device pixel ratio of the old prefix")
+        << page("@media (min-width: calc(400px + 10em)) and (-webkit-min-device-pixel-ratio: 1)"
+                " { a { color: #102030 } } @media (max-width: calc(100px * 3)), "
+                "(-webkit-min-device-pixel-ratio: 2) { a { color: red } }")
+        << everyLinkState;
+    QTest::newRow("var() written wrong drops its declaration when the sheet is read")
+        << page("a { color: #102030; color: var(); color: var(x, red); color: var(--x red); "
+                "--y: var(); background: red } body { background: var(--y, #203040) }")
+        << "Link #102030, Visited #102030, Active #102030, Background #203040, Hover #102030";
+    QTest::newRow("custom properties set under :visited are not used")
+        << page("a:visited { --v: red } a { color: var(--v, #102030) } a:link { --w: #405060 } "
+                "a:visited { color: var(--w) }")
+        << "Link #102030, Visited #405060, Active #102030, Hover #102030";
+    QTest::newRow("hashless colours in quirks mode, not in the background shorthand")
+        << quirks("body { color: a0b1c2; background-color: 123 } p { background: 1a2 } "
+                  "a { color: 0c0 }")
+        << "Text #A0B1C2, Link #0000C0, Visited #0000C0, Active #0000C0, Background #000123, "
+           "Hover #0000C0";
+    QTest::newRow("the :hover quirk: a compound of only :hover matches only links in quirks mode")
+        << quirks(":hover > a, *:hover > a { color: red } p:hover > a { background: red } "
+                  "a { color: #102030 } :hover { color: #203040 }")
+        << "Link #102030, Visited #102030, Active #102030, Hover #203040";
+}
+
+void TestPageReading::asChromiumReads() {
     QFETCH(QByteArray, page);
     QFETCH(QString, reading);
     QCOMPARE(DescribedPage(page), reading);
@@ -426,6 +518,7 @@ void TestPageReading::hostileShapes_readInLinearTime_data() {
          "Link #00F000, Visited #00F000, Active #00F000, Hover #00F000"},
         {"a role attribute of 1 MB",
          "Link #00F000, Visited #00F000, Active #00F000, Hover #00F000"},
+        {":has(~ b) over 20,000 siblings", ""},
         {"ten sheets each importing the next ten times",
          "Link #00F000, Visited #00F000, Active #00F000, Hover #00F000, read s0.css, read s1.css, "
          "read s2.css, "

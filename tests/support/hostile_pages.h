@@ -119,6 +119,13 @@ inline std::vector<HostilePage> HostilePages() {
                          {}});
     }
     {
+        // :has() on each of 20,000 siblings, each looking at the siblings after it.
+        pages.push_back({":has(~ b) over 20,000 siblings",
+                         "<style>div:has(~ b) ~ p a{color:#00f000}</style>" +
+                             Repeated("<div></div>", 20'000) + "<p><a href=x>x</a></p>",
+                         {}});
+    }
+    {
         // Ten sheets, each importing the next ten times.
         HostilePage page{"ten sheets each importing the next ten times",
                          "<link rel=stylesheet href=s0.css><p><a href=x>x</a>",

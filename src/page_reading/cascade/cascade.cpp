@@ -77,9 +77,15 @@ std::size_t CountValues(const css::ComponentValues& values) {
 std::optional<css::ComponentValues>
 Substitute(std::span<const ComponentValue> values,
            const std::function<const css::ComponentValues*(const std::string&)>& lookup,
-           std::size_t& budget) {
+           std::size_t& budget, bool& gaveUp) {
     css::ComponentValues out;
     for (const ComponentValue& value : values) {
+        if (value.kind == ComponentValue::Kind::Token && value.Is(CssTokenKind::Function) &&
+            Lowered(value.token.value) == "var") {
+            // Nested deeper than the parser builds: given up on, not read as text.
+            gaveUp = true;
+            return std::nullopt;
+        }
         if (value.kind == ComponentValue::Kind::Function && Lowered(value.token.value) == "var") {
             const std::span<const ComponentValue> arguments = value.children;
             std::size_t at = 0;
@@ -102,6 +108,7 @@ Substitute(std::span<const ComponentValue> values,
             if (const css::ComponentValues* found = lookup(name)) {
                 const std::size_t size = CountValues(*found);
                 if (size > budget) {
+                    gaveUp = true;
                     return std::nullopt;
                 }
                 budget -= size;
@@ -112,7 +119,7 @@ Substitute(std::span<const ComponentValue> values,
                 return std::nullopt;
             }
             std::optional<css::ComponentValues> fallback =
-                Substitute(arguments.subspan(at + 1), lookup, budget);
+                Substitute(arguments.subspan(at + 1), lookup, budget, gaveUp);
             if (!fallback) {
                 return std::nullopt;
             }
@@ -120,7 +127,8 @@ Substitute(std::span<const ComponentValue> values,
             continue;
         }
         if (value.kind != ComponentValue::Kind::Token && HoldsVar(value.children)) {
-            std::optional<css::ComponentValues> inner = Substitute(value.children, lookup, budget);
+            std::optional<css::ComponentValues> inner =
+                Substitute(value.children, lookup, budget, gaveUp);
             if (!inner) {
                 return std::nullopt;
             }
@@ -132,6 +140,7 @@ Substitute(std::span<const ComponentValue> values,
             continue;
         }
         if (budget == 0) {
+            gaveUp = true;
             return std::nullopt;
         }
         --budget;
@@ -188,6 +197,8 @@ struct Cascade::Winners {
     std::array<Candidate, kPropertyCount> properties;
     Candidate userAgentColour; // what "revert" goes back to
     std::map<std::string, Candidate> customs;
+    // Every declaration of each property, for "revert-layer" to go back to the layer below.
+    std::array<std::vector<Candidate>, kPropertyCount> offered;
 
     void Offer(const Declared& declared, const Key& key, bool fromPage, std::size_t selector = 0) {
         Candidate& slot = declared.property == Property::Custom
@@ -196,10 +207,37 @@ struct Cascade::Winners {
         if (slot.declared == nullptr || !(key < slot.key)) {
             slot = {&declared, key, fromPage, selector};
         }
+        if (declared.property != Property::Custom) {
+            offered[static_cast<std::size_t>(declared.property)].push_back(
+                {&declared, key, fromPage, selector});
+        }
         if (!fromPage && declared.property == Property::Color &&
             (userAgentColour.declared == nullptr || !(key < userAgentColour.key))) {
             userAgentColour = {&declared, key, false};
         }
+    }
+
+    std::size_t layers = 0; // of the page's sheets
+
+    // The winner of the property among the declarations of the layers below the candidate's
+    // ("revert-layer"), as Chromium rolls back: layers in their order for normal declarations
+    // whatever the candidate's importance, the declarations of either importance in them, the
+    // body's presentational attributes below the first layer, the style attribute above the
+    // unlayered rules, and the browser's own sheet below them all; none where nothing is below.
+    Candidate Below(std::size_t property, const Candidate& candidate) const {
+        const auto layerOf = [this](const Key& key) {
+            const std::size_t layer =
+                key.level == 2 && key.styleAttribute == 0 ? layers + 1 - key.layer : key.layer;
+            return std::tuple(key.level == 0 ? 0 : 1, key.styleAttribute, layer);
+        };
+        Candidate best;
+        for (const Candidate& other : offered[property]) {
+            if (layerOf(other.key) < layerOf(candidate.key) &&
+                (best.declared == nullptr || !(other.key < best.key))) {
+                best = other;
+            }
+        }
+        return best;
     }
 };
 
@@ -290,6 +328,7 @@ const std::vector<std::pair<std::size_t, std::size_t>>& Cascade::Candidates(std:
 Cascade::Winners Cascade::Cascaded(std::size_t element, const selectors::MatchContext& context) {
     Winners winners;
     const std::size_t layers = sheets_.layerRanks.size();
+    winners.layers = layers;
     for (const StyleRule& rule : userAgent_) {
         for (const selectors::ComplexSelector& selector : rule.selectors) {
             if (selectors::Matches(selector, element, context)) {
@@ -337,7 +376,8 @@ Cascade::Winners Cascade::Cascaded(std::size_t element, const selectors::MatchCo
     if (const std::u32string* style = self.AttributeValue("style")) {
         auto [at, added] = styleAttributes_.try_emplace(element);
         if (added) {
-            at->second = DeclaredValues(css::ParseComponentValues(html::Utf8(*style)), readColour_);
+            at->second = DeclaredValues(css::ParseComponentValues(html::Utf8(*style)), readColour_,
+                                        document_.quirks);
             for (Declared& declared : at->second) {
                 declared.element = element;
             }
@@ -396,7 +436,7 @@ CustomValue Cascade::Substituted(const Declared& declared,
     };
     std::size_t budget = kMostSubstitutedValues;
     if (std::optional<css::ComponentValues> values =
-            Substitute(declared.value, recording, budget)) {
+            Substitute(declared.value, recording, budget, substitutionGaveUp_)) {
         substitution.result = std::make_shared<const css::ComponentValues>(std::move(*values));
     }
     if (kept.size() == kKept) {
@@ -466,7 +506,8 @@ ComputedStyle Cascade::Compute(std::size_t element, const Winners& winners,
             switch (WideKeywordOf(value)) {
             case WideKeyword::Inherit:
             case WideKeyword::Unset:
-            case WideKeyword::Revert: {
+            case WideKeyword::Revert:
+            case WideKeyword::RevertLayer: {
                 const auto inherited = parent.customs->find(name);
                 if (inherited != parent.customs->end()) {
                     computed = inherited->second;
@@ -518,6 +559,18 @@ ComputedStyle Cascade::Compute(std::size_t element, const Winners& winners,
         }
         const CustomValue value = Substituted(*candidate.declared, lookup);
         return value == nullptr ? std::nullopt : std::optional(*value);
+    };
+    // The declaration that applies where "revert-layer" goes back to the layers below.
+    const auto effective = [&](std::size_t property) {
+        Candidate candidate = winners.properties[property];
+        while (candidate.declared != nullptr) {
+            const std::optional<css::ComponentValues> value = valueOf(candidate);
+            if (!value || WideKeywordOf(*value) != WideKeyword::RevertLayer) {
+                break;
+            }
+            candidate = winners.Below(property, candidate);
+        }
+        return candidate;
     };
     const bool isLink = selectors::IsLink(document_.elements[element]);
     const bool visited = state.visited && element == state.link;
@@ -594,6 +647,11 @@ ComputedStyle Cascade::Compute(std::size_t element, const Winners& winners,
                 computeColour(winners.userAgentColour);
             }
             return;
+        case WideKeyword::RevertLayer:
+            if (const Candidate below = winners.Below(0, candidate); below.declared != nullptr) {
+                computeColour(below);
+            }
+            return;
         case WideKeyword::None:
             break;
         }
@@ -624,7 +682,7 @@ ComputedStyle Cascade::Compute(std::size_t element, const Winners& winners,
     }
 
     // background-color: not inherited, transparent at first.
-    if (const Candidate& background = winners.properties[1]; background.declared != nullptr) {
+    if (const Candidate background = effective(1); background.declared != nullptr) {
         style.backgroundSource = {background.declared, background.selector};
         if (background.declared->presetColour) {
             style.background = background.declared->presetColour;
@@ -663,8 +721,7 @@ ComputedStyle Cascade::Compute(std::size_t element, const Winners& winners,
     }
 
     // text-decoration-line: not inherited; only what the page sets is kept.
-    if (const Candidate& lines = winners.properties[2];
-        lines.declared != nullptr && lines.fromPage) {
+    if (const Candidate lines = effective(2); lines.declared != nullptr && lines.fromPage) {
         HoverDecorations none;
         none.none = true;
         const std::optional<css::ComponentValues> value = valueOf(lines);
@@ -687,7 +744,7 @@ ComputedStyle Cascade::Compute(std::size_t element, const Winners& winners,
     style.weight = parent.weight;
     style.weightFromPage = parent.weightFromPage;
     style.weightSource = parent.weightSource;
-    if (const Candidate& weight = winners.properties[3]; weight.declared != nullptr) {
+    if (const Candidate weight = effective(3); weight.declared != nullptr) {
         const std::optional<css::ComponentValues> value = valueOf(weight);
         const WideKeyword wide = value ? WideKeywordOf(*value) : WideKeyword::Unset;
         if (wide == WideKeyword::Initial) {
@@ -722,7 +779,21 @@ std::vector<ComputedStyle> Cascade::Chain(std::size_t element, const selectors::
     styles.reserve(chain.size());
     for (const std::size_t at : chain) {
         const ComputedStyle& parent = styles.empty() ? root : styles.back();
-        styles.push_back(Compute(at, Cascaded(at, context), parent, state));
+        Winners winners = Cascaded(at, context);
+        if (state.visited && at == state.link) {
+            // A browser takes only colours from rules that match a link as visited: its custom
+            // properties, decorations and weight are those of the link matched as unvisited.
+            unvisitedCache_.ForgetMatches();
+            selectors::LinkState unvisited = state;
+            unvisited.visited = false;
+            Winners plain = Cascaded(at, {document_, unvisited, &unvisitedCache_});
+            winners.customs = std::move(plain.customs);
+            for (const std::size_t property : {std::size_t{2}, std::size_t{3}}) {
+                winners.properties[property] = plain.properties[property];
+                winners.offered[property] = std::move(plain.offered[property]);
+            }
+        }
+        styles.push_back(Compute(at, winners, parent, state));
     }
     return styles;
 }

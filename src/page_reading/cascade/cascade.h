@@ -72,6 +72,11 @@ public:
     // The computed styles from the html element down to element, in the given link state.
     std::vector<ComputedStyle> Chain(std::size_t element, const selectors::LinkState& state);
 
+    // Whether a var() substitution was given up on, its values nested too deep or too many;
+    // and whether matching gave up on :has() or :nth-child(... of ...).
+    bool SubstitutionGaveUp() const { return substitutionGaveUp_; }
+    bool MatchingGaveUp() const { return matchCache_.GaveUp() || unvisitedCache_.GaveUp(); }
+
 private:
     struct Key;
     struct Candidate;
@@ -125,6 +130,9 @@ private:
     std::map<const Declared*, std::vector<Substitution>> substitutions_;
     std::map<std::size_t, std::vector<std::pair<std::size_t, std::size_t>>> candidates_;
     selectors::MatchCache matchCache_;
+    // For the visited link matched as an unvisited one, which gives it all but its colours.
+    selectors::MatchCache unvisitedCache_;
+    bool substitutionGaveUp_ = false;
 };
 
 } // namespace tintory::page_reading

@@ -3,6 +3,7 @@
 #include "text/ascii_text.h"
 
 #include "page_reading/cascade/colour_value.h"
+#include "page_reading/cascade/property_values.h"
 #include "page_reading/selectors/selectors.h"
 
 #include <algorithm>
@@ -98,10 +99,88 @@ std::optional<double> FeatureNumber(const std::string& feature) {
     if (feature == "monochrome" || feature == "color-index") {
         return 0;
     }
-    if (feature == "resolution") {
+    if (feature == "resolution" || feature == "-webkit-device-pixel-ratio") {
         return 1; // dppx
     }
     return std::nullopt;
+}
+
+// A calc() of lengths and numbers (CSS Values 4, 10.1), in px with the number of length units
+// it has (1 for a length, 0 for a number); nothing where it is not one or mixes them wrongly.
+struct Quantity {
+    double value = 0;
+    int lengths = 0;
+};
+std::optional<Quantity> CalcSum(const std::vector<const ComponentValue*>& parts, std::size_t& at,
+                                int depth);
+
+std::optional<Quantity> CalcValue(const std::vector<const ComponentValue*>& parts, std::size_t& at,
+                                  int depth) {
+    if (at >= parts.size() || depth > 32) {
+        return std::nullopt;
+    }
+    const ComponentValue& value = *parts[at++];
+    if (value.Is(CssTokenKind::Number)) {
+        return Quantity{value.token.number, 0};
+    }
+    if (value.Is(CssTokenKind::Dimension)) {
+        const std::optional<double> px = Length(value);
+        return px ? std::optional(Quantity{*px, 1}) : std::nullopt;
+    }
+    if (value.IsBlock(CssTokenKind::OpenParen) ||
+        (value.kind == ComponentValue::Kind::Function && Lowered(value.token.value) == "calc")) {
+        const std::vector<const ComponentValue*> inner = Meaningful(value.children);
+        std::size_t innerAt = 0;
+        const std::optional<Quantity> sum = CalcSum(inner, innerAt, depth + 1);
+        return sum && innerAt == inner.size() ? sum : std::nullopt;
+    }
+    return std::nullopt;
+}
+
+std::optional<Quantity> CalcProduct(const std::vector<const ComponentValue*>& parts,
+                                    std::size_t& at, int depth) {
+    std::optional<Quantity> result = CalcValue(parts, at, depth);
+    while (result && at < parts.size() && parts[at]->Is(CssTokenKind::Delim) &&
+           OneOf(parts[at]->token.value, {"*", "/"})) {
+        const bool divide = parts[at]->token.value == "/";
+        ++at;
+        const std::optional<Quantity> next = CalcValue(parts, at, depth);
+        if (!next || (divide && (next->lengths != 0 || next->value == 0)) ||
+            (!divide && result->lengths + next->lengths > 1)) {
+            return std::nullopt;
+        }
+        result = divide ? Quantity{result->value / next->value, result->lengths}
+                        : Quantity{result->value * next->value, result->lengths + next->lengths};
+    }
+    return result;
+}
+
+std::optional<Quantity> CalcSum(const std::vector<const ComponentValue*>& parts, std::size_t& at,
+                                int depth) {
+    std::optional<Quantity> result = CalcProduct(parts, at, depth);
+    while (result && at < parts.size()) {
+        // "+" and "-" between terms; "-5px" after a term is a term of its own with its sign.
+        double sign = 0;
+        if (parts[at]->Is(CssTokenKind::Delim) && OneOf(parts[at]->token.value, {"+", "-"})) {
+            sign = parts[at]->token.value == "+" ? 1 : -1;
+            ++at;
+        } else {
+            return std::nullopt;
+        }
+        const std::optional<Quantity> next = CalcProduct(parts, at, depth);
+        if (!next || next->lengths != result->lengths) {
+            return std::nullopt;
+        }
+        result = Quantity{result->value + sign * next->value, result->lengths};
+    }
+    return result;
+}
+
+std::optional<double> CalcLength(const ComponentValue& value) {
+    const std::vector<const ComponentValue*> parts{&value};
+    std::size_t at = 0;
+    const std::optional<Quantity> quantity = CalcValue(parts, at, 0);
+    return quantity && quantity->lengths == 1 ? std::optional(quantity->value) : std::nullopt;
 }
 
 std::optional<double> QueryValue(const std::string& feature,
@@ -133,6 +212,15 @@ std::optional<double> QueryValue(const std::string& feature,
                : unit == "dpi"               ? std::optional(n / 96)
                : unit == "dpcm"              ? std::optional(n * 2.54 / 96)
                                              : std::nullopt;
+    }
+    if (feature == "-webkit-device-pixel-ratio") {
+        return parts[0]->Is(CssTokenKind::Number) ? std::optional(parts[0]->token.number)
+                                                  : std::nullopt;
+    }
+    if (parts[0]->kind == ComponentValue::Kind::Function &&
+        Lowered(parts[0]->token.value) == "calc" &&
+        !OneOf(feature, {"color", "monochrome", "color-index"})) {
+        return CalcLength(*parts[0]);
     }
     if (OneOf(feature, {"color", "monochrome", "color-index"})) {
         return parts[0]->Is(CssTokenKind::Number) ? std::optional(parts[0]->token.number)
@@ -247,6 +335,9 @@ std::optional<bool> MediaFeature(std::span<const ComponentValue> inside) {
         } else if (feature.starts_with("max-")) {
             op = "<=";
             feature = feature.substr(4);
+        } else if (feature.starts_with("-webkit-min-") || feature.starts_with("-webkit-max-")) {
+            op = feature[9] == 'i' ? ">=" : "<=";
+            feature = "-webkit-" + feature.substr(12);
         }
         if (const std::optional<double> here = FeatureNumber(feature)) {
             const std::optional<double> wanted = QueryValue(feature, value);
@@ -621,13 +712,15 @@ bool DeclarationSupported(std::span<const ComponentValue> inside) {
     if (!KnownProperty(property) || declaration.value.empty()) {
         return false;
     }
+    // A value with var() is taken as it stands, to be checked once substituted.
+    if (HoldsVar(declaration.value)) {
+        return true;
+    }
     if (property == "color" || property == "background-color") {
-        const std::string text = css::Serialize(declaration.value);
-        const std::string lower = Lowered(text);
-        if (OneOf(lower, {"inherit", "initial", "unset", "revert", "revert-layer"})) {
+        if (WideKeywordOf(declaration.value) != WideKeyword::None) {
             return true;
         }
-        return ReadColourValue(text).kind != CssColourValue::Kind::NotAColour;
+        return ColourValue(declaration.value, ReadColourValue).has_value();
     }
     if (const KeywordProperty* keywords = KeywordPropertyNamed(property)) {
         return KeywordValueSupported(*keywords, declaration.value);
@@ -650,8 +743,20 @@ std::optional<bool> SupportsInParens(const ComponentValue& value) {
         return false; // <general-enclosed>
     }
     if (value.kind == ComponentValue::Kind::Function) {
-        if (Lowered(value.token.value) == "selector") {
+        const std::string name = Lowered(value.token.value);
+        if (name == "selector") {
             return selectors::ParseSelectorList(css::Trimmed(value.children)).has_value();
+        }
+        // CSS Conditional 5, 6.2: the font technologies and formats Chromium supports.
+        const std::vector<const ComponentValue*> inner = Meaningful(value.children);
+        if ((name == "font-tech" || name == "font-format") && inner.size() == 1 &&
+            inner[0]->Is(CssTokenKind::Ident)) {
+            const std::string word = Lowered(inner[0]->token.value);
+            return name == "font-tech"
+                       ? OneOf(word,
+                               {"features-opentype", "features-aat", "color-colrv0", "color-colrv1",
+                                "color-sbix", "color-cbdt", "variations", "palettes"})
+                       : OneOf(word, {"collection", "opentype", "truetype", "woff", "woff2"});
         }
         return false;
     }

@@ -34,6 +34,14 @@ public:
     virtual SheetFile Read(const std::string& path, std::size_t maxBytes) = 0;
 };
 
+// The constructs the reader gives up on where one of its bounds is reached, as browsers bound
+// them, which the reading names so that the window can say so.
+enum class ReadingLimit {
+    Substitution,        // var() nested deeper, or substituting more, than the reader follows
+    Nesting,             // style rules nested deeper than the reader expands
+    RelationalSelectors, // :has() and :nth-child(... of ...) over more elements than it looks at
+};
+
 struct SkippedSheet {
     std::string name;   // as the page wrote it
     std::string reason; // "it is a folder", "it imports itself", ...

@@ -48,17 +48,80 @@ std::optional<ColourOfValue> ColourOf(const ComponentValue& value, const ColourR
 
 } // namespace
 
+std::optional<Rgb> QuirkyHexColour(std::span<const ComponentValue> value,
+                                   const ColourReader& readColour) {
+    const std::optional<Rgb> none;
+    const std::span<const ComponentValue> trimmed = css::Trimmed(value);
+    if (trimmed.size() != 1 || trimmed[0].kind != ComponentValue::Kind::Token) {
+        return none;
+    }
+    const CssToken& token = trimmed[0].token;
+    std::string digits;
+    if (token.kind == CssTokenKind::Number || token.kind == CssTokenKind::Dimension) {
+        if (token.numberType != CssNumberType::Integer || token.plusSign || token.number < 0 ||
+            token.number >= 1'000'000) {
+            return none;
+        }
+        digits = std::to_string(static_cast<int>(token.number));
+        if (token.kind == CssTokenKind::Dimension) {
+            digits += token.unit;
+        }
+        while (digits.size() < 6) {
+            digits.insert(digits.begin(), '0');
+        }
+    } else if (token.kind == CssTokenKind::Ident) {
+        digits = token.value;
+    } else {
+        return none;
+    }
+    if ((digits.size() != 3 && digits.size() != 6) ||
+        !std::all_of(digits.begin(), digits.end(), [](char c) {
+            return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+        })) {
+        return none;
+    }
+    const CssColourValue colour = readColour("#" + digits);
+    return colour.kind == CssColourValue::Kind::Opaque ? std::optional(colour.rgb) : none;
+}
+
 WideKeyword WideKeywordOf(std::span<const ComponentValue> value) {
     const std::span<const ComponentValue> trimmed = css::Trimmed(value);
     if (trimmed.size() != 1 || !trimmed[0].Is(CssTokenKind::Ident)) {
         return WideKeyword::None;
     }
     const std::string word = Lowered(trimmed[0].token.value);
-    return word == "inherit"                            ? WideKeyword::Inherit
-           : word == "initial"                          ? WideKeyword::Initial
-           : word == "unset"                            ? WideKeyword::Unset
-           : word == "revert" || word == "revert-layer" ? WideKeyword::Revert
-                                                        : WideKeyword::None;
+    return word == "inherit"        ? WideKeyword::Inherit
+           : word == "initial"      ? WideKeyword::Initial
+           : word == "unset"        ? WideKeyword::Unset
+           : word == "revert"       ? WideKeyword::Revert
+           : word == "revert-layer" ? WideKeyword::RevertLayer
+                                    : WideKeyword::None;
+}
+
+bool VarsWellFormed(std::span<const ComponentValue> value) {
+    return std::all_of(value.begin(), value.end(), [](const ComponentValue& v) {
+        if (v.kind == ComponentValue::Kind::Token) {
+            return true;
+        }
+        if (v.kind == ComponentValue::Kind::Function && Lowered(v.token.value) == "var") {
+            const std::span<const ComponentValue> arguments = v.children;
+            std::size_t at = 0;
+            while (at < arguments.size() && arguments[at].Is(CssTokenKind::Whitespace)) {
+                ++at;
+            }
+            if (at >= arguments.size() || !arguments[at].Is(CssTokenKind::Ident) ||
+                !arguments[at].token.value.starts_with("--")) {
+                return false;
+            }
+            ++at;
+            while (at < arguments.size() && arguments[at].Is(CssTokenKind::Whitespace)) {
+                ++at;
+            }
+            return at == arguments.size() || (arguments[at].Is(CssTokenKind::Comma) &&
+                                              VarsWellFormed(arguments.subspan(at + 1)));
+        }
+        return VarsWellFormed(v.children);
+    });
 }
 
 bool HoldsVar(std::span<const ComponentValue> value) {
@@ -70,9 +133,48 @@ bool HoldsVar(std::span<const ComponentValue> value) {
     });
 }
 
+namespace {
+
+// Whether the value's names are made of name characters only: a name that holds an escaped
+// white space or punctuation ("red\9", the old hack for one browser) names nothing a browser
+// knows, and written out as text for the colour reader it would read as something else.
+bool PlainNames(std::span<const ComponentValue> values) {
+    const auto plain = [](std::string_view name) {
+        return std::all_of(name.begin(), name.end(), [](char c) {
+            const auto byte = static_cast<unsigned char>(c);
+            return byte >= 0x80 || (byte >= '0' && byte <= '9') || (byte >= 'a' && byte <= 'z') ||
+                   (byte >= 'A' && byte <= 'Z') || byte == '-' || byte == '_';
+        });
+    };
+    return std::all_of(values.begin(), values.end(), [&](const ComponentValue& value) {
+        switch (value.token.kind) {
+        case CssTokenKind::Ident:
+        case CssTokenKind::Function:
+        case CssTokenKind::Hash:
+            if (!plain(value.token.value)) {
+                return false;
+            }
+            break;
+        case CssTokenKind::Dimension:
+            if (!plain(value.token.unit)) {
+                return false;
+            }
+            break;
+        default:
+            break;
+        }
+        return value.kind == ComponentValue::Kind::Token || PlainNames(value.children);
+    });
+}
+
+} // namespace
+
 std::optional<ColourOfValue> ColourValue(std::span<const ComponentValue> value,
                                          const ColourReader& readColour, ColourScheme scheme) {
     const std::span<const ComponentValue> trimmed = css::Trimmed(value);
+    if (!PlainNames(trimmed)) {
+        return std::nullopt;
+    }
     if (trimmed.size() == 1 && trimmed[0].Is(CssTokenKind::Ident)) {
         const std::string word = Lowered(trimmed[0].token.value);
         if (word == "-webkit-link") {

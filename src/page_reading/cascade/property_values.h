@@ -17,16 +17,27 @@
 
 namespace tintory::page_reading {
 
-enum class WideKeyword { None, Inherit, Initial, Unset, Revert };
+enum class WideKeyword { None, Inherit, Initial, Unset, Revert, RevertLayer };
 
 WideKeyword WideKeywordOf(std::span<const css::ComponentValue> value);
 bool HoldsVar(std::span<const css::ComponentValue> value);
+// Whether each var() in the value is written as CSS Variables 1 has it: a custom property's
+// name, then nothing or a comma and a fallback; a value with one that is not is invalid when it
+// is parsed, as a browser has it, not only once substituted.
+bool VarsWellFormed(std::span<const css::ComponentValue> value);
 
 struct ColourOfValue {
     enum class Kind { Colour, SeeThrough, CurrentColour, LinkColour, ActiveLinkColour };
     Kind kind = Kind::Colour;
     Rgb rgb{0, 0, 0};
 };
+
+// The hashless hex colour quirk of quirks mode (Quirks Mode 3.3), for color and
+// background-color but not the background shorthand, as Chromium has it: a number, dimension
+// or name of three or six hex digits is a hex colour, a number without its leading zeros and
+// padded with zeros to six digits. Nothing where the value is not one.
+std::optional<Rgb> QuirkyHexColour(std::span<const css::ComponentValue> value,
+                                   const ColourReader& readColour);
 
 // A <color>, with the browser's own -webkit-link and -webkit-activelink; nothing when it is none.
 // The scheme is the element's used colour scheme.

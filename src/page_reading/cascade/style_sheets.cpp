@@ -256,7 +256,8 @@ unsigned MediaSchemes(std::span<const ComponentValue> list) {
 
 class Gatherer {
 public:
-    Gatherer(const PageSource& source, GatheredSheets& out) : source_(source), out_(out) {}
+    Gatherer(const PageSource& source, GatheredSheets& out, bool quirks)
+        : source_(source), out_(out), quirks_(quirks) {}
 
     // A sheet's text at depth (0: in the page), inside layer, read from the file at path (empty
     // for a <style>).
@@ -547,13 +548,14 @@ private:
     void StyleRuleOf(const std::shared_ptr<const std::vector<selectors::ComplexSelector>>& list,
                      std::span<const ComponentValue> block, std::size_t layer, std::size_t depth) {
         if (depth > kDeepestNesting) {
+            out_.nestingTooDeep = true;
             return;
         }
         for (const css::BlockItem& item : css::ParseBlockContents(block)) {
             if (item.kind == css::BlockItem::Kind::Declarations) {
                 StyleRule style;
                 style.selectors = *list;
-                style.declarations = DeclaredValues(item.declarations, source_.readColour);
+                style.declarations = DeclaredValues(item.declarations, source_.readColour, quirks_);
                 style.layer = layer;
                 style.order = order_;
                 style.sheet = sheet_;
@@ -659,6 +661,7 @@ private:
 
     const PageSource& source_;
     GatheredSheets& out_;
+    bool quirks_ = false; // the page is in quirks mode
     Layers layers_;
     std::vector<std::string> chain_;
     std::size_t parsed_ = 0;
@@ -690,18 +693,21 @@ bool CssType(const html::Element& element) {
 } // namespace
 
 std::vector<Declared> DeclaredValues(std::span<const ComponentValue> block,
-                                     const ColourReader& readColour) {
-    return DeclaredValues(css::ParseDeclarationList(block), readColour);
+                                     const ColourReader& readColour, bool quirks) {
+    return DeclaredValues(css::ParseDeclarationList(block), readColour, quirks);
 }
 
 std::vector<Declared> DeclaredValues(std::vector<css::Declaration> declarations,
-                                     const ColourReader& readColour) {
+                                     const ColourReader& readColour, bool quirks) {
     std::vector<Declared> declared;
     for (css::Declaration& declaration : declarations) {
         Declared value;
         value.important = declaration.important;
         value.valueBegin = declaration.valueBegin;
         value.valueEnd = declaration.valueEnd;
+        if (!VarsWellFormed(declaration.value)) {
+            continue;
+        }
         if (declaration.name.starts_with("--")) {
             value.property = Property::Custom;
             value.name = declaration.name;
@@ -756,6 +762,10 @@ std::vector<Declared> DeclaredValues(std::vector<css::Declaration> declarations,
                 valid = value.fromShorthand
                             ? BackgroundShorthandColour(value.value, readColour).has_value()
                             : ColourValue(value.value, readColour).has_value();
+                if (!valid && quirks && !value.fromShorthand) {
+                    value.presetColour = QuirkyHexColour(value.value, readColour);
+                    valid = value.presetColour.has_value();
+                }
                 break;
             case Property::TextDecorationLine:
                 valid = DecorationLines(value.value, value.fromShorthand, readColour).has_value();
@@ -856,7 +866,7 @@ ResolvedAddress ResolveSheetAddress(std::string_view address, const std::string&
 GatheredSheets GatherSheets(const html::Document& document, const PageSource& source,
                             const std::string* givenSheet, const std::string& givenName) {
     GatheredSheets out;
-    Gatherer gatherer(source, out);
+    Gatherer gatherer(source, out, document.quirks);
     if (givenSheet != nullptr) {
         gatherer.Given(*givenSheet, givenName, source.folder);
     }

@@ -70,11 +70,12 @@ struct SheetOrigin {
 };
 
 // The declarations of a property list (a rule's block or a style attribute) that the reading
-// uses, each checked as a browser checks it when its value holds no var().
+// uses, each checked as a browser checks it when its value holds no var(); with quirks, as a
+// page in quirks mode has them.
 std::vector<Declared> DeclaredValues(std::span<const css::ComponentValue> block,
-                                     const ColourReader& readColour);
+                                     const ColourReader& readColour, bool quirks = false);
 std::vector<Declared> DeclaredValues(std::vector<css::Declaration> declarations,
-                                     const ColourReader& readColour);
+                                     const ColourReader& readColour, bool quirks = false);
 
 struct GatheredSheets {
     std::vector<StyleRule> rules;
@@ -92,6 +93,7 @@ struct GatheredSheets {
     // Some rule applies in one colour scheme only, or some declaration sets color-scheme: the
     // page may show otherwise in a dark browser than in a light one.
     bool schemeDependent = false;
+    bool nestingTooDeep = false; // a rule nested deeper than the reader expands was left out
 };
 
 // How many sheets read and skipped are named at most, and how long a name is shown.

@@ -26,8 +26,9 @@ CssTokenKind Mirror(CssTokenKind opening) {
 
 // 5.4.7 Consume a component value, with 5.4.8 (simple block) and 5.4.9 (function), over the
 // token list. Nesting is built without recursion, and blocks deeper than kDeepest stay flat
-// tokens, so that a sheet of a million "(" cannot overflow the stack of any later step.
-constexpr std::size_t kDeepest = 64;
+// tokens, so that a sheet of a million "(" cannot overflow the stack of any later step; deep
+// enough for var() fallbacks nested as deep as pages nest them.
+constexpr std::size_t kDeepest = 1024;
 
 ComponentValues ComponentValuesOf(std::vector<CssToken> tokens) {
     ComponentValues top;

@@ -3,6 +3,7 @@
 // state changes what a page means; parse errors are not reported, since a browser reads on.
 
 #include "page_reading/html/html.h"
+#include "page_reading/html/legacy_encodings.h"
 #include "page_reading/html/named_references.h"
 
 #include "text/ascii_text.h"
@@ -133,7 +134,14 @@ std::string Utf8(std::u32string_view text) {
 
 namespace {
 
-enum class Declared { None, Utf8, Windows1252 };
+// The encoding a page declares: UTF-8 or windows-1252, decoded here, or one of the legacy
+// encodings of legacy_encodings.h by its name.
+struct Declared {
+    enum class Kind { None, Utf8, Windows1252, Legacy };
+    Kind kind = Kind::None;
+    std::string_view legacy;
+    friend bool operator==(const Declared&, const Declared&) = default;
+};
 
 char LowerAscii(char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c;
@@ -158,7 +166,7 @@ Declared EncodingOfLabel(std::string_view label) {
           "utf-16", "utf-16le", "utf-16be", "unicodefffe", "unicodefeff", "ucs-2", "csunicode",
           "iso-10646-ucs-2", "unicode"}) {
         if (name == utf8) {
-            return Declared::Utf8;
+            return Declared{Declared::Kind::Utf8, {}};
         }
     }
     for (const std::string_view latin :
@@ -166,10 +174,17 @@ Declared EncodingOfLabel(std::string_view label) {
           "iso-ir-100", "iso8859-1", "iso88591", "iso_8859-1", "iso_8859-1:1987", "l1", "latin1",
           "us-ascii", "windows-1252", "x-cp1252"}) {
         if (name == latin) {
-            return Declared::Windows1252;
+            return Declared{Declared::Kind::Windows1252, {}};
         }
     }
-    return Declared::None;
+    // 13.2.3.2: x-user-defined declared in a page reads as windows-1252.
+    if (name == "x-user-defined") {
+        return Declared{Declared::Kind::Windows1252, {}};
+    }
+    if (const std::string_view legacy = LegacyEncodingOfLabel(name); !legacy.empty()) {
+        return Declared{Declared::Kind::Legacy, legacy};
+    }
+    return Declared{};
 }
 
 // 13.2.3.2 Prescan a byte stream to determine its encoding, for the encodings read here.
@@ -276,10 +291,10 @@ Declared PrescanEncoding(std::string_view bytes) {
                     }
                 }
             }
-            if (charset && *charset != Declared::None) {
+            if (charset && *charset != Declared{}) {
                 return *charset;
             }
-            if (!charset && contentType && fromContent && *fromContent != Declared::None) {
+            if (!charset && contentType && fromContent && *fromContent != Declared{}) {
                 return *fromContent;
             }
             continue;
@@ -293,7 +308,7 @@ Declared PrescanEncoding(std::string_view bytes) {
         }
         ++at;
     }
-    return Declared::None;
+    return Declared{};
 }
 
 std::u32string Decoded(std::string_view bytes, Declared declared);
@@ -309,7 +324,7 @@ std::u32string DecodeHtmlPage(std::string_view bytes) {
 }
 
 std::u32string DecodePage(std::string_view bytes) {
-    return Decoded(bytes, Declared::None);
+    return Decoded(bytes, Declared{});
 }
 
 namespace {
@@ -318,6 +333,8 @@ std::u32string Decoded(std::string_view bytes, Declared declared) {
     std::u32string text;
     if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF")) {
         text = Utf16(bytes, bytes[0] == '\xFF');
+    } else if (declared.kind == Declared::Kind::Legacy) {
+        text = DecodeLegacy(bytes, declared.legacy);
     } else {
         if (bytes.starts_with("\xEF\xBB\xBF")) {
             bytes.remove_prefix(3);
@@ -325,11 +342,11 @@ std::u32string Decoded(std::string_view bytes, Declared declared) {
         text.reserve(bytes.size());
         std::size_t at = 0;
         char32_t c = 0;
-        bool utf8 = declared != Declared::Windows1252;
+        bool utf8 = declared != Declared{Declared::Kind::Windows1252, {}};
         while (utf8 && at < bytes.size()) {
             if (Utf8At(bytes, at, c)) {
                 text += c;
-            } else if (declared == Declared::Utf8) {
+            } else if (declared == Declared{Declared::Kind::Utf8, {}}) {
                 text += kReplacement; // declared UTF-8: a bad byte is replaced, not a reason
                 ++at;
             } else {

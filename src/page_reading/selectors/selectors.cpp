@@ -17,6 +17,7 @@ using css::ComponentValue;
 
 // Longer chains are refused rather than matched by a recursion as deep as the chain.
 constexpr std::size_t kMostCompounds = 512;
+constexpr std::size_t kDeepestLists = 64;
 
 // The pseudo-classes whose state is fixed for the elements looked at here (body, html, a link
 // and its ancestors), which a browser accepts as valid.
@@ -53,7 +54,6 @@ std::optional<PseudoClass> FixedPseudoClass(std::string_view name) {
                      "blank",
                      "local-link",
                      "lang",
-                     "has",
                      "-webkit-full-screen",
                      "-internal-list-box",
                      "host",
@@ -68,17 +68,53 @@ bool IsLegacyPseudoElement(std::string_view name) {
     return OneOf(name, {"before", "after", "first-line", "first-letter"});
 }
 
+// The pseudo-elements Chromium takes in a page's sheet: one it does not know makes the selector
+// invalid, except those with its own prefix, which it takes as valid and never matches.
+bool IsKnownPseudoElement(std::string_view name, bool function) {
+    if (name.starts_with("-webkit-")) {
+        return true;
+    }
+    if (function) {
+        return OneOf(name, {"cue", "highlight", "part", "slotted", "view-transition-group",
+                            "view-transition-image-pair", "view-transition-old",
+                            "view-transition-new", "picker", "scroll-button"});
+    }
+    return OneOf(name, {"before",
+                        "after",
+                        "first-line",
+                        "first-letter",
+                        "marker",
+                        "placeholder",
+                        "selection",
+                        "backdrop",
+                        "cue",
+                        "file-selector-button",
+                        "grammar-error",
+                        "spelling-error",
+                        "target-text",
+                        "search-text",
+                        "view-transition",
+                        "details-content",
+                        "scroll-marker",
+                        "scroll-marker-group",
+                        "column",
+                        "checkmark",
+                        "picker-icon"});
+}
+
 using ParentList = std::shared_ptr<const std::vector<ComplexSelector>>;
 
 class Parser {
 public:
-    Parser(std::span<const ComponentValue> values, ParentList parent)
-        : values_(values), parent_(std::move(parent)) {}
+    Parser(std::span<const ComponentValue> values, ParentList parent, bool inHas = false,
+           std::size_t depth = 0)
+        : values_(values), parent_(std::move(parent)), inHas_(inHas), depth_(depth) {}
 
-    // 17 <complex-selector>; false when invalid.
-    bool Complex(ComplexSelector& selector) {
+    // 17 <complex-selector>; false when invalid. After an anchor compound (of :has()), its first
+    // compound follows the anchor by `first`.
+    bool Complex(ComplexSelector& selector, Combinator first = Combinator::None) {
         SkipSpace();
-        Combinator combinator = Combinator::None;
+        Combinator combinator = first;
         while (true) {
             CompoundSelector compound;
             compound.combinator = combinator;
@@ -109,8 +145,30 @@ public:
         }
     }
 
-private:
+    // 17 <relative-selector>, the argument of :has(): a combinator (a descendant one where none
+    // is written) and a complex selector, after the anchor compound that stands for the element
+    // :has() is matched on.
+    bool Relative(ComplexSelector& selector) {
+        SkipSpace();
+        Combinator combinator = Combinator::Descendant;
+        if (IsDelim(">") || IsDelim("+") || IsDelim("~")) {
+            combinator = IsDelim(">")   ? Combinator::Child
+                         : IsDelim("+") ? Combinator::NextSibling
+                                        : Combinator::SubsequentSibling;
+            ++at_;
+        }
+        CompoundSelector anchor;
+        SimpleSelector simple;
+        simple.kind = SimpleSelector::Kind::PseudoClass;
+        simple.pseudo = PseudoClass::HasAnchor;
+        anchor.simples.push_back(std::move(simple));
+        selector.compounds.push_back(std::move(anchor));
+        return Complex(selector, combinator);
+    }
+
     bool AtEnd() const { return at_ >= values_.size(); }
+
+private:
     bool SkipSpace() {
         bool skipped = false;
         while (!AtEnd() && values_[at_].Is(CssTokenKind::Whitespace)) {
@@ -180,9 +238,10 @@ private:
                 const std::string name = Lowered(pseudo.token.value);
                 ++at_;
                 if (doubled || (pseudo.Is(CssTokenKind::Ident) && IsLegacyPseudoElement(name))) {
-                    // Any pseudo-element a browser knows would do; none is an element.
-                    if (!pseudo.Is(CssTokenKind::Ident) &&
-                        pseudo.kind != ComponentValue::Kind::Function) {
+                    // None is an element; there is none inside :has().
+                    const bool function = pseudo.kind == ComponentValue::Kind::Function;
+                    if ((!pseudo.Is(CssTokenKind::Ident) && !function) || inHas_ ||
+                        !IsKnownPseudoElement(name, function)) {
                         return false;
                     }
                     simple.kind = SimpleSelector::Kind::PseudoElement;
@@ -358,6 +417,11 @@ private:
         simple.kind = SimpleSelector::Kind::PseudoClass;
         simple.name = name;
         if (pseudo.kind == ComponentValue::Kind::Function) {
+            // Lists inside lists are parsed and matched by recursion: deeper than this, which
+            // no page writes, the selector is refused rather than the stack run out.
+            if (depth_ >= kDeepestLists) {
+                return false;
+            }
             if (OneOf(name, {"is", "where", "not", "matches", "-webkit-any"})) {
                 simple.pseudo = name == "where" ? PseudoClass::Where
                                 : name == "not" ? PseudoClass::Not
@@ -367,7 +431,7 @@ private:
                 for (const std::span<const ComponentValue> part :
                      css::SplitAtCommas(pseudo.children)) {
                     ComplexSelector argument;
-                    Parser inner(part, parent_);
+                    Parser inner(part, parent_, inHas_, depth_ + 1);
                     if (!inner.Complex(argument) || !inner.AtEnd()) {
                         if (forgiving) {
                             continue;
@@ -382,13 +446,58 @@ private:
                 }
                 return true;
             }
+            if (name == "has") {
+                // Its arguments are not forgiving, and it holds no :has() of its own.
+                if (inHas_) {
+                    return false;
+                }
+                simple.pseudo = PseudoClass::Has;
+                Specificity most;
+                for (const std::span<const ComponentValue> part :
+                     css::SplitAtCommas(pseudo.children)) {
+                    ComplexSelector argument;
+                    Parser inner(part, parent_, true, depth_ + 1);
+                    if (!inner.Relative(argument) || !inner.AtEnd()) {
+                        return false;
+                    }
+                    most = std::max(most, argument.specificity);
+                    simple.arguments.push_back(std::move(argument));
+                }
+                specificity += most;
+                return !simple.arguments.empty();
+            }
             if (OneOf(name, {"nth-child", "nth-last-child", "nth-of-type", "nth-last-of-type"})) {
                 simple.pseudo = name == "nth-child"        ? PseudoClass::NthChild
                                 : name == "nth-last-child" ? PseudoClass::NthLastChild
                                 : name == "nth-of-type"    ? PseudoClass::NthOfType
                                                            : PseudoClass::NthLastOfType;
                 ++specificity.b;
-                return AnPlusB(pseudo.children, simple.stepA, simple.stepB);
+                // "An+B of S": only the siblings that match S count, with S's specificity.
+                std::span<const ComponentValue> steps = pseudo.children;
+                if (simple.pseudo == PseudoClass::NthChild ||
+                    simple.pseudo == PseudoClass::NthLastChild) {
+                    for (std::size_t i = 1; i + 1 < steps.size(); ++i) {
+                        if (steps[i].Is(CssTokenKind::Ident) &&
+                            Lowered(steps[i].token.value) == "of" &&
+                            steps[i - 1].Is(CssTokenKind::Whitespace)) {
+                            Specificity most;
+                            for (const std::span<const ComponentValue> part :
+                                 css::SplitAtCommas(steps.subspan(i + 1))) {
+                                ComplexSelector argument;
+                                Parser inner(part, parent_, inHas_, depth_ + 1);
+                                if (!inner.Complex(argument) || !inner.AtEnd()) {
+                                    return false;
+                                }
+                                most = std::max(most, argument.specificity);
+                                simple.arguments.push_back(std::move(argument));
+                            }
+                            specificity += most;
+                            steps = steps.first(i);
+                            break;
+                        }
+                    }
+                }
+                return AnPlusB(steps, simple.stepA, simple.stepB);
             }
             if (const std::optional<PseudoClass> fixed = FixedPseudoClass(name)) {
                 simple.pseudo = *fixed;
@@ -435,6 +544,8 @@ private:
 
     std::span<const ComponentValue> values_;
     ParentList parent_;
+    bool inHas_ = false;    // in an argument of :has()
+    std::size_t depth_ = 0; // how many selector lists this one is inside
     std::size_t at_ = 0;
 };
 
@@ -556,6 +667,106 @@ int Position(const html::Document& document, std::size_t element, bool fromEnd, 
     return position;
 }
 
+bool MatchesIn(const ComplexSelector& selector, std::size_t element, const MatchContext& context,
+               bool inList);
+
+// Whether the element matches one of the list, remembered for the element in one link state.
+bool MatchesList(const std::vector<ComplexSelector>& list, std::size_t element,
+                 const MatchContext& context) {
+    if (context.cache != nullptr) {
+        if (const std::optional<bool> known = context.cache->Find(&list, element)) {
+            return *known;
+        }
+    }
+    const bool any = std::any_of(list.begin(), list.end(), [&](const ComplexSelector& s) {
+        return MatchesIn(s, element, context, true);
+    });
+    if (context.cache != nullptr) {
+        context.cache->Store(&list, element, any);
+    }
+    return any;
+}
+
+// :nth-child(An+B of S) and :nth-last-child(An+B of S): the element's position among the
+// siblings that match S, or nothing where it does not match S itself or the budget is spent.
+std::optional<int> PositionOf(const SimpleSelector& simple, std::size_t element,
+                              const MatchContext& context) {
+    const html::Document& document = context.document;
+    if (!MatchesList(simple.arguments, element, context)) {
+        return std::nullopt;
+    }
+    const bool fromEnd = simple.pseudo == PseudoClass::NthLastChild;
+    const html::Element& self = document.elements[element];
+    std::vector<std::size_t> siblings;
+    if (!fromEnd) {
+        for (std::size_t at = self.previousSibling; at != html::Element::kNoElement;
+             at = document.elements[at].previousSibling) {
+            siblings.push_back(at);
+        }
+    } else if (self.parent != html::Element::kNoElement) {
+        for (std::size_t at = document.elements[self.parent].lastChild; at != element;
+             at = document.elements[at].previousSibling) {
+            siblings.push_back(at);
+        }
+    }
+    if (context.cache != nullptr && !context.cache->Spend(document, siblings.size())) {
+        return std::nullopt;
+    }
+    int position = 1;
+    for (const std::size_t at : siblings) {
+        position += MatchesList(simple.arguments, at, context) ? 1 : 0;
+    }
+    return position;
+}
+
+// :has(): some element the anchor's relative selectors lead to matches. Those that start with
+// a descendant or child combinator can only reach the anchor's subtree; those that start with a
+// sibling combinator only the subtrees of the siblings after it.
+bool HasMatches(const SimpleSelector& simple, std::size_t element, const MatchContext& context) {
+    const html::Document& document = context.document;
+    if (context.cache != nullptr) {
+        if (const std::optional<bool> known = context.cache->Find(&simple, element)) {
+            return *known;
+        }
+    }
+    // Inside, the anchor is this element: what is remembered of other anchors does not hold.
+    const MatchContext inside{document, context.state, nullptr, element, context.cache};
+    const std::size_t parent = document.elements[element].parent;
+    bool any = false;
+    for (const ComplexSelector& argument : simple.arguments) {
+        const Combinator first = argument.compounds[1].combinator;
+        const bool siblings =
+            first == Combinator::NextSibling || first == Combinator::SubsequentSibling;
+        std::size_t begin = element + 1;
+        std::size_t end = element + 1;
+        if (context.cache != nullptr) {
+            end = siblings ? (parent == html::Element::kNoElement
+                                  ? element + 1
+                                  : context.cache->SubtreeEnd(document, parent))
+                           : context.cache->SubtreeEnd(document, element);
+            if (siblings) {
+                begin = context.cache->SubtreeEnd(document, element);
+            }
+        } else {
+            end = document.elements.size();
+        }
+        if (context.cache != nullptr && !context.cache->Spend(document, end - begin)) {
+            any = false;
+            break;
+        }
+        for (std::size_t at = begin; at < end && !any; ++at) {
+            any = MatchesIn(argument, at, inside, true);
+        }
+        if (any) {
+            break;
+        }
+    }
+    if (context.cache != nullptr) {
+        context.cache->Store(&simple, element, any);
+    }
+    return any;
+}
+
 bool NthMatches(int a, int b, int position) {
     if (a == 0) {
         return position == b;
@@ -599,22 +810,14 @@ bool MatchesPseudoClass(const SimpleSelector& simple, std::size_t element,
     case PseudoClass::Is:
     case PseudoClass::Where:
     case PseudoClass::Not: {
-        const std::vector<ComplexSelector>& list =
-            simple.parentSelectors ? *simple.parentSelectors : simple.arguments;
-        std::optional<bool> any;
-        if (context.cache != nullptr) {
-            any = context.cache->Find(&list, element);
-        }
-        if (!any) {
-            any = std::any_of(list.begin(), list.end(), [&](const ComplexSelector& s) {
-                return MatchesIn(s, element, context, true);
-            });
-            if (context.cache != nullptr) {
-                context.cache->Store(&list, element, *any);
-            }
-        }
-        return simple.pseudo == PseudoClass::Not ? !*any : *any;
+        const bool any = MatchesList(
+            simple.parentSelectors ? *simple.parentSelectors : simple.arguments, element, context);
+        return simple.pseudo == PseudoClass::Not ? !any : any;
     }
+    case PseudoClass::Has:
+        return HasMatches(simple, element, context);
+    case PseudoClass::HasAnchor:
+        return element == context.hasAnchor;
     case PseudoClass::FirstChild:
         return element != 0 && Position(document, element, false, false) == 1;
     case PseudoClass::LastChild:
@@ -631,6 +834,11 @@ bool MatchesPseudoClass(const SimpleSelector& simple, std::size_t element,
                Position(document, element, true, true) == 1;
     case PseudoClass::NthChild:
     case PseudoClass::NthLastChild:
+        if (!simple.arguments.empty()) {
+            const std::optional<int> position = PositionOf(simple, element, context);
+            return element != 0 && position && NthMatches(simple.stepA, simple.stepB, *position);
+        }
+        [[fallthrough]];
     case PseudoClass::NthOfType:
     case PseudoClass::NthLastOfType:
         return element != 0 &&
@@ -727,6 +935,9 @@ Outcome Walk(const ComplexSelector& selector, std::size_t index, std::size_t ele
     std::vector<std::size_t> passed;
     Outcome result = exhausted;
     for (std::size_t at = element; at != kNone; at = next(at)) {
+        if (context.budget != nullptr && !context.budget->Spend(context.document, 1)) {
+            break;
+        }
         if (cache != nullptr) {
             if (const std::optional<int> known = cache->FindWalk(&selector, index, at)) {
                 result = static_cast<Outcome>(*known);
@@ -749,10 +960,30 @@ Outcome Walk(const ComplexSelector& selector, std::size_t index, std::size_t ele
     return result;
 }
 
+// The :active and :hover quirk of quirks mode: outside a list of selectors, a compound of
+// nothing but those two (and the universal selector) matches only links.
+bool QuirkyHoverFails(const CompoundSelector& compound, std::size_t element,
+                      const MatchContext& context) {
+    if (!context.document.quirks || IsLink(context.document.elements[element])) {
+        return false;
+    }
+    bool userAction = false;
+    for (const SimpleSelector& simple : compound.simples) {
+        if (simple.kind == SimpleSelector::Kind::PseudoClass &&
+            (simple.pseudo == PseudoClass::Hover || simple.pseudo == PseudoClass::Active)) {
+            userAction = true;
+        } else if (simple.kind != SimpleSelector::Kind::Universal) {
+            return false;
+        }
+    }
+    return userAction;
+}
+
 Outcome MatchFrom(const ComplexSelector& selector, std::size_t index, std::size_t element,
                   const MatchContext& context, bool inList) {
     const CompoundSelector& compound = selector.compounds[index];
-    if (!MatchesCompound(compound, element, context)) {
+    if ((!inList && QuirkyHoverFails(compound, element, context)) ||
+        !MatchesCompound(compound, element, context)) {
         return Outcome::FailsLocally;
     }
     if (index == 0) {
@@ -840,6 +1071,33 @@ void MatchCache::StoreWalk(const void* selector, std::size_t compound, std::size
 void MatchCache::ForgetMatches() {
     lists_.clear();
     walks_.clear();
+}
+
+bool MatchCache::Spend(const html::Document& document, std::size_t looks) {
+    // Enough for every :has() of an ordinary page on every element it is tried on.
+    const std::size_t budget = 4'000'000 + 16 * document.elements.size();
+    if (gaveUp_ || looks > budget - spent_) {
+        gaveUp_ = true;
+        return false;
+    }
+    spent_ += looks;
+    return true;
+}
+
+std::size_t MatchCache::SubtreeEnd(const html::Document& document, std::size_t element) {
+    if (subtreeEnds_.size() != document.elements.size()) {
+        // Elements are in document order: a subtree ends where the last of its descendants'
+        // subtrees ends.
+        subtreeEnds_.assign(document.elements.size(), 0);
+        for (std::size_t at = document.elements.size(); at-- > 0;) {
+            subtreeEnds_[at] = std::max(subtreeEnds_[at], at + 1);
+            const std::size_t parent = document.elements[at].parent;
+            if (parent != html::Element::kNoElement) {
+                subtreeEnds_[parent] = std::max(subtreeEnds_[parent], subtreeEnds_[at]);
+            }
+        }
+    }
+    return subtreeEnds_[element];
 }
 
 const std::unordered_set<std::string>& MatchCache::Classes(const html::Document& document,

@@ -60,8 +60,10 @@ enum class PseudoClass {
     NthLastChild,
     NthOfType,
     NthLastOfType,
-    Always, // a valid pseudo-class that holds for every element of a page like this (:defined)
-    Never,  // a valid one that holds for none of the elements looked at (:checked, :empty)
+    Has,       // :has(), whose arguments each start with an anchor compound
+    HasAnchor, // the element :has() is matched on, at the start of each of its arguments
+    Always,    // a valid pseudo-class that holds for every element of a page like this (:defined)
+    Never,     // a valid one that holds for none of the elements looked at (:checked, :empty)
 };
 
 struct ComplexSelector;
@@ -74,7 +76,9 @@ struct SimpleSelector {
     char op = 0;       // of an attribute selector: 0 (present), '=', '~', '|', '^', '$', '*'
     bool caseInsensitive = false;
     PseudoClass pseudo = PseudoClass::Never;
-    std::vector<ComplexSelector> arguments; // of :is(), :where(), :not()
+    // Of :is(), :where(), :not(), :has(), and the selectors after "of" in :nth-child() and
+    // :nth-last-child().
+    std::vector<ComplexSelector> arguments;
     // Of "&" in a nested rule: the parent rule's selectors, shared rather than copied, so that
     // nesting many levels deep stays as small as the sheet that wrote it.
     std::shared_ptr<const std::vector<ComplexSelector>> parentSelectors;
@@ -121,8 +125,16 @@ public:
     std::optional<int> FindWalk(const void* selector, std::size_t compound,
                                 std::size_t element) const;
     void StoreWalk(const void* selector, std::size_t compound, std::size_t element, int outcome);
-    // Forgets what was matched, for another link state; keeps the classes.
+    // Forgets what was matched, for another link state; keeps the classes and what was spent.
     void ForgetMatches();
+    // Matching :has() and :nth-child(... of ...) looks at other elements than the one matched:
+    // each look is spent from a budget that grows with the page, and once it is spent they no
+    // longer match, so that no page makes matching superlinear.
+    bool Spend(const html::Document& document, std::size_t looks);
+    bool GaveUp() const { return gaveUp_; }
+    // The end of the element's subtree in document order: its descendants are the elements
+    // after it up to there.
+    std::size_t SubtreeEnd(const html::Document& document, std::size_t element);
     // The element's class names (in lower case in quirks mode).
     const std::unordered_set<std::string>& Classes(const html::Document& document,
                                                    std::size_t element);
@@ -148,12 +160,18 @@ private:
     std::unordered_map<std::pair<const void*, std::size_t>, bool, KeyHash> lists_;
     std::unordered_map<WalkKey, int, WalkHash> walks_;
     std::unordered_map<std::size_t, std::unordered_set<std::string>> classes_;
+    std::vector<std::size_t> subtreeEnds_;
+    std::size_t spent_ = 0;
+    bool gaveUp_ = false;
 };
 
 struct MatchContext {
     const html::Document& document;
     LinkState state;
-    MatchCache* cache = nullptr; // none: nothing is remembered
+    MatchCache* cache = nullptr; // none: nothing is remembered, and :has() is not bounded
+    // Inside :has(): the element it is matched on, and the budget each step is spent from.
+    std::size_t hasAnchor = html::Element::kNoElement;
+    MatchCache* budget = nullptr;
 };
 
 bool Matches(const ComplexSelector& selector, std::size_t element, const MatchContext& context);
