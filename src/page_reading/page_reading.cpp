@@ -261,6 +261,9 @@ struct SchemeReading {
     std::string weight;
     ValueOrigin decorationsOrigin;
     ValueOrigin weightOrigin;
+    // Where the cascade stopped short of a bound, in this scheme's reading.
+    bool substitutionGaveUp = false;
+    bool matchingGaveUp = false;
 };
 
 SchemeReading ReadIn(ColourScheme preferred, const html::Document& document,
@@ -324,6 +327,8 @@ SchemeReading ReadIn(ColourScheme preferred, const html::Document& document,
         reading.decorationsOrigin = originOf(hover.linesSource, hover);
         reading.weightOrigin = originOf(hover.weightSource, hover);
     }
+    reading.substitutionGaveUp = cascade.SubstitutionGaveUp();
+    reading.matchingGaveUp = cascade.MatchingGaveUp();
     return reading;
 }
 
@@ -352,9 +357,13 @@ PageReading Read(html::Document document, const PageSource& source, const std::s
         origins->weight = light.weightOrigin;
         origins->darkColours = light.origins;
     }
+    bool substitutionGaveUp = light.substitutionGaveUp;
+    bool matchingGaveUp = light.matchingGaveUp;
     if (MayDifferInDark(document, sheets) && !(source.cancelled != nullptr && *source.cancelled)) {
         const SchemeReading dark =
             ReadIn(ColourScheme::Dark, document, sheets, source, link, origins != nullptr);
+        substitutionGaveUp = substitutionGaveUp || dark.substitutionGaveUp;
+        matchingGaveUp = matchingGaveUp || dark.matchingGaveUp;
         if (dark.colours != light.colours || dark.fromDefaults != light.fromDefaults) {
             reading.dark = DarkReading{dark.colours, dark.fromDefaults};
             if (origins != nullptr) {
@@ -364,13 +373,13 @@ PageReading Read(html::Document document, const PageSource& source, const std::s
     }
     reading.moreSheetsRead = sheets.moreRead;
     reading.moreSheetsSkipped = sheets.moreSkipped;
-    if (cascade.SubstitutionGaveUp()) {
+    if (substitutionGaveUp) {
         reading.limits.push_back(ReadingLimit::Substitution);
     }
     if (sheets.nestingTooDeep) {
         reading.limits.push_back(ReadingLimit::Nesting);
     }
-    if (cascade.MatchingGaveUp()) {
+    if (matchingGaveUp) {
         reading.limits.push_back(ReadingLimit::RelationalSelectors);
     }
     return reading;

@@ -80,7 +80,8 @@ std::optional<Rgb> QuirkyHexColour(std::span<const ComponentValue> value,
         })) {
         return none;
     }
-    const CssColourValue colour = readColour("#" + digits);
+    // A hex colour is the same in either scheme.
+    const CssColourValue colour = readColour("#" + digits, ColourScheme::Light);
     return colour.kind == CssColourValue::Kind::Opaque ? std::optional(colour.rgb) : none;
 }
 
