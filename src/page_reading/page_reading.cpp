@@ -8,6 +8,7 @@
 #include "page_reading/selectors/selectors.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <initializer_list>
 
 namespace tintory::page_reading {
@@ -228,6 +229,39 @@ ValueOrigin OriginOf(ValueSource source, const ComputedStyle& style, const Gathe
     return origin;
 }
 
+// A colour as painted over what lies behind it.
+Rgb PaintedOverGround(const Rgb& colour, std::uint8_t alpha, const Rgb& ground) {
+    return alpha == 255 ? colour : PaintedOver(colour, alpha, ground);
+}
+
+// The page's background as a visitor sees it behind the text: the root's painted over the
+// canvas, and the body's over that (where the root has none, the body's is the canvas's own,
+// over the same ground).
+Rgb PageBackground(const ComputedStyle& root, const ComputedStyle& body, Rgb ground) {
+    for (const ComputedStyle* style : {&root, &body}) {
+        if (style->background) {
+            ground = PaintedOverGround(*style->background, style->backgroundAlpha, ground);
+        }
+    }
+    return ground;
+}
+
+// The body's text over the page's background.
+Rgb TextAsSeen(const ComputedStyle& body, const Rgb& ground) {
+    return PaintedOverGround(body.color, body.colorAlpha, ground);
+}
+
+// The link's text over the backgrounds of the elements between the body and it (its own among
+// them) over the page's background; chain runs from the html element down to the link.
+Rgb LinkAsSeen(const std::vector<ComputedStyle>& chain, Rgb ground) {
+    for (std::size_t at = 2; at < chain.size(); ++at) {
+        if (chain[at].background) {
+            ground = PaintedOverGround(*chain[at].background, chain[at].backgroundAlpha, ground);
+        }
+    }
+    return PaintedOverGround(chain.back().color, chain.back().colorAlpha, ground);
+}
+
 PageReading Read(html::Document document, const PageSource& source, const std::string* sheet,
                  const std::string& sheetName, PageOrigins* origins = nullptr) {
     PageReading reading;
@@ -253,21 +287,25 @@ PageReading Read(html::Document document, const PageSource& source, const std::s
         reading.colours[TargetIndex(target)] = colour;
         reading.fromDefaults[TargetIndex(target)] = !fromPage;
     };
-    set(Target::Text, body.color, body.colorFromPage);
-    if (body.background) {
-        set(Target::Background, *body.background, body.backgroundFromPage);
-    } else if (root.background) {
-        set(Target::Background, *root.background, root.backgroundFromPage);
-    } else {
-        set(Target::Background, kBrowserDefaults[TargetIndex(Target::Background)], false);
-    }
-    set(Target::Link, atRest.back().color, atRest.back().colorFromPage);
-    const ComputedStyle visited = linkStyle({.visited = true}).back();
-    set(Target::VisitedLink, visited.color, visited.colorFromPage);
-    const ComputedStyle active = linkStyle({.active = true, .focus = true}).back();
-    set(Target::ActiveLink, active.color, active.colorFromPage);
-    const ComputedStyle hover = linkStyle({.hover = true}).back();
-    set(Target::Hover, hover.color, hover.colorFromPage);
+    const Rgb ground =
+        PageBackground(root, body, kBrowserDefaults[TargetIndex(Target::Background)]);
+    set(Target::Text, TextAsSeen(body, ground), body.colorFromPage);
+    set(Target::Background, ground,
+        body.background ? body.backgroundFromPage : root.background && root.backgroundFromPage);
+    set(Target::Link, LinkAsSeen(atRest, ground), atRest.back().colorFromPage);
+    std::vector<ComputedStyle> visitedChain = linkStyle({.visited = true});
+    ComputedStyle& visited = visitedChain.back();
+    // A visited link shows its colour with the alpha of the colour it has unvisited, so that
+    // the alpha tells nothing of where the visitor has been.
+    const std::uint8_t visitedAlpha = visited.colorAlpha;
+    visited.colorAlpha = atRest.back().colorAlpha;
+    set(Target::VisitedLink, LinkAsSeen(visitedChain, ground), visited.colorFromPage);
+    const std::vector<ComputedStyle> activeChain = linkStyle({.active = true, .focus = true});
+    const ComputedStyle& active = activeChain.back();
+    set(Target::ActiveLink, LinkAsSeen(activeChain, ground), active.colorFromPage);
+    const std::vector<ComputedStyle> hoverChain = linkStyle({.hover = true});
+    const ComputedStyle& hover = hoverChain.back();
+    set(Target::Hover, LinkAsSeen(hoverChain, ground), hover.colorFromPage);
     if (hover.lines) {
         reading.decorations = *hover.lines;
     }
@@ -292,6 +330,15 @@ PageReading Read(html::Document document, const PageSource& source, const std::s
         origins->colours[TargetIndex(Target::VisitedLink)] = originOf(visited.colorSource, visited);
         origins->colours[TargetIndex(Target::ActiveLink)] = originOf(active.colorSource, active);
         origins->colours[TargetIndex(Target::Hover)] = originOf(hover.colorSource, hover);
+        // The values that are see-through, which the palette holds as they are seen.
+        origins->colours[TargetIndex(Target::Text)].seeThrough = body.colorAlpha != 255;
+        origins->colours[TargetIndex(Target::Background)].seeThrough =
+            body.background ? body.backgroundAlpha != 255
+                            : root.background && root.backgroundAlpha != 255;
+        origins->colours[TargetIndex(Target::Link)].seeThrough = atRest.back().colorAlpha != 255;
+        origins->colours[TargetIndex(Target::VisitedLink)].seeThrough = visitedAlpha != 255;
+        origins->colours[TargetIndex(Target::ActiveLink)].seeThrough = active.colorAlpha != 255;
+        origins->colours[TargetIndex(Target::Hover)].seeThrough = hover.colorAlpha != 255;
         origins->decorations = originOf(hover.linesSource, hover);
         origins->weight = originOf(hover.weightSource, hover);
     }

@@ -20,7 +20,10 @@
 // 4. The colours are read off the elements a visitor looks at: text and background from the
 //    body (the background from the html element where the body's is transparent, else white),
 //    and the link colours and hover style from one link in the page's running text, at rest,
-//    visited, pressed with the pointer dragged off, and under the pointer.
+//    visited, pressed with the pointer dragged off, and under the pointer. A see-through colour
+//    is read as it is seen, painted over what lies behind it: the body's background over the
+//    html element's over the canvas, the text over that, a link over the backgrounds of the
+//    elements it stands in and its own.
 
 #include "model/colour_targets.h"
 #include "model/hover_style.h"
@@ -91,6 +94,8 @@ struct ValueOrigin {
     std::vector<std::string> through; // the custom properties the value came through, in order
     // Through var(): the selectors of the rule that declares the custom property with the bytes.
     std::vector<std::string> supplierSelectors;
+    // A colour whose value is see-through: the reading is what it shows over what lies behind it.
+    bool seeThrough = false;
     friend bool operator==(const ValueOrigin&, const ValueOrigin&) = default;
 };
 

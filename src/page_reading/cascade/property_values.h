@@ -26,6 +26,7 @@ struct ColourOfValue {
     enum class Kind { Colour, SeeThrough, CurrentColour, LinkColour, ActiveLinkColour };
     Kind kind = Kind::Colour;
     Rgb rgb{0, 0, 0};
+    std::uint8_t alpha = 255; // SeeThrough: as painted, 0 for transparent
 };
 
 // A <color>, with the browser's own -webkit-link and -webkit-activelink; nothing when it is none.
