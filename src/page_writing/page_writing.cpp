@@ -293,6 +293,16 @@ std::string ColourIn(std::string_view old, const Rgb& colour) {
     return hex;
 }
 
+// The page's colour was see-through and the new one is opaque: the review says so, as what
+// the change does beyond the colour.
+void AddSeeThroughNote(Change& change, const ValueOrigin& origin) {
+    if (!origin.seeThrough) {
+        return;
+    }
+    const std::string note = "it replaces a see-through color with an opaque one";
+    change.affects = change.affects.empty() ? note : change.affects + "; " + note;
+}
+
 // Where one value stands in a file, and what it says there.
 struct Site {
     std::string path;
@@ -533,8 +543,11 @@ std::optional<std::string> Planner::InPlaceRefusal(std::size_t item, const Site&
         return std::nullopt;
     }
     const page_reading::CssColourValue read = page_reading::ReadColourValue(site.text);
-    if (read.kind != page_reading::CssColourValue::Kind::Opaque ||
-        read.rgb != page_.reading.colours[item]) {
+    // A see-through colour is read as it shows over what lies behind it, not as its channels.
+    const bool seeThrough =
+        read.kind == page_reading::CssColourValue::Kind::SeeThrough && origin.seeThrough;
+    if (!seeThrough && (read.kind != page_reading::CssColourValue::Kind::Opaque ||
+                        read.rgb != page_.reading.colours[item])) {
         return "its value is not the color itself";
     }
     return std::nullopt;
@@ -607,7 +620,10 @@ Plan Planner::Run() {
     for (std::size_t item = 0; item < kItems; ++item) {
         const ValueOrigin& origin = OriginOfItem(page_.origins, item);
         sites[item] = SiteOf(origin);
-        if (SameItem(opened, look_, item)) {
+        // A see-through colour shows the background through it: where the background changes,
+        // it is written too, opaque, so that it shows what the window shows.
+        if (SameItem(opened, look_, item) &&
+            !(origin.seeThrough && !SameItem(opened, look_, TargetIndex(Target::Background)))) {
             continue;
         }
         items[item].important = origin.important;
@@ -772,16 +788,19 @@ Plan Planner::Run() {
                 for (const std::string& custom : origin.through) {
                     change.affects += (change.affects.empty() ? "through " : ", ") + custom;
                 }
+                AddSeeThroughNote(change, origin);
                 plan.changes.push_back(std::move(change));
             }
             std::size_t line = ruleLine;
             for (const std::size_t item : ruleItems) {
-                plan.changes.push_back({page_.path,
-                                        line++,
-                                        ItemName(item),
-                                        {},
-                                        RuleText(item, items[item], OldText(sites[item])),
-                                        "a rule of its own: " + items[item].reason});
+                Change change{page_.path,
+                              line++,
+                              ItemName(item),
+                              {},
+                              RuleText(item, items[item], OldText(sites[item])),
+                              "a rule of its own: " + items[item].reason};
+                AddSeeThroughNote(change, OriginOfItem(page_.origins, item));
+                plan.changes.push_back(std::move(change));
             }
             for (const auto& [path, bytes] : files) {
                 if (path != page_.path) {
