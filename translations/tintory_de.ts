@@ -404,6 +404,106 @@
         <source>it is a folder</source>
         <translation>ein Ordner</translation>
     </message>
+    <message>
+        <source>Hover decoration</source>
+        <translation>Hover-Dekoration</translation>
+    </message>
+    <message>
+        <source>Hover weight</source>
+        <translation>Hover-Stärke</translation>
+    </message>
+    <message>
+        <source>its rule&apos;s selector list also names %1</source>
+        <translation>die Selektorliste der Regel nennt auch %1</translation>
+    </message>
+    <message>
+        <source>the rule of %1 has the selector list %2</source>
+        <translation>die Regel von %1 hat die Selektorliste %2</translation>
+    </message>
+    <message>
+        <source>the custom property %1 is used elsewhere too</source>
+        <translation>die benutzerdefinierte Eigenschaft %1 wird auch anderswo verwendet</translation>
+    </message>
+    <message>
+        <source>its rule is not for the pointer over a link alone</source>
+        <translation>die Regel gilt nicht nur für den Zeiger über einem Link</translation>
+    </message>
+    <message>
+        <source>its value sets more than the decoration</source>
+        <translation>der Wert legt mehr als die Dekoration fest</translation>
+    </message>
+    <message>
+        <source>its value sets more than the weight</source>
+        <translation>der Wert legt mehr als die Stärke fest</translation>
+    </message>
+    <message>
+        <source>its value is not the color itself</source>
+        <translation>der Wert ist nicht die Farbe selbst</translation>
+    </message>
+    <message>
+        <source>The page sets a hover decoration, which cannot be taken out: choose &quot;none&quot; or another decoration.</source>
+        <translation>Die Seite legt eine Hover-Dekoration fest, die sich nicht entfernen lässt: Wählen Sie „keine“ oder eine andere Dekoration.</translation>
+    </message>
+    <message>
+        <source>The page sets a hover weight, which cannot be taken out: choose &quot;normal&quot; or another weight.</source>
+        <translation>Die Seite legt eine Hover-Stärke fest, die sich nicht entfernen lässt: Wählen Sie „normal“ oder eine andere Stärke.</translation>
+    </message>
+    <message>
+        <source>the color is the browser&apos;s default</source>
+        <translation>die Farbe ist die Vorgabe des Browsers</translation>
+    </message>
+    <message>
+        <source>the page sets none</source>
+        <translation>die Seite legt keine fest</translation>
+    </message>
+    <message>
+        <source>its value cannot be changed where it stands</source>
+        <translation>der Wert lässt sich nicht an seiner Stelle ändern</translation>
+    </message>
+    <message>
+        <source>its value also gives %1</source>
+        <translation>der Wert ergibt auch %1</translation>
+    </message>
+    <message>
+        <source>The page&apos;s characters cannot be told apart in its bytes.</source>
+        <translation>Die Zeichen der Seite lassen sich in ihren Bytes nicht unterscheiden.</translation>
+    </message>
+    <message>
+        <source>The rules to add cannot be written in the page&apos;s encoding.</source>
+        <translation>Die hinzuzufügenden Regeln lassen sich nicht in der Kodierung der Seite schreiben.</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>through %1</source>
+        <translation>über %1</translation>
+    </message>
+    <message>
+        <source>a rule of its own: %1</source>
+        <translation>eine eigene Regel: %1</translation>
+    </message>
+    <message>
+        <source>its value does not give this color alone</source>
+        <translation>der Wert ergibt diese Farbe nicht allein</translation>
+    </message>
+    <message>
+        <source>keeps it as the page had it, which another added rule would change</source>
+        <translation>behält den Wert der Seite bei, den eine andere hinzugefügte Regel ändern würde</translation>
+    </message>
+    <message>
+        <source>No change of the page was found that gives exactly the window&apos;s colors.</source>
+        <translation>Es wurde keine Änderung der Seite gefunden, die genau die Farben des Fensters ergibt.</translation>
+    </message>
+    <message>
+        <source>it replaces a see-through color with an opaque one</source>
+        <translation>sie ersetzt eine durchscheinende Farbe durch eine deckende</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
 </context>
 <context>
     <name>tintory::AppTexts</name>

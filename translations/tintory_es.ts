@@ -404,6 +404,106 @@
         <source>it is a folder</source>
         <translation>es una carpeta</translation>
     </message>
+    <message>
+        <source>Hover decoration</source>
+        <translation>Decoración al pasar</translation>
+    </message>
+    <message>
+        <source>Hover weight</source>
+        <translation>Grosor al pasar</translation>
+    </message>
+    <message>
+        <source>its rule&apos;s selector list also names %1</source>
+        <translation>la lista de selectores de su regla también nombra %1</translation>
+    </message>
+    <message>
+        <source>the rule of %1 has the selector list %2</source>
+        <translation>la regla de %1 tiene la lista de selectores %2</translation>
+    </message>
+    <message>
+        <source>the custom property %1 is used elsewhere too</source>
+        <translation>la propiedad personalizada %1 también se usa en otros lugares</translation>
+    </message>
+    <message>
+        <source>its rule is not for the pointer over a link alone</source>
+        <translation>su regla no es solo para el puntero sobre un enlace</translation>
+    </message>
+    <message>
+        <source>its value sets more than the decoration</source>
+        <translation>su valor define más que la decoración</translation>
+    </message>
+    <message>
+        <source>its value sets more than the weight</source>
+        <translation>su valor define más que el grosor</translation>
+    </message>
+    <message>
+        <source>its value is not the color itself</source>
+        <translation>su valor no es el color mismo</translation>
+    </message>
+    <message>
+        <source>The page sets a hover decoration, which cannot be taken out: choose &quot;none&quot; or another decoration.</source>
+        <translation>La página define una decoración al pasar, que no se puede quitar: elija «ninguna» u otra decoración.</translation>
+    </message>
+    <message>
+        <source>The page sets a hover weight, which cannot be taken out: choose &quot;normal&quot; or another weight.</source>
+        <translation>La página define un grosor al pasar, que no se puede quitar: elija «normal» u otro grosor.</translation>
+    </message>
+    <message>
+        <source>the color is the browser&apos;s default</source>
+        <translation>el color es el predeterminado del navegador</translation>
+    </message>
+    <message>
+        <source>the page sets none</source>
+        <translation>la página no define ningún valor</translation>
+    </message>
+    <message>
+        <source>its value cannot be changed where it stands</source>
+        <translation>su valor no se puede cambiar donde está</translation>
+    </message>
+    <message>
+        <source>its value also gives %1</source>
+        <translation>su valor también define %1</translation>
+    </message>
+    <message>
+        <source>The page&apos;s characters cannot be told apart in its bytes.</source>
+        <translation>Los caracteres de la página no se pueden distinguir en sus bytes.</translation>
+    </message>
+    <message>
+        <source>The rules to add cannot be written in the page&apos;s encoding.</source>
+        <translation>Las reglas que hay que añadir no se pueden escribir en la codificación de la página.</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>through %1</source>
+        <translation>a través de %1</translation>
+    </message>
+    <message>
+        <source>a rule of its own: %1</source>
+        <translation>una regla propia: %1</translation>
+    </message>
+    <message>
+        <source>its value does not give this color alone</source>
+        <translation>su valor no da este color por sí solo</translation>
+    </message>
+    <message>
+        <source>keeps it as the page had it, which another added rule would change</source>
+        <translation>mantiene el valor de la página, que otra regla añadida cambiaría</translation>
+    </message>
+    <message>
+        <source>No change of the page was found that gives exactly the window&apos;s colors.</source>
+        <translation>No se encontró ningún cambio de la página que dé exactamente los colores de la ventana.</translation>
+    </message>
+    <message>
+        <source>it replaces a see-through color with an opaque one</source>
+        <translation>sustituye un color transparente por uno opaco</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
 </context>
 <context>
     <name>tintory::AppTexts</name>

@@ -404,6 +404,106 @@
         <source>it is a folder</source>
         <translation>c’est un dossier</translation>
     </message>
+    <message>
+        <source>Hover decoration</source>
+        <translation>Décoration au survol</translation>
+    </message>
+    <message>
+        <source>Hover weight</source>
+        <translation>Graisse au survol</translation>
+    </message>
+    <message>
+        <source>its rule&apos;s selector list also names %1</source>
+        <translation>la liste de sélecteurs de sa règle nomme aussi %1</translation>
+    </message>
+    <message>
+        <source>the rule of %1 has the selector list %2</source>
+        <translation>la règle de %1 a la liste de sélecteurs %2</translation>
+    </message>
+    <message>
+        <source>the custom property %1 is used elsewhere too</source>
+        <translation>la propriété personnalisée %1 est aussi utilisée ailleurs</translation>
+    </message>
+    <message>
+        <source>its rule is not for the pointer over a link alone</source>
+        <translation>sa règle ne vise pas seulement le pointeur au-dessus d’un lien</translation>
+    </message>
+    <message>
+        <source>its value sets more than the decoration</source>
+        <translation>sa valeur définit plus que la décoration</translation>
+    </message>
+    <message>
+        <source>its value sets more than the weight</source>
+        <translation>sa valeur définit plus que la graisse</translation>
+    </message>
+    <message>
+        <source>its value is not the color itself</source>
+        <translation>sa valeur n’est pas la couleur elle-même</translation>
+    </message>
+    <message>
+        <source>The page sets a hover decoration, which cannot be taken out: choose &quot;none&quot; or another decoration.</source>
+        <translation>La page définit une décoration au survol, qui ne peut pas être retirée&#xa0;: choisissez «&#xa0;aucune&#xa0;» ou une autre décoration.</translation>
+    </message>
+    <message>
+        <source>The page sets a hover weight, which cannot be taken out: choose &quot;normal&quot; or another weight.</source>
+        <translation>La page définit une graisse au survol, qui ne peut pas être retirée&#xa0;: choisissez «&#xa0;normal&#xa0;» ou une autre graisse.</translation>
+    </message>
+    <message>
+        <source>the color is the browser&apos;s default</source>
+        <translation>la couleur est celle du navigateur par défaut</translation>
+    </message>
+    <message>
+        <source>the page sets none</source>
+        <translation>la page n’en définit aucune</translation>
+    </message>
+    <message>
+        <source>its value cannot be changed where it stands</source>
+        <translation>sa valeur ne peut pas être modifiée là où elle se trouve</translation>
+    </message>
+    <message>
+        <source>its value also gives %1</source>
+        <translation>sa valeur donne aussi %1</translation>
+    </message>
+    <message>
+        <source>The page&apos;s characters cannot be told apart in its bytes.</source>
+        <translation>Les caractères de la page ne peuvent pas être distingués dans ses octets.</translation>
+    </message>
+    <message>
+        <source>The rules to add cannot be written in the page&apos;s encoding.</source>
+        <translation>Les règles à ajouter ne peuvent pas être écrites dans l’encodage de la page.</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>through %1</source>
+        <translation>par %1</translation>
+    </message>
+    <message>
+        <source>a rule of its own: %1</source>
+        <translation>une règle à part&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>its value does not give this color alone</source>
+        <translation>sa valeur ne donne pas cette couleur à elle seule</translation>
+    </message>
+    <message>
+        <source>keeps it as the page had it, which another added rule would change</source>
+        <translation>garde la valeur de la page, qu’une autre règle ajoutée changerait</translation>
+    </message>
+    <message>
+        <source>No change of the page was found that gives exactly the window&apos;s colors.</source>
+        <translation>Aucune modification de la page donnant exactement les couleurs de la fenêtre n’a été trouvée.</translation>
+    </message>
+    <message>
+        <source>it replaces a see-through color with an opaque one</source>
+        <translation>elle remplace une couleur transparente par une couleur opaque</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1&#xa0;; %2</translation>
+    </message>
 </context>
 <context>
     <name>tintory::AppTexts</name>

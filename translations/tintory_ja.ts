@@ -404,6 +404,106 @@
         <source>it is a folder</source>
         <translation>フォルダーです</translation>
     </message>
+    <message>
+        <source>Hover decoration</source>
+        <translation>ホバーの装飾</translation>
+    </message>
+    <message>
+        <source>Hover weight</source>
+        <translation>ホバーの太さ</translation>
+    </message>
+    <message>
+        <source>its rule&apos;s selector list also names %1</source>
+        <translation>そのルールのセレクターリストは %1 も指定しています</translation>
+    </message>
+    <message>
+        <source>the rule of %1 has the selector list %2</source>
+        <translation>%1 のルールのセレクターリストは %2 です</translation>
+    </message>
+    <message>
+        <source>the custom property %1 is used elsewhere too</source>
+        <translation>カスタムプロパティ %1 はほかでも使われています</translation>
+    </message>
+    <message>
+        <source>its rule is not for the pointer over a link alone</source>
+        <translation>そのルールはリンク上のポインターだけを対象にしていません</translation>
+    </message>
+    <message>
+        <source>its value sets more than the decoration</source>
+        <translation>その値は装飾以外も設定しています</translation>
+    </message>
+    <message>
+        <source>its value sets more than the weight</source>
+        <translation>その値は太さ以外も設定しています</translation>
+    </message>
+    <message>
+        <source>its value is not the color itself</source>
+        <translation>その値は色そのものではありません</translation>
+    </message>
+    <message>
+        <source>The page sets a hover decoration, which cannot be taken out: choose &quot;none&quot; or another decoration.</source>
+        <translation>ページがホバーの装飾を指定しており、これは取り除けません。「なし」かほかの装飾を選んでください。</translation>
+    </message>
+    <message>
+        <source>The page sets a hover weight, which cannot be taken out: choose &quot;normal&quot; or another weight.</source>
+        <translation>ページがホバーの太さを指定しており、これは取り除けません。「normal」かほかの太さを選んでください。</translation>
+    </message>
+    <message>
+        <source>the color is the browser&apos;s default</source>
+        <translation>色はブラウザーの既定値です</translation>
+    </message>
+    <message>
+        <source>the page sets none</source>
+        <translation>ページは指定していません</translation>
+    </message>
+    <message>
+        <source>its value cannot be changed where it stands</source>
+        <translation>その値はその場で変更できません</translation>
+    </message>
+    <message>
+        <source>its value also gives %1</source>
+        <translation>その値は %1 も決めています</translation>
+    </message>
+    <message>
+        <source>The page&apos;s characters cannot be told apart in its bytes.</source>
+        <translation>ページのバイト列から文字を区別できません。</translation>
+    </message>
+    <message>
+        <source>The rules to add cannot be written in the page&apos;s encoding.</source>
+        <translation>追加するルールをページのエンコーディングで書けません。</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1、%2</translation>
+    </message>
+    <message>
+        <source>through %1</source>
+        <translation>%1 を経由</translation>
+    </message>
+    <message>
+        <source>a rule of its own: %1</source>
+        <translation>専用のルール: %1</translation>
+    </message>
+    <message>
+        <source>its value does not give this color alone</source>
+        <translation>その値だけではこの色になりません</translation>
+    </message>
+    <message>
+        <source>keeps it as the page had it, which another added rule would change</source>
+        <translation>ほかの追加ルールで変わってしまうページの値をそのまま保ちます</translation>
+    </message>
+    <message>
+        <source>No change of the page was found that gives exactly the window&apos;s colors.</source>
+        <translation>ウィンドウの色をそのとおりに表示するページの変更が見つかりませんでした。</translation>
+    </message>
+    <message>
+        <source>it replaces a see-through color with an opaque one</source>
+        <translation>透過色を不透明な色に置き換えます</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1；%2</translation>
+    </message>
 </context>
 <context>
     <name>tintory::AppTexts</name>

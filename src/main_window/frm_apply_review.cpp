@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "main_window/frm_apply_review.h"
 
+#include "main_window/report_texts.h"
 #include "widgets/twips.h"
 
 #include <QDialogButtonBox>
@@ -50,10 +51,10 @@ FrmApplyReview::FrmApplyReview(const page_writing::Plan& plan, QWidget* owner) :
         row->setText(0, QFileInfo(Utf8(change.path)).fileName());
         row->setToolTip(0, Utf8(change.path));
         row->setText(1, QString::number(change.line));
-        row->setText(2, Utf8(change.what));
+        row->setText(2, WordingText(change.what));
         row->setText(3, change.before.empty() ? tr("(added)") : Utf8(change.before));
         row->setText(4, Utf8(change.after));
-        row->setText(5, change.affects.empty() ? tr("nothing else") : Utf8(change.affects));
+        row->setText(5, change.affects.empty() ? tr("nothing else") : WordingText(change.affects));
         for (int column = 0; column < 6; ++column) {
             row->setToolTip(column, column == 0 ? Utf8(change.path) : row->text(column));
         }

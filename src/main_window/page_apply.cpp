@@ -10,6 +10,7 @@
 #include "main_window/frm_main.h"
 #include "main_window/page_commands.h"
 #include "main_window/palette_document.h"
+#include "main_window/report_texts.h"
 #include "page_reading/page_reading.h"
 #include "platform/desktop.h"
 #include "platform/dialogs.h"
@@ -88,7 +89,7 @@ void PageCommands::onApplyToPage() {
     if (plan.problem) {
         services_.messages->show(&window_.window,
                                  tr("The colors could not be applied to %1.\n\n%2")
-                                     .arg(FromUtf8(opened_->path), FromUtf8(*plan.problem)));
+                                     .arg(FromUtf8(opened_->path), WordingText(*plan.problem)));
         return;
     }
     if (plan.files.empty()) {
@@ -175,7 +176,7 @@ void PageCommands::onPreviewOpenedPage() {
         services_.messages->show(&window_.window,
                                  tr("The opened page could not be previewed with the window's "
                                     "colors.\n\n%1")
-                                     .arg(FromUtf8(*plan.problem)));
+                                     .arg(WordingText(*plan.problem)));
         return;
     }
     removeOpenedPreview();

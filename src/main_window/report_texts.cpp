@@ -84,4 +84,27 @@ QString ReportText(std::string_view text) {
     return QCoreApplication::translate("Report", key.c_str());
 }
 
+QString WordingText(const Wording& wording) {
+    const QString text = QString::fromStdString(wording.text);
+    if (wording.verbatim) {
+        return text;
+    }
+    const QString sentence = QCoreApplication::translate("Report", wording.text.c_str());
+    // In one pass, so that a part's own "%1" (a selector may hold one) is left as it is.
+    QString out;
+    for (qsizetype i = 0; i < sentence.size(); ++i) {
+        if (sentence[i] == QLatin1Char('%') && i + 1 < sentence.size() &&
+            sentence[i + 1] >= QLatin1Char('1') && sentence[i + 1] <= QLatin1Char('9')) {
+            const auto part = static_cast<std::size_t>(sentence[i + 1].unicode() - '1');
+            if (part < wording.parts.size()) {
+                out += WordingText(wording.parts[part]);
+                ++i;
+                continue;
+            }
+        }
+        out += sentence[i];
+    }
+    return out;
+}
+
 } // namespace tintory

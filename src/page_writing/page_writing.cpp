@@ -60,14 +60,15 @@ constexpr std::size_t kDecorationItem = kTargets.size();
 constexpr std::size_t kWeightItem = kTargets.size() + 1;
 constexpr std::size_t kItems = kTargets.size() + 2;
 
-std::string ItemName(std::size_t item) {
+// The item's name as the review shows it; the colour targets' names are the report's.
+Wording ItemName(std::size_t item) {
     if (item == kDecorationItem) {
-        return "Hover decoration";
+        return {QT_TRANSLATE_NOOP("Report", "Hover decoration")};
     }
     if (item == kWeightItem) {
-        return "Hover weight";
+        return {QT_TRANSLATE_NOOP("Report", "Hover weight")};
     }
-    return std::string(kTargets[item].contrast.name);
+    return {std::string(kTargets[item].contrast.name)};
 }
 
 bool SameItem(const Look& a, const Look& b, std::size_t item) {
@@ -299,8 +300,13 @@ void AddSeeThroughNote(Change& change, const ValueOrigin& origin) {
     if (!origin.seeThrough) {
         return;
     }
-    const std::string note = "it replaces a see-through color with an opaque one";
-    change.affects = change.affects.empty() ? note : change.affects + "; " + note;
+    Wording note{QT_TRANSLATE_NOOP("Report", "it replaces a see-through color with an opaque one")};
+    if (change.affects.empty()) {
+        change.affects = std::move(note);
+    } else {
+        change.affects = {QT_TRANSLATE_NOOP("Report", "%1; %2"),
+                          {std::move(change.affects), std::move(note)}};
+    }
 }
 
 // Where one value stands in a file, and what it says there.
@@ -338,7 +344,7 @@ private:
     struct Item {
         Way way = Way::Same;
         bool important = false;
-        std::string reason; // why a rule of its own
+        Wording reason; // why a rule of its own
     };
     struct Edit {
         std::string path;
@@ -351,7 +357,7 @@ private:
     const std::string* Bytes(const std::string& path);
     std::optional<Site> SiteOf(const ValueOrigin& origin);
     std::string NewValue(std::size_t item, const std::string& old) const;
-    std::optional<std::string> InPlaceRefusal(std::size_t item, const Site& site);
+    std::optional<Wording> InPlaceRefusal(std::size_t item, const Site& site);
     // The rule of an item's own; in the notation of old, the value the page had for it.
     std::string RuleText(std::size_t item, const Item& how, const std::string& old) const;
     std::size_t VarUses(const std::string& name);
@@ -484,7 +490,7 @@ std::size_t Planner::VarUses(const std::string& name) {
 }
 
 // Why the value cannot be changed where it stands, or nothing when it can.
-std::optional<std::string> Planner::InPlaceRefusal(std::size_t item, const Site& site) {
+std::optional<Wording> Planner::InPlaceRefusal(std::size_t item, const Site& site) {
     const ValueOrigin& origin = OriginOfItem(page_.origins, item);
     if (origin.selectors.size() > 1) {
         std::string others;
@@ -493,20 +499,22 @@ std::optional<std::string> Planner::InPlaceRefusal(std::size_t item, const Site&
                 others += (others.empty() ? "" : ", ") + origin.selectors[i];
             }
         }
-        return "its rule's selector list also names " + others;
+        return Wording{QT_TRANSLATE_NOOP("Report", "its rule's selector list also names %1"),
+                       {Verbatim(others)}};
     }
     if (origin.supplierSelectors.size() > 1) {
-        return "the rule of " + origin.through.back() + " has the selector list " + [&] {
-            std::string list;
-            for (const std::string& selector : origin.supplierSelectors) {
-                list += (list.empty() ? "" : ", ") + selector;
-            }
-            return list;
-        }();
+        std::string list;
+        for (const std::string& selector : origin.supplierSelectors) {
+            list += (list.empty() ? "" : ", ") + selector;
+        }
+        return Wording{QT_TRANSLATE_NOOP("Report", "the rule of %1 has the selector list %2"),
+                       {Verbatim(origin.through.back()), Verbatim(list)}};
     }
     for (const std::string& name : origin.through) {
         if (VarUses(name) > 1) {
-            return "the custom property " + name + " is used elsewhere too";
+            return Wording{
+                QT_TRANSLATE_NOOP("Report", "the custom property %1 is used elsewhere too"),
+                {Verbatim(name)}};
         }
     }
     if (item == kDecorationItem || item == kWeightItem) {
@@ -514,7 +522,8 @@ std::optional<std::string> Planner::InPlaceRefusal(std::size_t item, const Site&
             origin.selectors.size() == 1 &&
             ascii::Lowered(origin.selectors[0]).find(":hover") != std::string::npos;
         if (!hoverOnly) {
-            return "its rule is not for the pointer over a link alone";
+            return Wording{
+                QT_TRANSLATE_NOOP("Report", "its rule is not for the pointer over a link alone")};
         }
         const css::ComponentValues values = css::ParseComponentValues(site.text);
         for (const css::ComponentValue& value : css::Trimmed(values)) {
@@ -533,8 +542,11 @@ std::optional<std::string> Planner::InPlaceRefusal(std::size_t item, const Site&
                     : std::any_of(kWeights.begin(), kWeights.end(),
                                   [&](const WeightInfo& w) { return w.text == word; });
             if (!fits) {
-                return "its value sets more than the " +
-                       std::string(item == kDecorationItem ? "decoration" : "weight");
+                return item == kDecorationItem
+                           ? Wording{QT_TRANSLATE_NOOP("Report",
+                                                       "its value sets more than the decoration")}
+                           : Wording{QT_TRANSLATE_NOOP("Report",
+                                                       "its value sets more than the weight")};
             }
         }
         return std::nullopt;
@@ -548,7 +560,7 @@ std::optional<std::string> Planner::InPlaceRefusal(std::size_t item, const Site&
         read.kind == page_reading::CssColourValue::Kind::SeeThrough && origin.seeThrough;
     if (!seeThrough && (read.kind != page_reading::CssColourValue::Kind::Opaque ||
                         read.rgb != page_.reading.colours[item])) {
-        return "its value is not the color itself";
+        return Wording{QT_TRANSLATE_NOOP("Report", "its value is not the color itself")};
     }
     return std::nullopt;
 }
@@ -606,13 +618,15 @@ Plan Planner::Run() {
         return plan;
     }
     if (look_.decorations == HoverDecorations{} && opened.decorations != HoverDecorations{}) {
-        plan.problem = "The page sets a hover decoration, which cannot be taken out: choose "
-                       "\"none\" or another decoration.";
+        plan.problem = {QT_TRANSLATE_NOOP("Report",
+                                          "The page sets a hover decoration, which cannot be "
+                                          "taken out: choose \"none\" or another decoration.")};
         return plan;
     }
     if (look_.weight.empty() && !opened.weight.empty()) {
-        plan.problem = "The page sets a hover weight, which cannot be taken out: choose "
-                       "\"normal\" or another weight.";
+        plan.problem = {QT_TRANSLATE_NOOP("Report",
+                                          "The page sets a hover weight, which cannot be taken "
+                                          "out: choose \"normal\" or another weight.")};
         return plan;
     }
     std::array<Item, kItems> items;
@@ -629,12 +643,15 @@ Plan Planner::Run() {
         items[item].important = origin.important;
         if (origin.kind == ValueOrigin::Kind::Default) {
             items[item].way = Way::Rule;
-            items[item].reason = item < kTargets.size() ? "the color is the browser's default"
-                                                        : "the page sets none";
+            items[item].reason =
+                item < kTargets.size()
+                    ? Wording{QT_TRANSLATE_NOOP("Report", "the color is the browser's default")}
+                    : Wording{QT_TRANSLATE_NOOP("Report", "the page sets none")};
         } else if (!sites[item]) {
             items[item].way = Way::Rule;
-            items[item].reason = "its value cannot be changed where it stands";
-        } else if (const std::optional<std::string> refusal = InPlaceRefusal(item, *sites[item])) {
+            items[item].reason = {
+                QT_TRANSLATE_NOOP("Report", "its value cannot be changed where it stands")};
+        } else if (const std::optional<Wording> refusal = InPlaceRefusal(item, *sites[item])) {
             items[item].way = Way::Rule;
             items[item].reason = *refusal;
         } else {
@@ -648,7 +665,8 @@ Plan Planner::Run() {
                 *sites[a] == *sites[b] &&
                 NewValue(a, sites[a]->text) != NewValue(b, sites[b]->text)) {
                 items[b].way = Way::Rule;
-                items[b].reason = "its value also gives " + ItemName(a);
+                items[b].reason = {QT_TRANSLATE_NOOP("Report", "its value also gives %1"),
+                                   {ItemName(a)}};
             }
         }
     }
@@ -675,7 +693,8 @@ Plan Planner::Run() {
         }
         const DecodedText* pageText = Decoded(page_.path);
         if (pageText == nullptr) {
-            plan.problem = "The page's characters cannot be told apart in its bytes.";
+            plan.problem = {QT_TRANSLATE_NOOP(
+                "Report", "The page's characters cannot be told apart in its bytes.")};
             return plan;
         }
         const std::string newline = page_.bytes.find("\r\n") != std::string::npos ? "\r\n" : "\n";
@@ -732,7 +751,8 @@ Plan Planner::Run() {
             const std::optional<std::string> bytes =
                 Encoded(FromUtf8(ruleBlock), pageText->encoding);
             if (!bytes) {
-                plan.problem = "The rules to add cannot be written in the page's encoding.";
+                plan.problem = {QT_TRANSLATE_NOOP(
+                    "Report", "The rules to add cannot be written in the page's encoding.")};
                 return plan;
             }
             edits[page_.path].push_back(
@@ -781,24 +801,32 @@ Plan Planner::Run() {
                                !c.before.empty();
                     });
                 if (same != plan.changes.end()) {
-                    same->what += ", " + change.what;
+                    // The names as a list, in the order the window lists them.
+                    same->what = {QT_TRANSLATE_NOOP("Report", "%1, %2"),
+                                  {std::move(same->what), std::move(change.what)}};
                     continue;
                 }
                 const ValueOrigin& origin = OriginOfItem(page_.origins, item);
+                std::string through;
                 for (const std::string& custom : origin.through) {
-                    change.affects += (change.affects.empty() ? "through " : ", ") + custom;
+                    through += (through.empty() ? "" : ", ") + custom;
+                }
+                if (!through.empty()) {
+                    change.affects = {QT_TRANSLATE_NOOP("Report", "through %1"),
+                                      {Verbatim(through)}};
                 }
                 AddSeeThroughNote(change, origin);
                 plan.changes.push_back(std::move(change));
             }
             std::size_t line = ruleLine;
             for (const std::size_t item : ruleItems) {
-                Change change{page_.path,
-                              line++,
-                              ItemName(item),
-                              {},
-                              RuleText(item, items[item], OldText(sites[item])),
-                              "a rule of its own: " + items[item].reason};
+                Change change{
+                    page_.path,
+                    line++,
+                    ItemName(item),
+                    {},
+                    RuleText(item, items[item], OldText(sites[item])),
+                    {QT_TRANSLATE_NOOP("Report", "a rule of its own: %1"), {items[item].reason}}};
                 AddSeeThroughNote(change, OriginOfItem(page_.origins, item));
                 plan.changes.push_back(std::move(change));
             }
@@ -823,7 +851,8 @@ Plan Planner::Run() {
             Item& how = items[item];
             if (how.way == Way::InPlace) {
                 how.way = Way::Rule;
-                how.reason = "its value does not give this color alone";
+                how.reason = {
+                    QT_TRANSLATE_NOOP("Report", "its value does not give this color alone")};
                 moved = true;
                 continue;
             }
@@ -837,15 +866,18 @@ Plan Planner::Run() {
                     if (other != item && items[other].way == Way::InPlace && sites[other] &&
                         sites[item] && *sites[other] == *sites[item]) {
                         items[other].way = Way::Rule;
-                        items[other].reason = "its value also gives " + ItemName(item);
+                        items[other].reason = {
+                            QT_TRANSLATE_NOOP("Report", "its value also gives %1"),
+                            {ItemName(item)}};
                         moved = true;
                     }
                 }
                 if (!moved) {
                     how.way = Way::Rule;
                     how.important = OriginOfItem(page_.origins, item).important;
-                    how.reason =
-                        "keeps it as the page had it, which another added rule would change";
+                    how.reason = {QT_TRANSLATE_NOOP("Report",
+                                                    "keeps it as the page had it, which another "
+                                                    "added rule would change")};
                     moved = true;
                 }
             }
@@ -854,7 +886,8 @@ Plan Planner::Run() {
             break;
         }
     }
-    plan.problem = "No change of the page was found that gives exactly the window's colors.";
+    plan.problem = {QT_TRANSLATE_NOOP(
+        "Report", "No change of the page was found that gives exactly the window's colors.")};
     return plan;
 }
 

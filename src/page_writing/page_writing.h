@@ -15,6 +15,7 @@
 #include "model/hover_style.h"
 #include "model/page_palette.h"
 #include "page_reading/page_reading.h"
+#include "text/wording.h"
 
 #include <array>
 #include <atomic>
@@ -53,10 +54,10 @@ Look LookOf(const page_reading::PageReading& reading);
 struct Change {
     std::string path;
     std::size_t line = 0; // from 1
-    std::string what;     // "Link", "Hover decoration", ...: the values it gives
+    Wording what;         // "Link", "Hover decoration", ...: the values it gives
     std::string before;   // the text as it is; empty for an added rule
     std::string after;
-    std::string affects; // what else the change affects, or why it is a rule of its own
+    Wording affects; // what else the change affects, or why it is a rule of its own
 };
 
 struct FileWrite {
@@ -69,7 +70,7 @@ struct Plan {
     std::vector<Change> changes;
     std::vector<FileWrite> files; // in the order to write them: sheets first, the page last
     // Why the new look cannot be written; when set, there is nothing to write.
-    std::optional<std::string> problem;
+    std::optional<Wording> problem;
 };
 
 // The changes that make the opened page show look; none when it shows it already.

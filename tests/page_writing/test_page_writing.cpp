@@ -216,7 +216,7 @@ void TestPageWriting::plan_changesOnlyTheDecidingValue() {
         sheets[sheetName.toStdString()] = sheet.toStdString();
     }
     const Planned planned = PlanFor(page.toStdString(), sheets, changes);
-    QVERIFY2(!planned.plan.problem, planned.plan.problem.value_or("").c_str());
+    QVERIFY2(!planned.plan.problem, English(planned.plan.problem.value_or(Wording{})).c_str());
     QCOMPARE(Written(planned), written);
     QVERIFY(ReadAgain(planned) == planned.look);
 }
@@ -263,12 +263,12 @@ void TestPageWriting::plan_seeThroughColourWrittenOpaque() {
     QFETCH(QByteArray, written);
     QFETCH(QString, affects);
     const Planned planned = PlanFor(page.toStdString(), {}, changes);
-    QVERIFY2(!planned.plan.problem, planned.plan.problem.value_or("").c_str());
+    QVERIFY2(!planned.plan.problem, English(planned.plan.problem.value_or(Wording{})).c_str());
     QCOMPARE(Written(planned), written);
     QStringList review;
     for (const Change& change : planned.plan.changes) {
         review << (change.affects.empty() ? QStringLiteral("nothing else")
-                                          : QString::fromStdString(change.affects));
+                                          : QString::fromStdString(English(change.affects)));
     }
     QCOMPARE(review.join(QStringLiteral(" | ")), affects);
     QVERIFY(ReadAgain(planned) == planned.look);
@@ -320,11 +320,11 @@ void TestPageWriting::plan_addsRuleWhereTheSourceIsShared() {
     QFETCH(QByteArray, written);
     QFETCH(QString, why);
     const Planned planned = PlanFor(page.toStdString(), {}, changes);
-    QVERIFY2(!planned.plan.problem, planned.plan.problem.value_or("").c_str());
+    QVERIFY2(!planned.plan.problem, English(planned.plan.problem.value_or(Wording{})).c_str());
     QCOMPARE(Written(planned), written);
     QVERIFY(ReadAgain(planned) == planned.look);
     QVERIFY(!planned.plan.changes.empty());
-    QCOMPARE(QString::fromStdString(planned.plan.changes.front().affects), why);
+    QCOMPARE(QString::fromStdString(English(planned.plan.changes.front().affects)), why);
 }
 
 void TestPageWriting::plan_reviewNamesFileLineAndWhatElse() {
@@ -334,12 +334,12 @@ void TestPageWriting::plan_reviewNamesFileLineAndWhatElse() {
                 {{"site.css", "body {\n  color: #333;\n}\na { color: var(--accent) }\n"}},
                 QStringLiteral("Text=#123456 Link=#0000AA VisitedLink=#0000AA ActiveLink=#0000AA "
                                "Hover=#0000AA"));
-    QVERIFY2(!planned.plan.problem, planned.plan.problem.value_or("").c_str());
+    QVERIFY2(!planned.plan.problem, English(planned.plan.problem.value_or(Wording{})).c_str());
     QStringList review;
     for (const Change& change : planned.plan.changes) {
         review << QString::fromStdString(change.path + ":" + std::to_string(change.line) + " " +
-                                         change.what + ": " + change.before + " -> " +
-                                         change.after + " (" + change.affects + ")");
+                                         English(change.what) + ": " + change.before + " -> " +
+                                         change.after + " (" + English(change.affects) + ")");
     }
     QCOMPARE(review, (QStringList{
                          QStringLiteral("/site/site.css:2 Text: #333 -> #123456 ()"),
@@ -362,7 +362,7 @@ void TestPageWriting::plan_decorationThePageSetsCannotBeTakenOut() {
     const Planned planned = PlanFor("<style>a:hover { text-decoration: underline }</style>", {},
                                     QStringLiteral("nolines"));
     QVERIFY(planned.plan.files.empty());
-    QCOMPARE(QString::fromStdString(planned.plan.problem.value_or("")),
+    QCOMPARE(QString::fromStdString(English(planned.plan.problem.value_or(Wording{}))),
              QStringLiteral("The page sets a hover decoration, which cannot be taken out: choose "
                             "\"none\" or another decoration."));
 }

@@ -9,9 +9,11 @@
 
 #include "colour/apca.h"
 #include "colour/colour_vision.h"
+#include "main_window/frm_apply_review.h"
 #include "main_window/report_texts.h"
 #include "model/contrast.h"
 #include "page_reading/page_reading.h"
+#include "page_writing/page_writing.h"
 #include "platform/user_file.h"
 #include "shell/frm_about.h"
 #include "shell/frm_splash.h"
@@ -28,7 +30,11 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTranslator>
+#include <QTreeWidget>
+
+#include <functional>
 
 using namespace tintory;
 using namespace tintory::testing;
@@ -267,6 +273,48 @@ Found Examine(Window which) {
     return {};
 }
 
+// The sentences of a wording that are looked up in the catalogue: itself and its parts, but not
+// the page's own texts.
+void CollectSentences(const Wording& wording, std::vector<std::string>& into) {
+    if (wording.verbatim || wording.empty()) {
+        return;
+    }
+    into.push_back(wording.text);
+    for (const Wording& part : wording.parts) {
+        CollectSentences(part, into);
+    }
+}
+
+struct SheetTable : page_reading::SheetFiles {
+    page_reading::SheetFile Read(const std::string& /*path*/, std::size_t /*maxBytes*/) override {
+        return {{}, "there is no such file"};
+    }
+};
+
+// Runs Apply Colors to Page and cancels its review: the review's rows, each as its cells joined
+// by " | ".
+QStringList ReviewRows(FakeWindow& f) {
+    QStringList rows;
+    QTimer::singleShot(0, [&] {
+        auto* review = f->findChild<FrmApplyReview*>();
+        if (review == nullptr) {
+            return;
+        }
+        QTreeWidget* list = review->changeList();
+        for (int row = 0; row < list->topLevelItemCount(); ++row) {
+            QStringList cells;
+            for (int column = 0; column < list->columnCount(); ++column) {
+                cells << list->topLevelItem(row)->text(column);
+            }
+            rows << cells.join(QStringLiteral(" | "));
+        }
+        Click(review->cancelButton());
+    });
+    f.trigger("mnuFileApplyColors");
+    QCoreApplication::processEvents(); // the timer of a command that showed no review
+    return rows;
+}
+
 } // namespace
 
 class TestTranslations : public QObject {
@@ -282,6 +330,10 @@ private slots:
     void textsOfTheModelAreTranslated();
     void refusalsOfUsersFilesAreTranslated_data();
     void refusalsOfUsersFilesAreTranslated();
+    void textsOfThePageWriterAreTranslated_data() { textsOfTheModelAreTranslated_data(); }
+    void textsOfThePageWriterAreTranslated();
+    void applyReviewInTheUsersLanguage_data();
+    void applyReviewInTheUsersLanguage();
 };
 
 void TestTranslations::loadsForLocale_data() {
@@ -471,6 +523,189 @@ void TestTranslations::refusalsOfUsersFilesAreTranslated() {
     const Failure failure = WriteUserFile(path, QByteArrayLiteral("<html></html>"));
     QVERIFY(failure);
     QCOMPARE(*failure, throughLink ? refusal.arg(path, folder) : refusal.arg(path));
+}
+
+// Every sentence the page writer gives the Apply review and its refusals is in the catalogue: the
+// names of what a change gives, the reasons for a rule of its own, what else a change affects
+// and why a look cannot be written.
+void TestTranslations::textsOfThePageWriterAreTranslated() {
+    QFETCH(QString, locale);
+    using Change = std::function<void(page_writing::Look&)>;
+    const auto colour = [](Target target, Rgb rgb) {
+        return [=](page_writing::Look& look) { look.colours[TargetIndex(target)] = rgb; };
+    };
+    const Rgb other{18, 52, 86};
+    const std::pair<const char*, Change> cases[] = {
+        // A value of a selector list.
+        {"<style>body, .card { color: #333 }</style>", colour(Target::Text, other)},
+        // A custom property set by a selector list.
+        {"<style>:root, .x { --fg: #333 } body { color: var(--fg) }</style>",
+         colour(Target::Text, other)},
+        // A custom property other values use.
+        {"<style>:root { --fg: #333 } body { color: var(--fg) } h1 { border-color: var(--fg) }"
+         "</style>",
+         colour(Target::Text, other)},
+        // A value not the colour itself.
+        {"<style>body { color: #333c }</style>", colour(Target::Text, other)},
+        // One value for several targets, one of them changed alone.
+        {"<style>a { color: #00C }</style>", colour(Target::VisitedLink, other)},
+        // One value for several targets, changed to different colours.
+        {"<style>a { color: #00C }</style>",
+         [&](page_writing::Look& look) {
+             colour(Target::Link, other)(look);
+             colour(Target::VisitedLink, {1, 2, 3})(look);
+         }},
+        // The browser's default colour, and no hover decoration or weight in the page.
+        {"<p>text",
+         [&](page_writing::Look& look) {
+             colour(Target::Background, other)(look);
+             look.decorations = {.underline = true};
+             look.weight = "bold";
+         }},
+        // A hover style in a rule not for the pointer alone, or that sets more.
+        {"<style>a { text-decoration: none; font-weight: normal }</style>",
+         [](page_writing::Look& look) {
+             look.decorations = {.underline = true};
+             look.weight = "bold";
+         }},
+        {"<style>a:hover { text-decoration: underline dotted; font: bold 1em serif }</style>",
+         [](page_writing::Look& look) {
+             look.decorations = {.overline = true};
+             look.weight = "900";
+         }},
+        // The link's states through one custom property, listed together.
+        {"<style>:root { --accent: #00C } a { color: var(--accent) } body { color: #333; "
+         "background: #333 }</style>",
+         [&](page_writing::Look& look) {
+             for (const Target target :
+                  {Target::Link, Target::VisitedLink, Target::ActiveLink, Target::Hover}) {
+                 colour(target, other)(look);
+             }
+             colour(Target::Text, {1, 2, 3})(look);
+         }},
+        // A hover decoration and weight the page sets, which cannot be taken out.
+        {"<style>a:hover { text-decoration: underline }</style>",
+         [](page_writing::Look& look) { look.decorations = {}; }},
+        {"<style>a:hover { font-weight: bold }</style>",
+         [](page_writing::Look& look) { look.weight.clear(); }},
+    };
+    InstallTranslations(QLocale(locale));
+    std::vector<std::string> texts;
+    for (const auto& [page, change] : cases) {
+        SheetTable files;
+        const page_writing::OpenedPage opened =
+            page_writing::ReadOpenedPage("/site/page.htm", page, false, &files);
+        page_writing::Look look = page_writing::LookOf(opened.reading);
+        change(look);
+        const page_writing::Plan plan = page_writing::PlanChanges(opened, look);
+        QVERIFY2(plan.problem || !plan.changes.empty(), page);
+        if (plan.problem) {
+            CollectSentences(*plan.problem, texts);
+        }
+        for (const page_writing::Change& planned : plan.changes) {
+            CollectSentences(planned.what, texts);
+            CollectSentences(planned.affects, texts);
+        }
+    }
+    QTranslator catalogue;
+    QVERIFY(catalogue.load(QLocale(locale), QStringLiteral("tintory"), QStringLiteral("_"),
+                           QStringLiteral(":/i18n")));
+    QStringList untranslated;
+    for (const std::string& text : texts) {
+        const QString english = QString::fromStdString(text);
+        if (catalogue.translate("Report", text.c_str()).isEmpty() &&
+            !untranslated.contains(english)) {
+            untranslated << english;
+        }
+    }
+    QVERIFY2(untranslated.isEmpty(), qPrintable(untranslated.join(QStringLiteral(" | "))));
+}
+
+void TestTranslations::applyReviewInTheUsersLanguage_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QByteArray>("page");
+    QTest::addColumn<QString>("actions");
+    QTest::addColumn<QStringList>("review"); // each row's cells joined by " | "
+    QTest::addColumn<QString>("refusal");    // %1 the page's path
+    const auto rows = [](std::initializer_list<const char*> texts) {
+        QStringList list;
+        for (const char* text : texts) {
+            list << QString::fromUtf8(text);
+        }
+        return list;
+    };
+    // The links through one custom property, listed together; the text through one that other
+    // values use, a rule of its own; and the background from the browser's default.
+    const QByteArray page = "<style>\n:root { --accent: #00C; --fg: #333 }\na { color: "
+                            "var(--accent) }\nbody { color: var(--fg) }\nh1 { border-color: "
+                            "var(--fg) }\n</style>\n<p><a href=x>l</a>\n";
+    const QString actions =
+        QStringLiteral("tc=18,52,86 lc=0,0,170 vlc=0,0,170 alc=0,0,170 hc=0,0,170 bgc=255,255,240");
+    QTest::newRow("English") << "en_US" << page << actions
+                             << rows({"page.htm | 2 | Link, Visited Link, Active Link, Hover | "
+                                      "#00C | #00A | through --accent",
+                                      "page.htm | 6 | Text | (added) | body { color: #123456 } | "
+                                      "a rule of its own: the custom property --fg is used "
+                                      "elsewhere too",
+                                      "page.htm | 7 | Background | (added) | :where(body) { "
+                                      "background-color: #FFFFF0 } | a rule of its own: the "
+                                      "color is the browser's default"})
+                             << QString();
+    QTest::newRow("German") << "de_DE" << page << actions
+                            << rows({"page.htm | 2 | Link, Besuchter Link, Aktiver Link, Hover | "
+                                     "#00C | #00A | über --accent",
+                                     "page.htm | 6 | Text | (hinzugefügt) | body { color: "
+                                     "#123456 } | eine eigene Regel: die benutzerdefinierte "
+                                     "Eigenschaft --fg wird auch anderswo verwendet",
+                                     "page.htm | 7 | Hintergrund | (hinzugefügt) | :where(body) "
+                                     "{ background-color: #FFFFF0 } | eine eigene Regel: die "
+                                     "Farbe ist die Vorgabe des Browsers"})
+                            << QString();
+    QTest::newRow("Japanese") << "ja_JP" << page << actions
+                              << rows({"page.htm | 2 | リンク、訪問済みリンク、アクティブリンク、"
+                                       "ホバー | #00C | #00A | --accent を経由",
+                                       "page.htm | 6 | 文字 | (追加) | body { color: #123456 } | "
+                                       "専用のルール: カスタムプロパティ --fg はほかでも使われて"
+                                       "います",
+                                       "page.htm | 7 | 背景 | (追加) | :where(body) { "
+                                       "background-color: #FFFFF0 } | 専用のルール: 色はブラウザー"
+                                       "の既定値です"})
+                              << QString();
+    // A hover decoration the page sets cannot be taken out.
+    const QByteArray underlined = "<style>a:hover { text-decoration: underline }</style>";
+    QTest::newRow("English, refused")
+        << "en_US" << underlined << "ul" << QStringList()
+        << "The colors could not be applied to %1.\n\nThe page sets a hover decoration, which "
+           "cannot be taken out: choose \"none\" or another decoration.";
+    QTest::newRow("French, refused")
+        << "fr_FR" << underlined << "ul" << QStringList()
+        << "Les couleurs n’ont pas pu être appliquées à %1.\n\nLa page définit une décoration "
+           "au survol, qui ne peut pas être retirée\u00a0: choisissez «\u00a0aucune\u00a0» ou une "
+           "autre décoration.";
+    QTest::newRow("Spanish, refused")
+        << "es_ES" << underlined << "ul" << QStringList()
+        << "No se pudieron aplicar los colores a %1.\n\nLa página define una decoración al "
+           "pasar, que no se puede quitar: elija «ninguna» u otra decoración.";
+}
+
+// The review of Apply Colors to Page and its refusal in the user's language, with the page's
+// own names (selectors, custom properties) as the page has them.
+void TestTranslations::applyReviewInTheUsersLanguage() {
+    QFETCH(QString, locale);
+    QFETCH(QByteArray, page);
+    QFETCH(QString, actions);
+    QFETCH(QStringList, review);
+    QFETCH(QString, refusal);
+    InstallTranslations(QLocale(locale));
+    FakeWindow f;
+    const QString path = QStringLiteral("/home/user/site/page.htm");
+    f.fakes.files.files[path] = page;
+    f.fakes.openDialog.answers.push_back(path);
+    f.trigger("mnuFileOpen");
+    Act(f, actions);
+    QCOMPARE(ReviewRows(f), review);
+    QCOMPARE(f.fakes.messages.shown,
+             refusal.isEmpty() ? QStringList() : QStringList{refusal.arg(path)});
 }
 
 QTEST_MAIN(TestTranslations)
