@@ -214,6 +214,53 @@ constexpr std::array<std::pair<std::string_view, Rgb>, 43> kSystemColours{{
     {"windowtext", {0x00, 0x00, 0x00}},
 }};
 
+// The same system colours as Chromium paints them in its dark colour scheme, in the same order.
+constexpr std::array<std::pair<std::string_view, Rgb>, 43> kDarkSystemColours{{
+    {"-webkit-activelink", {0xFF, 0x9E, 0x9E}},
+    {"-webkit-link", {0x9E, 0x9E, 0xFF}},
+    {"accentcolor", {0x00, 0x75, 0xFF}},
+    {"accentcolortext", {0xFF, 0xFF, 0xFF}},
+    {"activeborder", {0xFF, 0xFF, 0xFF}},
+    {"activecaption", {0x12, 0x12, 0x12}},
+    {"activetext", {0xFF, 0x00, 0x00}},
+    {"appworkspace", {0x12, 0x12, 0x12}},
+    {"background", {0x12, 0x12, 0x12}},
+    {"buttonborder", {0xFF, 0xFF, 0xFF}},
+    {"buttonface", {0x6B, 0x6B, 0x6B}},
+    {"buttonhighlight", {0x6B, 0x6B, 0x6B}},
+    {"buttonshadow", {0x6B, 0x6B, 0x6B}},
+    {"buttontext", {0xFF, 0xFF, 0xFF}},
+    {"canvas", {0x12, 0x12, 0x12}},
+    {"canvastext", {0xFF, 0xFF, 0xFF}},
+    {"captiontext", {0xFF, 0xFF, 0xFF}},
+    {"field", {0x3B, 0x3B, 0x3B}},
+    {"fieldtext", {0xFF, 0xFF, 0xFF}},
+    {"graytext", {0x80, 0x80, 0x80}},
+    {"highlighttext", {0xFF, 0xFF, 0xFF}},
+    {"inactiveborder", {0xFF, 0xFF, 0xFF}},
+    {"inactivecaption", {0x12, 0x12, 0x12}},
+    {"inactivecaptiontext", {0x80, 0x80, 0x80}},
+    {"infobackground", {0x12, 0x12, 0x12}},
+    {"infotext", {0xFF, 0xFF, 0xFF}},
+    {"linktext", {0x9E, 0x9E, 0xFF}},
+    {"mark", {0xFF, 0xFF, 0x00}},
+    {"marktext", {0x00, 0x00, 0x00}},
+    {"menu", {0x12, 0x12, 0x12}},
+    {"menutext", {0xFF, 0xFF, 0xFF}},
+    {"scrollbar", {0x12, 0x12, 0x12}},
+    {"selecteditem", {0x99, 0xC8, 0xFF}},
+    {"selecteditemtext", {0x3B, 0x3B, 0x3B}},
+    {"threeddarkshadow", {0xFF, 0xFF, 0xFF}},
+    {"threedface", {0x6B, 0x6B, 0x6B}},
+    {"threedhighlight", {0xFF, 0xFF, 0xFF}},
+    {"threedlightshadow", {0xFF, 0xFF, 0xFF}},
+    {"threedshadow", {0xFF, 0xFF, 0xFF}},
+    {"visitedtext", {0xD0, 0xAD, 0xF0}},
+    {"window", {0x12, 0x12, 0x12}},
+    {"windowframe", {0xFF, 0xFF, 0xFF}},
+    {"windowtext", {0xFF, 0xFF, 0xFF}},
+}};
+
 using Matrix = std::array<std::array<double, 3>, 3>;
 using Vector = std::array<double, 3>;
 
@@ -1706,7 +1753,7 @@ struct ColourReader {
                 colour.alpha = 0.0;
                 return colour;
             }
-            if (const std::optional<Rgb> named = NamedOrSystem(lower)) {
+            if (const std::optional<Rgb> named = NamedOrSystem(lower, scheme)) {
                 Colour colour;
                 colour.c = {named->red / 255.0, named->green / 255.0, named->blue / 255.0};
                 return colour;
@@ -1715,11 +1762,12 @@ struct ColourReader {
         return std::nullopt;
     }
 
-    static std::optional<Rgb> NamedOrSystem(const std::string& lower) {
+    static std::optional<Rgb> NamedOrSystem(const std::string& lower, ColourScheme scheme) {
         if (const std::optional<Rgb> named = CssNamedColour(lower)) {
             return named;
         }
-        for (const auto& [name, colour] : kSystemColours) {
+        for (const auto& [name, colour] :
+             scheme == ColourScheme::Dark ? kDarkSystemColours : kSystemColours) {
             if (name == lower) {
                 return colour;
             }
@@ -2190,7 +2238,7 @@ CssColourReading Verdict(const std::optional<Colour>& colour) {
     return reading;
 }
 
-CssColourReading KeywordColour(std::string_view ident) {
+CssColourReading KeywordColour(std::string_view ident, ColourScheme scheme) {
     const std::string lower = Lowered(ident);
     CssColourReading reading;
     if (lower == "currentcolor") {
@@ -2204,11 +2252,11 @@ CssColourReading KeywordColour(std::string_view ident) {
         reading.verdict = CssColourVerdict::SeeThrough;
         reading.alpha = 0;
     } else if (lower == "highlight") {
-        // Chromium's selection colour is see-through: rgba(0, 65, 198, 0.8).
+        // Chromium's selection colour is see-through, in both schemes: rgba(0, 65, 198, 0.8).
         reading.verdict = CssColourVerdict::SeeThrough;
         reading.colour = {0x00, 0x41, 0xC6};
         reading.alpha = PaintedAlpha(0.8);
-    } else if (const std::optional<Rgb> named = ColourReader::NamedOrSystem(lower)) {
+    } else if (const std::optional<Rgb> named = ColourReader::NamedOrSystem(lower, scheme)) {
         reading.verdict = CssColourVerdict::Opaque;
         reading.colour = *named;
     }
@@ -2225,7 +2273,7 @@ CssColourReading ReadCssColour(std::span<const CssToken> value, ColourScheme sch
     const ColourReader reader{scheme};
     const CssToken& first = value.front();
     if (value.size() == 1 && first.kind == CssTokenKind::Ident) {
-        return KeywordColour(first.value);
+        return KeywordColour(first.value, scheme);
     }
     if (first.kind == CssTokenKind::Function && CssNameIs(first.value, "light-dark")) {
         // The scheme's colour may be currentcolor: the colour of the text in that scheme.
@@ -2236,7 +2284,7 @@ CssColourReading ReadCssColour(std::span<const CssToken> value, ColourScheme sch
             return {};
         }
         if (!chosen->colour) {
-            return KeywordColour(chosen->tokens[0].value);
+            return KeywordColour(chosen->tokens[0].value, scheme);
         }
         return Verdict(chosen->colour);
     }

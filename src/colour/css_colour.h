@@ -4,8 +4,8 @@
 // The one reader of CSS colour texts: the <color> grammar of CSS Color 4 as Chromium reads and
 // paints it, turned into the 8-bit sRGB colour that Chromium shows on an sRGB screen.
 //
-//   - hex colours (#RGB, #RGBA, #RRGGBB, #RRGGBBAA), the named colours and the light-mode system
-//     colours, in any case;
+//   - hex colours (#RGB, #RGBA, #RRGGBB, #RRGGBBAA), the named colours and the system colours
+//     (of the colour scheme asked for), in any case;
 //   - rgb()/rgba() and hsl()/hsla() in the comma syntax and the blank syntax (with "none");
 //   - hwb(), lab(), lch(), oklab(), oklch(), and color() with the predefined spaces;
 //   - hues as numbers or in deg, grad, rad and turn;
@@ -49,7 +49,8 @@ struct CssColourReading {
 };
 
 // Which of a page's two colour schemes a text is read for: light-dark() takes its first colour
-// in the light scheme and its second in the dark one.
+// in the light scheme and its second in the dark one, and the system colours are the browser's
+// of that scheme.
 enum class ColourScheme : std::uint8_t { Light, Dark };
 
 CssColourReading ReadCssColour(std::string_view text, ColourScheme scheme = ColourScheme::Light);

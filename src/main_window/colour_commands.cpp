@@ -72,7 +72,8 @@ void FrmMain::onCopyCss() {
 }
 
 void FrmMain::onCopyModernCss() {
-    services_.clipboard->setPlainText(QString::fromStdString(ModernCssText(document_.palette())));
+    services_.clipboard->setPlainText(
+        QString::fromStdString(ModernCssText(document_.palette(), document_.state().dark)));
 }
 
 void FrmMain::onPasteColor() {

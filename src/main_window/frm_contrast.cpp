@@ -563,7 +563,10 @@ void FrmContrast::onFixAll() {
 void FrmContrast::applyFixes(const std::vector<PlannedFix>& fixes, const ColourModel& colours) {
     if (!fixes.empty()) {
         fixing_ = true;
-        document_.change({colours, document_.style()}, {.select = fixes.back().target});
+        // The light scheme's colours fixed; the style and the dark scheme as they are.
+        PaletteState next = document_.state();
+        next.colours = colours;
+        document_.change(next, {.select = fixes.back().target});
         fixing_ = false;
     }
     tellFixes(fixes);

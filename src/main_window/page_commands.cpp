@@ -302,9 +302,13 @@ void PageCommands::finishOpen(const QString& path, const OpenedFile& opened) {
     // The page's palette as File > New and then each value set through its control leave it; the
     // user's target stays the selected one, showing its colour on the sliders.
     PaletteDocument& document = window_.window.document();
-    document.change(WithPalette(document.state(), PagePalette{.colours = reading.colours,
-                                                              .decorations = reading.decorations,
-                                                              .weight = reading.weight}));
+    // Its dark scheme follows the light one: a page without a dark scheme has none. A page's
+    // own dark scheme goes into this state too (WithDarkColours), so that Open stays one change.
+    const PaletteState next =
+        WithPalette(document.state(), PagePalette{.colours = reading.colours,
+                                                  .decorations = reading.decorations,
+                                                  .weight = reading.weight});
+    document.change(next);
     updateOpenedPageItems();
     window_.window.ShowStatus(OpenedStatus(QFileInfo(path).fileName(), reading));
 }

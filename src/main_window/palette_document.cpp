@@ -13,7 +13,16 @@ bool PaletteChange::coloursChanged() const {
 }
 
 int PaletteChange::targetsChanged() const {
-    return static_cast<int>(std::count(colours.begin(), colours.end(), true));
+    return targetsChanged(Scheme::Light);
+}
+
+const std::array<bool, kTargets.size()>& PaletteChange::coloursOf(Scheme scheme) const {
+    return scheme == Scheme::Dark ? darkColours : colours;
+}
+
+int PaletteChange::targetsChanged(Scheme scheme) const {
+    const auto& changed = coloursOf(scheme);
+    return static_cast<int>(std::count(changed.begin(), changed.end(), true));
 }
 
 // One step: the states before and after it, and the target selected at each end. The stack runs
@@ -75,6 +84,13 @@ void PaletteDocument::setSelectionSource(std::function<std::optional<Target>()> 
     selection_ = std::move(selected);
 }
 
+void PaletteDocument::setEditedScheme(Scheme scheme) {
+    if (scheme != scheme_) {
+        scheme_ = scheme;
+        emit editedSchemeChanged(scheme_);
+    }
+}
+
 std::optional<Target> PaletteDocument::selected() const {
     return selection_ ? selection_() : std::nullopt;
 }
@@ -92,6 +108,8 @@ void PaletteDocument::store(const PaletteState& next, PaletteChange::Origin orig
     for (const Target target : kAllTargets) {
         change.colours[TargetIndex(target)] =
             ColourOf(before.colours, target) != ColourOf(state_.colours, target);
+        change.darkColours[TargetIndex(target)] =
+            ColourOf(before, Scheme::Dark, target) != ColourOf(state_, Scheme::Dark, target);
     }
     change.style = !SameStyle(before.style, state_.style);
     change.before = &before;
@@ -122,20 +140,35 @@ void PaletteDocument::push(PaletteState before, std::optional<Target> selectedBe
 
 void PaletteDocument::restore(const PaletteState& state, std::optional<Target> selected,
                               PaletteChange::Origin origin) {
+    // The edited scheme where any of its colours comes back, else the other where one of its
+    // does: a step of the dark scheme shows the dark scheme again.
+    const auto comesBack = [this, &state](Scheme scheme) {
+        return ColoursOf(state_, scheme) != ColoursOf(state, scheme);
+    };
+    const Scheme other = scheme_ == Scheme::Light ? Scheme::Dark : Scheme::Light;
+    const bool switching = !comesBack(scheme_) && comesBack(other);
+    if (switching) {
+        scheme_ = other;
+    }
     // The target selected at this end of the step is shown when its colour comes back;
     // otherwise the last, in table order, whose colour comes back.
+    const auto differs = [this, &state](Target target) {
+        return ColourOf(state_, scheme_, target) != ColourOf(state, scheme_, target);
+    };
     std::optional<Target> select;
     for (const Target target : kAllTargets) {
-        if (ColourOf(state_.colours, target) != ColourOf(state.colours, target)) {
+        if (differs(target)) {
             select = target;
         }
     }
-    if (selected && select &&
-        ColourOf(state_.colours, *selected) != ColourOf(state.colours, *selected)) {
+    if (selected && select && differs(*selected)) {
         select = selected;
     }
     const QScopedValueRollback<bool> restoring(restoring_, true);
     store(state, origin, select);
+    if (switching) {
+        emit editedSchemeChanged(scheme_);
+    }
 }
 
 PaletteDocument::HandEdit::HandEdit(PaletteDocument& document, quint64 joinKey)

@@ -18,6 +18,11 @@
 //
 // changed() carries what changed, where it came from and, for a command or a step of the
 // history, which target the window is to show selected afterwards.
+//
+// The document also tells which of the two schemes the window edits (editedScheme()). Switching
+// it is no change of the palette and no step. A step taken back or forth whose colours come back
+// in the other scheme alone switches the window to that scheme, as it shows the target whose
+// colour comes back.
 
 #include "model/palette_state.h"
 
@@ -36,15 +41,20 @@ struct PaletteChange {
     // The state before the change (for a hand edit: at the handler's last notification).
     const PaletteState* before = nullptr;
     std::array<bool, kTargets.size()> colours{}; // the targets whose colour changed, by TargetIndex
-    bool style = false;                          // the hover style changed
+    std::array<bool, kTargets.size()> darkColours{}; // the same in the dark scheme, as it shows
+    bool style = false;                              // the hover style changed
     // For all but the hand: the target to show selected afterwards; none: the selection stays.
     std::optional<Target> select;
     // File > New: the sliders move only as selecting the Text target moves them, to its colour
     // before the reset.
     bool reset = false;
 
+    // Of the light scheme.
     bool coloursChanged() const;
     int targetsChanged() const;
+    // Of either scheme.
+    const std::array<bool, kTargets.size()>& coloursOf(Scheme scheme) const;
+    int targetsChanged(Scheme scheme) const;
 };
 
 // What the window shows of a command besides the new state.
@@ -64,6 +74,13 @@ public:
     const ColourModel& colours() const { return state_.colours; }
     const HoverStyle& style() const { return state_.style; }
     PagePalette palette() const { return PaletteOf(state_.colours, state_.style); }
+
+    // The scheme the window edits and shows in its sliders, number boxes and swatches; Light
+    // at first. Setting another sends editedSchemeChanged() and changes nothing else.
+    Scheme editedScheme() const { return scheme_; }
+    void setEditedScheme(Scheme scheme);
+    // A target's colour in the edited scheme.
+    Rgb editedColour(Target target) const { return ColourOf(state_, scheme_, target); }
 
     // What the command changes: the state it leads to, in one step of the history (none where
     // it changes nothing), and one changed() in any case, so that the window shows the command's
@@ -97,6 +114,8 @@ public:
 
 signals:
     void changed(const PaletteChange& change);
+    // After the changed() of a step of the history that switches the scheme, where it does so.
+    void editedSchemeChanged(Scheme scheme);
 
 private:
     class Step;
@@ -109,6 +128,7 @@ private:
     void push(PaletteState before, std::optional<Target> selectedBefore, quint64 joinKey);
 
     PaletteState state_;
+    Scheme scheme_ = Scheme::Light;
     PaletteState notified_; // the state at the last changed()
     QUndoStack history_;
     std::function<std::optional<Target>()> selection_;

@@ -9,8 +9,15 @@
 namespace tintory {
 namespace {
 
-std::string ColourOf(const PagePalette& palette, Target target) {
-    return HexColourText(palette.colours[TargetIndex(target)]);
+using DarkColours = std::optional<std::array<Rgb, kTargets.size()>>;
+
+// "#FFFFFF", or "light-dark(#FFFFFF, #E0E0E0)" with a dark scheme.
+std::string ColourOf(const PagePalette& palette, const DarkColours& dark, Target target) {
+    const std::string light = HexColourText(palette.colours[TargetIndex(target)]);
+    if (!dark) {
+        return light;
+    }
+    return "light-dark(" + light + ", " + HexColourText((*dark)[TargetIndex(target)]) + ")";
 }
 
 // " text-decoration-line: underline blink;" or empty when no decoration is chosen.
@@ -30,19 +37,23 @@ std::string DecorationPart(const HoverDecorations& decorations) {
 
 } // namespace
 
-std::string ModernCssText(const PagePalette& palette) {
+std::string ModernCssText(const PagePalette& palette, const DarkColours& dark) {
+    const auto colour = [&palette, &dark](Target target) {
+        return ColourOf(palette, dark, target);
+    };
     const std::string weightPart =
         palette.weight.empty() ? std::string() : " font-weight: " + palette.weight + ";";
     const std::string rules[] = {
-        "body { color: " + ColourOf(palette, Target::Text) +
-            "; background-color: " + ColourOf(palette, Target::Background) + "; }",
-        "a:link { color: " + ColourOf(palette, Target::Link) + "; }",
-        "a:visited { color: " + ColourOf(palette, Target::VisitedLink) + "; }",
-        "a:hover, a:focus-visible { color: " + ColourOf(palette, Target::Hover) + ";" +
+        "body { color: " + colour(Target::Text) +
+            "; background-color: " + colour(Target::Background) + "; }",
+        "a:link { color: " + colour(Target::Link) + "; }",
+        "a:visited { color: " + colour(Target::VisitedLink) + "; }",
+        "a:hover, a:focus-visible { color: " + colour(Target::Hover) + ";" +
             DecorationPart(palette.decorations) + weightPart + " }",
-        "a:active { color: " + ColourOf(palette, Target::ActiveLink) + "; }",
+        "a:active { color: " + colour(Target::ActiveLink) + "; }",
     };
-    std::string text;
+    // light-dark() takes the scheme the element is shown in: the page offers both.
+    std::string text = dark ? ":root { color-scheme: light dark; }" : "";
     for (const std::string& rule : rules) {
         text += text.empty() ? "" : "\r\n";
         text += rule;

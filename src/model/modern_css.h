@@ -15,14 +15,27 @@
 // clang-format on
 //
 // Lines are joined by CR LF, with none after the last, as in the other generated texts.
+//
+// With a dark scheme, a first line lets the page take either scheme, and each colour is the
+// pair of the two, the light one first; the rules are the same:
+//
+// clang-format off
+//   :root { color-scheme: light dark; }
+//   body { color: light-dark(#FFFFFF, #E0E0E0); background-color: light-dark(#000000, #121212); }
+//   ...
+// clang-format on
 
 #include "model/page_palette.h"
 
+#include <array>
+#include <optional>
 #include <string>
 
 namespace tintory {
 
 // "none" in the decorations writes "text-decoration-line: none;" whatever the four lines say.
-std::string ModernCssText(const PagePalette& palette);
+// The dark scheme's colours by TargetIndex; none: the palette's alone.
+std::string ModernCssText(const PagePalette& palette,
+                          const std::optional<std::array<Rgb, kTargets.size()>>& dark = {});
 
 } // namespace tintory

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <tuple>
+#include <utility>
 
 namespace tintory {
 namespace {
@@ -35,7 +36,35 @@ bool SameStyle(const HoverStyle& a, const HoverStyle& b) {
 }
 
 bool SameState(const PaletteState& a, const PaletteState& b) {
-    return SameColours(a.colours, b.colours) && SameStyle(a.style, b.style);
+    return SameColours(a.colours, b.colours) && SameStyle(a.style, b.style) && a.dark == b.dark;
+}
+
+SchemeColours LightColours(const PaletteState& state) {
+    SchemeColours colours{};
+    for (const Target target : kAllTargets) {
+        colours[TargetIndex(target)] = ColourOf(state.colours, target);
+    }
+    return colours;
+}
+
+SchemeColours DarkColours(const PaletteState& state) {
+    return state.dark ? *state.dark : LightColours(state);
+}
+
+SchemeColours ColoursOf(const PaletteState& state, Scheme scheme) {
+    return scheme == Scheme::Dark ? DarkColours(state) : LightColours(state);
+}
+
+Rgb ColourOf(const PaletteState& state, Scheme scheme, Target target) {
+    if (scheme == Scheme::Dark && state.dark) {
+        return (*state.dark)[TargetIndex(target)];
+    }
+    return ColourOf(state.colours, target);
+}
+
+PaletteState WithDarkColours(PaletteState state, const SchemeColours& colours) {
+    state.dark = colours;
+    return state;
 }
 
 PagePalette PaletteOf(const ColourModel& colours, const HoverStyle& style) {
@@ -59,8 +88,33 @@ PaletteState WithColour(PaletteState state, Target target, const Rgb& colour) {
     return state;
 }
 
+PaletteState WithColour(PaletteState state, Scheme scheme, Target target, const Rgb& colour) {
+    if (scheme == Scheme::Light) {
+        return WithColour(std::move(state), target, colour);
+    }
+    if (ColourOf(state, Scheme::Dark, target) != colour) {
+        state.dark = DarkColours(state);
+        (*state.dark)[TargetIndex(target)] = colour;
+    }
+    return state;
+}
+
+void SetChannel(PaletteState& state, Scheme scheme, Target target, Channel channel,
+                ChannelValue value) {
+    if (scheme == Scheme::Light) {
+        SetChannel(state.colours, target, channel, value);
+        return;
+    }
+    Rgb colour = ColourOf(state, Scheme::Dark, target);
+    (channel == Channel::Red     ? colour.red
+     : channel == Channel::Green ? colour.green
+                                 : colour.blue) = value;
+    state = WithColour(std::move(state), Scheme::Dark, target, colour);
+}
+
 PaletteState WithDefaultColours(PaletteState state) {
     ResetToDefaults(state.colours);
+    state.dark.reset();
     return state;
 }
 

@@ -234,14 +234,19 @@ Rgb PaintedOverGround(const Rgb& colour, std::uint8_t alpha, const Rgb& ground) 
     return alpha == 255 ? colour : PaintedOver(colour, alpha, ground);
 }
 
-// The page's background as a visitor sees it behind the text: the root's painted over the
-// canvas, and the body's over that (where the root has none, the body's is the canvas's own,
-// over the same ground).
-Rgb PageBackground(const ComputedStyle& root, const ComputedStyle& body, Rgb ground) {
-    for (const ComputedStyle* style : {&root, &body}) {
-        if (style->background) {
-            ground = PaintedOverGround(*style->background, style->backgroundAlpha, ground);
-        }
+// The page's background as a visitor sees it behind the text. The root's background, or where
+// it has none the body's, which stands for it (CSS Backgrounds 3, 2.11.2), is mixed with the
+// canvas on its own; a body's background beside the root's is painted over that.
+Rgb PageBackground(const ComputedStyle& root, const ComputedStyle& body, const Rgb& canvas) {
+    const ComputedStyle* const page = root.background ? &root : &body;
+    Rgb ground = canvas;
+    if (page->background) {
+        ground = page->backgroundAlpha == 255
+                     ? *page->background
+                     : BlendedOver(*page->background, page->backgroundAlpha, canvas);
+    }
+    if (page == &root && body.background) {
+        ground = PaintedOverGround(*body.background, body.backgroundAlpha, ground);
     }
     return ground;
 }
@@ -262,18 +267,46 @@ Rgb LinkAsSeen(const std::vector<ComputedStyle>& chain, Rgb ground) {
     return PaintedOverGround(chain.back().color, chain.back().colorAlpha, ground);
 }
 
-PageReading Read(html::Document document, const PageSource& source, const std::string* sheet,
-                 const std::string& sheetName, PageOrigins* origins = nullptr) {
-    PageReading reading;
-    const GatheredSheets sheets = GatherSheets(document, source, sheet, sheetName);
-    if (source.cancelled != nullptr && *source.cancelled) {
-        return reading;
+// Whether the page may show otherwise in a browser set to a dark scheme than in one set to a
+// light scheme: a rule under a media query on the scheme, a color-scheme declaration, or a
+// <meta name="color-scheme">. A page with none of them is read once.
+bool MayDifferInDark(const html::Document& document, const GatheredSheets& sheets) {
+    if (sheets.schemeDependent) {
+        return true;
     }
-    std::size_t link = ChooseLink(document);
-    if (link == kNone) {
-        link = AddLink(document);
+    for (const html::Element& element : document.elements) {
+        if (element.name == "meta") {
+            const std::u32string* name = element.AttributeValue("name");
+            if (name != nullptr && Lowered(html::Utf8(*name)) == "color-scheme") {
+                return true;
+            }
+        }
+        if (const std::u32string* style = element.AttributeValue("style")) {
+            if (Lowered(html::Utf8(*style)).find("color-scheme") != std::string::npos) {
+                return true;
+            }
+        }
     }
-    Cascade cascade(document, sheets, source.readColour);
+    return false;
+}
+
+// The colours of a page in a browser that prefers the given scheme, with where they were
+// decided; and the hover style, which is the same in both.
+struct SchemeReading {
+    std::array<Rgb, kTargets.size()> colours{};
+    std::array<bool, kTargets.size()> fromDefaults{};
+    std::array<ValueOrigin, kTargets.size()> origins;
+    HoverDecorations decorations;
+    std::string weight;
+    ValueOrigin decorationsOrigin;
+    ValueOrigin weightOrigin;
+};
+
+SchemeReading ReadIn(ColourScheme preferred, const html::Document& document,
+                     const GatheredSheets& sheets, const PageSource& source, std::size_t link,
+                     bool withOrigins) {
+    SchemeReading reading;
+    Cascade cascade(document, sheets, source.readColour, preferred);
     const auto linkStyle = [&](selectors::LinkState state) {
         state.link = link;
         return cascade.Chain(link, state);
@@ -287,8 +320,10 @@ PageReading Read(html::Document document, const PageSource& source, const std::s
         reading.colours[TargetIndex(target)] = colour;
         reading.fromDefaults[TargetIndex(target)] = !fromPage;
     };
-    const Rgb ground =
-        PageBackground(root, body, kBrowserDefaults[TargetIndex(Target::Background)]);
+    // The canvas, in the root's scheme.
+    const auto& defaults =
+        root.scheme == ColourScheme::Dark ? kBrowserDarkDefaults : kBrowserDefaults;
+    const Rgb ground = PageBackground(root, body, defaults[TargetIndex(Target::Background)]);
     set(Target::Text, TextAsSeen(body, ground), body.colorFromPage);
     set(Target::Background, ground,
         body.background ? body.backgroundFromPage : root.background && root.backgroundFromPage);
@@ -314,33 +349,69 @@ PageReading Read(html::Document document, const PageSource& source, const std::s
                     [&](const WeightInfo& weight) { return weight.text == hover.weight; })) {
         reading.weight = hover.weight;
     }
-    reading.sheetsRead = sheets.read;
-    reading.sheetsSkipped = sheets.skipped;
-    if (origins != nullptr) {
+    if (withOrigins) {
         const auto originOf = [&](const ValueSource& from, const ComputedStyle& style) {
             return OriginOf(from, style, sheets, document);
         };
-        origins->colours[TargetIndex(Target::Text)] = originOf(body.colorSource, body);
-        origins->colours[TargetIndex(Target::Background)] =
+        reading.origins[TargetIndex(Target::Text)] = originOf(body.colorSource, body);
+        reading.origins[TargetIndex(Target::Background)] =
             body.background   ? originOf(body.backgroundSource, body)
             : root.background ? originOf(root.backgroundSource, root)
                               : ValueOrigin{};
-        origins->colours[TargetIndex(Target::Link)] =
+        reading.origins[TargetIndex(Target::Link)] =
             originOf(atRest.back().colorSource, atRest.back());
-        origins->colours[TargetIndex(Target::VisitedLink)] = originOf(visited.colorSource, visited);
-        origins->colours[TargetIndex(Target::ActiveLink)] = originOf(active.colorSource, active);
-        origins->colours[TargetIndex(Target::Hover)] = originOf(hover.colorSource, hover);
+        reading.origins[TargetIndex(Target::VisitedLink)] = originOf(visited.colorSource, visited);
+        reading.origins[TargetIndex(Target::ActiveLink)] = originOf(active.colorSource, active);
+        reading.origins[TargetIndex(Target::Hover)] = originOf(hover.colorSource, hover);
         // The values that are see-through, which the palette holds as they are seen.
-        origins->colours[TargetIndex(Target::Text)].seeThrough = body.colorAlpha != 255;
-        origins->colours[TargetIndex(Target::Background)].seeThrough =
+        reading.origins[TargetIndex(Target::Text)].seeThrough = body.colorAlpha != 255;
+        reading.origins[TargetIndex(Target::Background)].seeThrough =
             body.background ? body.backgroundAlpha != 255
                             : root.background && root.backgroundAlpha != 255;
-        origins->colours[TargetIndex(Target::Link)].seeThrough = atRest.back().colorAlpha != 255;
-        origins->colours[TargetIndex(Target::VisitedLink)].seeThrough = visitedAlpha != 255;
-        origins->colours[TargetIndex(Target::ActiveLink)].seeThrough = active.colorAlpha != 255;
-        origins->colours[TargetIndex(Target::Hover)].seeThrough = hover.colorAlpha != 255;
-        origins->decorations = originOf(hover.linesSource, hover);
-        origins->weight = originOf(hover.weightSource, hover);
+        reading.origins[TargetIndex(Target::Link)].seeThrough = atRest.back().colorAlpha != 255;
+        reading.origins[TargetIndex(Target::VisitedLink)].seeThrough = visitedAlpha != 255;
+        reading.origins[TargetIndex(Target::ActiveLink)].seeThrough = active.colorAlpha != 255;
+        reading.origins[TargetIndex(Target::Hover)].seeThrough = hover.colorAlpha != 255;
+        reading.decorationsOrigin = originOf(hover.linesSource, hover);
+        reading.weightOrigin = originOf(hover.weightSource, hover);
+    }
+    return reading;
+}
+
+PageReading Read(html::Document document, const PageSource& source, const std::string* sheet,
+                 const std::string& sheetName, PageOrigins* origins = nullptr) {
+    PageReading reading;
+    const GatheredSheets sheets = GatherSheets(document, source, sheet, sheetName);
+    if (source.cancelled != nullptr && *source.cancelled) {
+        return reading;
+    }
+    std::size_t link = ChooseLink(document);
+    if (link == kNone) {
+        link = AddLink(document);
+    }
+    const SchemeReading light =
+        ReadIn(ColourScheme::Light, document, sheets, source, link, origins != nullptr);
+    reading.colours = light.colours;
+    reading.fromDefaults = light.fromDefaults;
+    reading.decorations = light.decorations;
+    reading.weight = light.weight;
+    reading.sheetsRead = sheets.read;
+    reading.sheetsSkipped = sheets.skipped;
+    if (origins != nullptr) {
+        origins->colours = light.origins;
+        origins->decorations = light.decorationsOrigin;
+        origins->weight = light.weightOrigin;
+        origins->darkColours = light.origins;
+    }
+    if (MayDifferInDark(document, sheets) && !(source.cancelled != nullptr && *source.cancelled)) {
+        const SchemeReading dark =
+            ReadIn(ColourScheme::Dark, document, sheets, source, link, origins != nullptr);
+        if (dark.colours != light.colours || dark.fromDefaults != light.fromDefaults) {
+            reading.dark = DarkReading{dark.colours, dark.fromDefaults};
+            if (origins != nullptr) {
+                origins->darkColours = dark.origins;
+            }
+        }
     }
     reading.moreSheetsRead = sheets.moreRead;
     reading.moreSheetsSkipped = sheets.moreSkipped;

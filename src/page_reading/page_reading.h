@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// A page's palette as a desktop browser in light mode shows it, without fetching or running
-// anything:
+// A page's palette as a desktop browser shows it, without fetching or running anything: in a
+// browser set to a light scheme, and again in one set to a dark scheme where the page has one:
 //
 // 1. The page's bytes are decoded and built into a tree as an HTML parser does (html.h).
 // 2. Its style sheets are gathered in document order: <style> elements and <link
@@ -24,6 +24,10 @@
 //    is read as it is seen, painted over what lies behind it: the body's background over the
 //    html element's over the canvas, the text over that, a link over the backgrounds of the
 //    elements it stands in and its own.
+// 5. Colour schemes: media queries on prefers-color-scheme, the color-scheme property and
+//    <meta name="color-scheme"> decide each element's used scheme, which light-dark() and the
+//    browser's own colours (the canvas, the text, the link colours) follow. A page that allows
+//    only a dark scheme is dark in a light browser too.
 
 #include "model/colour_targets.h"
 #include "model/hover_style.h"
@@ -46,6 +50,15 @@ enum class PageProblem {
     NotText,  // holds a NUL character, as binary files do
 };
 
+// What a page shows in a browser set to a dark scheme, where that differs from what it shows
+// in a light one.
+struct DarkReading {
+    std::array<Rgb, kTargets.size()> colours{}; // by TargetIndex
+    // By TargetIndex: the page says nothing of the colour, which is the browser's dark default.
+    std::array<bool, kTargets.size()> fromDefaults{};
+    friend bool operator==(const DarkReading&, const DarkReading&) = default;
+};
+
 struct PageReading {
     std::optional<PageProblem> problem;         // set: the page is refused, nothing else is set
     std::array<Rgb, kTargets.size()> colours{}; // by TargetIndex
@@ -53,6 +66,9 @@ struct PageReading {
     std::array<bool, kTargets.size()> fromDefaults{};
     HoverDecorations decorations; // of the link under the pointer; all off: the page sets none
     std::string weight;           // of the link under the pointer, one of kWeights; empty: none
+    // Set where the page has a dark scheme of its own: a browser set to a dark scheme shows
+    // other colours than one set to a light scheme. The hover style is the same in both.
+    std::optional<DarkReading> dark;
     // Names of the linked and imported sheets read, and of those skipped: each once, the first
     // few only, with how many more there were.
     std::vector<std::string> sheetsRead;
@@ -103,6 +119,9 @@ struct PageOrigins {
     std::array<ValueOrigin, kTargets.size()> colours; // by TargetIndex
     ValueOrigin decorations;                          // of the hover style's lines
     ValueOrigin weight;                               // of the hover style's weight
+    // By TargetIndex: where each colour of PageReading::dark was decided; where dark is none,
+    // the same as colours.
+    std::array<ValueOrigin, kTargets.size()> darkColours;
 };
 
 // The browser's default colours of a page that sets none (Chromium's, in light mode).
@@ -114,6 +133,19 @@ inline constexpr std::array<Rgb, kTargets.size()> kBrowserDefaults = [] {
     colours[TargetIndex(Target::ActiveLink)] = {0xFF, 0x00, 0x00};
     colours[TargetIndex(Target::Background)] = {0xFF, 0xFF, 0xFF};
     colours[TargetIndex(Target::Hover)] = {0x00, 0x00, 0xEE};
+    return colours;
+}();
+
+// The browser's default colours of a page that sets none where the page's used colour scheme
+// is dark (Chromium's).
+inline constexpr std::array<Rgb, kTargets.size()> kBrowserDarkDefaults = [] {
+    std::array<Rgb, kTargets.size()> colours{};
+    colours[TargetIndex(Target::Text)] = {0xFF, 0xFF, 0xFF};
+    colours[TargetIndex(Target::Link)] = {0x9E, 0x9E, 0xFF};
+    colours[TargetIndex(Target::VisitedLink)] = {0xD0, 0xAD, 0xF0};
+    colours[TargetIndex(Target::ActiveLink)] = {0xFF, 0x9E, 0x9E};
+    colours[TargetIndex(Target::Background)] = {0x12, 0x12, 0x12};
+    colours[TargetIndex(Target::Hover)] = {0x9E, 0x9E, 0xFF};
     return colours;
 }();
 

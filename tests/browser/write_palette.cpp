@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the palette's CSS custom properties for the browser test palette_css.mjs, with a light
 // and a dark scheme, and beside them what each property must give: OUT_DIR/palette.css and
-// OUT_DIR/expected.json ({"light": {"text": [r, g, b], ...}, "dark": {...}}).
+// OUT_DIR/expected.json ({"light": {"text": [r, g, b], ...}, "dark": {...}}). The same two
+// schemes as Edit > Copy Modern CSS gives them go to OUT_DIR/modern.css.
 //
 //   tintory_write_palette OUT_DIR
 
+#include "model/modern_css.h"
 #include "model/palette_export.h"
 
 #include <fstream>
@@ -29,6 +31,9 @@ int main(int argc, char* argv[]) {
                           {255, 120, 120},    {18, 18, 18},    {255, 255, 255}};
     std::ofstream(folder + "/palette.css", std::ios::binary)
         << PaletteFileText(PaletteFormat::CssProperties, schemes);
+    std::ofstream(folder + "/modern.css", std::ios::binary) << ModernCssText(
+        PagePalette{.colours = schemes[0].colours, .decorations = {}, .weight = {}},
+        schemes[1].colours);
     std::ofstream expected(folder + "/expected.json", std::ios::binary);
     expected << "{";
     for (std::size_t i = 0; i < schemes.size(); ++i) {

@@ -49,6 +49,17 @@ const random = () => {
 const pick = (list) => list[Math.floor(random() * list.length)];
 const fixed = (x, digits) => Number(x.toFixed(digits)).toString();
 
+const systemColours = [
+  'Canvas', 'CanvasText', 'LinkText', 'VisitedText', 'ActiveText', 'ButtonFace', 'ButtonText',
+  'Field', 'FieldText', 'GrayText', 'Highlight', 'HighlightText', 'Mark', 'MarkText',
+  'SelectedItem', 'SelectedItemText', 'AccentColor', 'AccentColorText', 'ButtonBorder',
+  'ActiveBorder', 'ActiveCaption', 'AppWorkspace', 'Background', 'ButtonHighlight',
+  'ButtonShadow', 'CaptionText', 'InactiveBorder', 'InactiveCaption', 'InactiveCaptionText',
+  'InfoBackground', 'InfoText', 'Menu', 'MenuText', 'Scrollbar', 'ThreeDDarkShadow',
+  'ThreeDFace', 'ThreeDHighlight', 'ThreeDLightShadow', 'ThreeDShadow', 'Window',
+  'WindowFrame', 'WindowText', '-webkit-link', '-webkit-activelink', '-WEBKIT-LINK',
+  '-webkit-text', '-webkit-focus-ring-color', 'windowtext2'];
+
 function textsOfTheTable() {
   const texts = [];
   const add = (...more) => texts.push(...more);
@@ -59,15 +70,7 @@ function textsOfTheTable() {
   add('RED', 'Red', 'ReBeccaPurple', 'LIGHTGOLDENRODYELLOW', 'grey', 'GRAY', 'blurple', 're d');
   add('transparent', 'TRANSPARENT', 'currentcolor', 'currentColor', 'CURRENTCOLOR');
   add(...WIDE_KEYWORDS, 'INHERIT', 'Revert-Layer', 'default', 'none', 'auto');
-  add('Canvas', 'CanvasText', 'LinkText', 'VisitedText', 'ActiveText', 'ButtonFace', 'ButtonText',
-      'Field', 'FieldText', 'GrayText', 'Highlight', 'HighlightText', 'Mark', 'MarkText',
-      'SelectedItem', 'SelectedItemText', 'AccentColor', 'AccentColorText', 'ButtonBorder',
-      'ActiveBorder', 'ActiveCaption', 'AppWorkspace', 'Background', 'ButtonHighlight',
-      'ButtonShadow', 'CaptionText', 'InactiveBorder', 'InactiveCaption', 'InactiveCaptionText',
-      'InfoBackground', 'InfoText', 'Menu', 'MenuText', 'Scrollbar', 'ThreeDDarkShadow',
-      'ThreeDFace', 'ThreeDHighlight', 'ThreeDLightShadow', 'ThreeDShadow', 'Window',
-      'WindowFrame', 'WindowText', '-webkit-link', '-webkit-activelink', '-WEBKIT-LINK',
-      '-webkit-text', '-webkit-focus-ring-color', 'windowtext2');
+  add(...systemColours);
 
   // Hex colours of every length, case and alpha, and what is no hex colour.
   add('#0c2238', '#0C2238', '#abc', '#ABC', '#abcd', '#abcf', '#ABCF', '#0c2238ff', '#0c2238FF',
@@ -551,8 +554,8 @@ forms.forEach((list, i) => list.forEach((text) => {
 const formTexts = forms.flat();
 const shorterOurs = run([], shorterTexts.map((s) => `css\t${s.text}`).join('\0')).split('\n');
 const pastes = [...texts, ...pasteTexts()];
-// light-dark() in the dark scheme, where no system colour takes its dark form.
-const darkTexts = texts.filter((t) => /light-dark/i.test(t) && !/canvas|linktext/i.test(t));
+// light-dark() and the system colours in the dark scheme.
+const darkTexts = texts.filter((t) => /light-dark/i.test(t) || systemColours.includes(t));
 const records = [...texts.map((t) => `css\t${t}`), ...pastes.map((t) => `paste\t${t}`),
                  ...darkTexts.map((t) => `dark\t${t}`)];
 const ours = run([], records.join('\0')).split('\n').slice(0, records.length);

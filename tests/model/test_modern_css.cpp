@@ -59,6 +59,7 @@ private slots:
     void colours_upperCaseWithTwoDigitsEach();
     void readBack_givesThePalette_data();
     void readBack_givesThePalette();
+    void darkScheme_pairsEveryColourAndOffersBothSchemes();
 };
 
 void TestModernCss::startUpPalette_fiveRulesByteForByte() {
@@ -68,6 +69,26 @@ void TestModernCss::startUpPalette_fiveRulesByteForByte() {
                         "a:visited { color: #0000FF; }\r\n"
                         "a:hover, a:focus-visible { color: #FFFF00; }\r\n"
                         "a:active { color: #FF0000; }"));
+}
+
+// Each colour its light-dark() pair, the light one first, the hover rule's decorations and weight
+// as without a dark scheme; a dark colour equal to the light one is a pair all the same.
+void TestModernCss::darkScheme_pairsEveryColourAndOffersBothSchemes() {
+    PagePalette palette = StartUpPalette();
+    palette.decorations = Lines(QStringLiteral("underline"));
+    palette.weight = "bold";
+    const std::array<Rgb, kTargets.size()> dark{Rgb{0x10, 0x20, 0x30}, {0xFF, 0x00, 0xFF},
+                                                {0x01, 0x02, 0x03},    {0xAB, 0xCD, 0xEF},
+                                                {0xFE, 0xFE, 0xFE},    {0x0F, 0x0E, 0x0D}};
+    QCOMPARE(QByteArray::fromStdString(ModernCssText(palette, dark)),
+             QByteArray(":root { color-scheme: light dark; }\r\n"
+                        "body { color: light-dark(#FFFFFF, #102030); "
+                        "background-color: light-dark(#000000, #FEFEFE); }\r\n"
+                        "a:link { color: light-dark(#FF00FF, #FF00FF); }\r\n"
+                        "a:visited { color: light-dark(#0000FF, #010203); }\r\n"
+                        "a:hover, a:focus-visible { color: light-dark(#FFFF00, #0F0E0D); "
+                        "text-decoration-line: underline; font-weight: bold; }\r\n"
+                        "a:active { color: light-dark(#FF0000, #ABCDEF); }"));
 }
 
 void TestModernCss::hoverRule_data() {

@@ -8,7 +8,7 @@
 //       For each page, a fresh window answers its open dialog with the page's path and runs
 //       File > Open. One JSON object a line, in the order of the pages:
 //         {"page":..., "colours":{"text":"#RRGGBB",...}, "hoverLines":[...], "hoverWeight":...,
-//          "status":..., "body":..., "css":...}
+//          "status":..., "body":..., "css":..., "dark":{"text":"#RRGGBB",...} or null}
 //       or {"page":..., "refused":"the message box text"}.
 //   tintory_open_page --write OUT_DIR NAME [home=URL] [target=NAME] [rgb=R,G,B] [box=NAME]
 //                     [weight=W]...
@@ -20,6 +20,8 @@
 #include "command_line_steps.h"
 #include "fake_window.h"
 
+#include "colour/hex_colour.h"
+#include "page_reading/page_reading.h"
 #include "platform/file_system.h"
 
 #include <QAbstractButton>
@@ -89,6 +91,51 @@ QJsonObject Shown(const QString& page, const FakeWindow& window) {
     return shown;
 }
 
+// Linked sheets from the disk, for the page reader.
+class DiskSheets : public page_reading::SheetFiles {
+public:
+    explicit DiskSheets(FileSystem& disk) : disk_(disk) {}
+    page_reading::SheetFile Read(const std::string& path, std::size_t maxBytes) override {
+        const Reading file =
+            disk_.readWhole(QString::fromStdString(path), static_cast<qint64>(maxBytes));
+        if (file.failure) {
+            return {{}, file.failure->toStdString()};
+        }
+        return {file.bytes.toStdString(), std::nullopt};
+    }
+
+private:
+    FileSystem& disk_;
+};
+
+// The page's dark scheme as the page reader gives it: null where it has none.
+QJsonValue DarkScheme(const QString& path, FileSystem& disk) {
+    const Reading file = disk.readWhole(path, page_reading::kMaxPageBytes + 1);
+    if (file.failure) {
+        return {};
+    }
+    DiskSheets sheets(disk);
+    page_reading::PageSource source;
+    source.folder = QFileInfo(path).absolutePath().toStdString();
+    source.files = &sheets;
+    const std::string bytes = file.bytes.toStdString();
+    const page_reading::PageReading reading =
+        path.endsWith(QLatin1String(".css"), Qt::CaseInsensitive)
+            ? page_reading::ReadStyleSheet(bytes, QFileInfo(path).fileName().toStdString(), source)
+            : page_reading::ReadPage(bytes, source);
+    if (!reading.dark) {
+        return {};
+    }
+    QJsonObject colours;
+    const char* names[] = {"text", "link", "visited", "active", "background", "hover"};
+    for (const Target target : kAllTargets) {
+        colours.insert(
+            QString::fromLatin1(names[TargetIndex(target)]),
+            QString::fromStdString(HexColourText(reading.dark->colours[TargetIndex(target)])));
+    }
+    return colours;
+}
+
 int OpenPages(const QStringList& pages) {
     SystemFileSystem disk;
     for (const QString& page : pages) {
@@ -99,8 +146,11 @@ int OpenPages(const QStringList& pages) {
             fakes.openDialog.answers.push_back(path);
         });
         window.trigger("mnuFileOpen");
-        const QByteArray line =
-            QJsonDocument(Shown(page, window)).toJson(QJsonDocument::Compact) + '\n';
+        QJsonObject shown = Shown(page, window);
+        if (!shown.contains(QStringLiteral("refused"))) {
+            shown.insert(QStringLiteral("dark"), DarkScheme(path, disk));
+        }
+        const QByteArray line = QJsonDocument(shown).toJson(QJsonDocument::Compact) + '\n';
         std::fwrite(line.constData(), 1, static_cast<std::size_t>(line.size()), stdout);
         std::fflush(stdout);
     }

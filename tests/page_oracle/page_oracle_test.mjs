@@ -18,6 +18,14 @@
 // as painted (a pixel of an empty place of the page must agree). Link, Visited Link, Active Link,
 // Hover and the hover style are those of one link, chosen in chooseLink() below; a page with no
 // link at all gets one in a paragraph at the end of its body, for the colours a link would take.
+//
+// Both schemes: a page that speaks of colour schemes (prefers-color-scheme, color-scheme,
+// light-dark()), or whose reading has a dark scheme, is read by Chromium again with a dark scheme
+// emulated, and its six colours must be the reading's dark ones (or its light ones, where the
+// reading says the page has no dark scheme). Every other page is looked at in both schemes more
+// cheaply (computed colours and the canvas, without visiting): Chromium must show it the same,
+// as the reading says. The browser's own colours in each scheme are asked of Chromium on a page
+// of its own and must be the reader's defaults.
 
 import { spawnSync } from 'node:child_process';
 import {
@@ -90,6 +98,13 @@ function writeOwnPages() {
 }
 
 writeFileUrlPages();
+// Pages that set nothing, for the reader's defaults in each scheme.
+writeFileSync(join(corpus, 'browser-defaults.html'), `<!DOCTYPE html>
+<html><body><p><a href="linked/target.html">Link</a></p></body></html>
+`);
+writeFileSync(join(corpus, 'browser-defaults-dark.html'), `<!DOCTYPE html>
+<html style="color-scheme: dark"><body><p><a href="linked/target.html">Link</a></p></body></html>
+`);
 const pageNames = [
   ...readdirSync(corpus).filter((f) => /\.(html?|css)$/i.test(f)).sort(),
   ...writeOwnPages(),
@@ -419,6 +434,67 @@ async function chromiumShows(page, name, ourWeight) {
   };
 }
 
+// Whether the page's text (or a sheet beside it) speaks of colour schemes.
+const speaksOfSchemes = (name) => /prefers-color-scheme|color-scheme|light-dark/i
+  .test(readFileSync(join(corpus, name), 'latin1'));
+
+// The computed colours of the body, the root and the chosen link, and the canvas as painted: a
+// cheap look at a page, to compare its two schemes.
+async function quickLook(page, name, scheme) {
+  await page.emulateMedia({ colorScheme: scheme });
+  await page.goto(chromiumUrl(name), { waitUntil: 'load' });
+  await away(page);
+  const seen = await page.evaluate((source) => {
+    const chosen = new Function(`return (${source})`)()();
+    const s = (e) => getComputedStyle(e);
+    return [s(document.body).color, s(document.body).backgroundColor,
+            s(document.documentElement).backgroundColor, chosen ? s(chosen.link).color : null];
+  }, chooseLink.toString());
+  const corner = await page.screenshot({ clip: { x: 799, y: 599, width: 1, height: 1 } });
+  seen.push(await withPixels(corner, (data) => [data[0], data[1], data[2]].join(',')));
+  return JSON.stringify(seen);
+}
+
+// The browser's own colours in a scheme, on a page that allows only that scheme: text, canvas,
+// link, visited and active, as Chromium paints them.
+async function browserColours(page, scheme) {
+  const file = join(corpus, `browser-${scheme}.html`);
+  writeFileSync(file, `<!DOCTYPE html><html style="color-scheme: ${scheme}"><body>
+<p><a href="${pathToFileURL(target).href}" style="font: 900 40px sans-serif">Link</a></p>
+</body></html>
+`);
+  await page.goto(pathToFileURL(file).href);
+  await away(page);
+  const a = await page.$('a');
+  const rest = await page.evaluate((link) => getComputedStyle(link).color, a);
+  const text = await page.evaluate(() => getComputedStyle(document.body).color);
+  const box = await a.boundingBox();
+  await page.mouse.move(box.x + box.width / 2, box.y + box.height / 2);
+  await page.mouse.down();
+  await page.mouse.move(799, 599);
+  const active = await page.evaluate((link) => getComputedStyle(link).color, a);
+  await page.mouse.up();
+  const canvas = await withPixels(
+    await page.screenshot({ clip: { x: 799, y: 599, width: 1, height: 1 } }),
+    (data) => [data[0], data[1], data[2]]);
+  await a.click();
+  await page.waitForURL((url) => url.href !== pathToFileURL(file).href);
+  await page.goBack();
+  await away(page);
+  await page.waitForTimeout(100);
+  const visitedBox = await (await page.$('a')).boundingBox();
+  const visited = await inkColour(page, visitedBox);
+  const over = canvas;
+  return {
+    text: hex(await paint(text, over)),
+    background: hex(canvas),
+    link: hex(await paint(rest, over)),
+    visited: hex(visited),
+    active: hex(await paint(active, over)),
+    hover: hex(await paint(rest, over)),
+  };
+}
+
 const sameLines = (a, b) => [...a].sort().join(' ') === [...b].sort().join(' ');
 const results = [];
 let passed = 0;
@@ -426,6 +502,25 @@ let failed = 0;
 try {
   const shown = programShows(pageNames);
   const page = await context.newPage();
+
+  // The reader's defaults in each scheme are what Chromium paints on a page that sets nothing.
+  if (only.length === 0) {
+    const defaults = programShows(['browser-defaults.html', 'browser-defaults-dark.html']);
+    for (const [scheme, ours] of [['light', defaults[0].colours],
+      ['dark', defaults[1].colours]]) {
+      const theirs = await browserColours(page, scheme);
+      const wrong = Object.keys(theirs).filter((t) => theirs[t] !== ours[t])
+        .map((t) => `${t}: ours ${ours[t]}, Chromium ${theirs[t]}`);
+      if (wrong.length === 0) {
+        passed += 1;
+        console.log(`PASS the browser's own colours, ${scheme} scheme`);
+      } else {
+        failed += 1;
+        console.log(`FAIL the browser's own colours, ${scheme} scheme: ${wrong.join('; ')}`);
+      }
+      results.push({ name: `browser-${scheme}`, ours, chromium: theirs, mismatches: wrong });
+    }
+  }
   for (let i = 0; i < pageNames.length; ++i) {
     const name = pageNames[i];
     const ours = shown[i];
@@ -465,6 +560,38 @@ try {
       }
       mismatches.push(...theirs.notes.filter((n) => !n.includes("leads to no page"))
         .map((n) => `oracle: ${n}`));
+    }
+    // The dark scheme: read again by Chromium where the page speaks of schemes, else looked at.
+    if (theirs && !ours.refused) {
+      const expected = ours.dark || ours.colours;
+      const fromLight = ours.dark ? '' : ' (no dark scheme: the light colours)';
+      if (ours.dark || (!name.endsWith('.htm') && speaksOfSchemes(name))) {
+        try {
+          await page.emulateMedia({ colorScheme: 'dark' });
+          const dark = await chromiumShows(page, name, ours.hoverWeight);
+          for (const [target, colour] of Object.entries(dark.colours)) {
+            if (colour !== null && expected[target] !== colour) {
+              mismatches.push(`dark ${target}: ours ${expected[target]}${fromLight}, `
+                              + `Chromium ${colour}`);
+            }
+          }
+          mismatches.push(...dark.notes.filter((n) => !n.includes('leads to no page'))
+            .map((n) => `oracle, dark: ${n}`));
+          theirs.dark = dark.colours;
+        } catch (error) {
+          mismatches.push(`Chromium could not be asked in dark: ${error.message.split('\n')[0]}`);
+        } finally {
+          await page.emulateMedia({ colorScheme: 'light' });
+        }
+      } else {
+        const light = await quickLook(page, name, 'light');
+        const dark = await quickLook(page, name, 'dark');
+        await page.emulateMedia({ colorScheme: 'light' });
+        if (light !== dark) {
+          mismatches.push(`Chromium shows it otherwise in a dark scheme (${light} in light, `
+                          + `${dark} in dark); ours has no dark scheme`);
+        }
+      }
     }
     const note = theirs && theirs.notes.length ? ` [${theirs.notes.join('; ')}]` : '';
     if (mismatches.length === 0) {

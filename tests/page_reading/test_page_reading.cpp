@@ -104,6 +104,10 @@ private slots:
     void linkChoice_runningTextFirst_data();
     void linkChoice_runningTextFirst();
     void styleSheetFile_readAsIfLinked();
+    void darkScheme_data();
+    void darkScheme();
+    void darkScheme_originsForApply_data();
+    void darkScheme_originsForApply();
 };
 
 void TestPageReading::styleRules_data() {
@@ -252,6 +256,10 @@ void TestPageReading::styleRules_data() {
     QTest::newRow("color-mix() with transparent; the visited colour takes the unvisited alpha")
         << style("a:link { color: color-mix(in srgb, red 40%, transparent) }")
         << "Link #FF9999, default Visited #BBA3D1, Active #FF9999, Hover #FF9999";
+    QTest::newRow("a see-through body over the dark canvas, mixed with it on its own")
+        << style("body { background: rgba(255, 255, 255, .08); color: rgb(255 255 255 / 85%) } "
+                 "@media (prefers-color-scheme: dark) { :root { color-scheme: dark } }")
+        << "Text #FFFFFF, Background #FFFFFF; dark: Text #DEDEDE, Background #252525";
     QTest::newRow("the system's Highlight is see-through")
         << style("body { color: Highlight; background: #000 }")
         << "Text #00349E, Background #000000";
@@ -707,6 +715,117 @@ void TestPageReading::styleSheetFile_readAsIfLinked() {
     QCOMPARE(Described(reading), QStringLiteral("Text #000001, Link #000002, Visited #000003, "
                                                 "Active #000002, Hover #000002, read site.css, "
                                                 "read base.css"));
+}
+
+void TestPageReading::darkScheme_data() {
+    QTest::addColumn<QByteArray>("page");
+    QTest::addColumn<QString>("reading");
+    const auto style = [](const char* css) { return "<style>" + QByteArray(css) + "</style>"; };
+    const QByteArray link = "<p><a href=x.htm>x</a></p>";
+
+    // The two schemes' media blocks: the dark one applies in the dark reading only, however the
+    // sheet is reached.
+    QTest::newRow("media blocks")
+        << style("body { color: #101010 } @media (prefers-color-scheme: dark) { body { color: "
+                 "#e0e0e0 } } @media (prefers-color-scheme: light) { a { color: #0000aa } }")
+        << "Text #101010, Link #0000AA, Visited #0000AA, Active #0000AA, Hover #0000AA; dark: Text "
+           "#E0E0E0, default Link #0000EE, default Visited #551A8B, default Active #FF0000, "
+           "default Hover #0000EE";
+    QTest::newRow("a style element's media")
+        << "<style media=\"(prefers-color-scheme: dark)\">body { background: #202020 }</style>" +
+               link
+        << "; dark: Background #202020";
+    QTest::newRow("nested in @supports and in a rule")
+        << style("@supports (color: red) { @media (prefers-color-scheme: dark) { a:visited { "
+                 "color: #ccaaff } } } body { @media (prefers-color-scheme: dark) { color: "
+                 "#eeeeee } }")
+        << "; dark: Text #EEEEEE, Visited #CCAAFF";
+    // light-dark() follows the element's scheme: only where color-scheme allows dark.
+    QTest::newRow("light-dark() on a page that allows both")
+        << style(":root { color-scheme: light dark } body { color: light-dark(#111111, #eeeeee) }")
+        << "Text #111111; dark: Text #EEEEEE";
+    QTest::newRow("light-dark() through var()")
+        << style(":root { color-scheme: light dark; --fg: light-dark(#111111, #eeeeee) } body { "
+                 "color: var(--fg) }")
+        << "Text #111111; dark: Text #EEEEEE";
+    QTest::newRow("color-scheme through var() and in a style attribute")
+        << "<html style=\"--s: light dark; color-scheme: var(--s)\">" +
+               style("body { color: light-dark(#111111, #eeeeee) }")
+        << "Text #111111; dark: Text #EEEEEE";
+    QTest::newRow("meta color-scheme") << "<meta name=color-scheme content=\"light dark\">" +
+                                              style("body { color: light-dark(#111111, #eeeeee) }")
+                                       << "Text #111111; dark: Text #EEEEEE";
+    // Only dark: the light reading is dark already, so there is no second scheme.
+    QTest::newRow("only dark: light-dark() takes its dark part in both")
+        << style(":root { color-scheme: only dark } body { color: light-dark(#111111, #eeeeee) }")
+        << "Text #EEEEEE, default Link #9E9EFF, default Visited #D0ADF0, default Active #FF9E9E, "
+           "default Background #121212, default Hover #9E9EFF";
+    QTest::newRow("the root's light overrides the meta's dark")
+        << "<meta name=color-scheme content=dark>" +
+               style(":root { color-scheme: light } body { color: light-dark(#111111, #eeeeee) }")
+        << "Text #111111";
+    // No dark scheme of the page's own: the reading says none.
+    QTest::newRow("light-dark() where no color-scheme allows dark")
+        << style("body { color: light-dark(#111111, #eeeeee) }") << "Text #111111";
+    QTest::newRow("media queries on other features")
+        << style("@media (prefers-reduced-motion: no-preference) { body { color: #111111 } }")
+        << "Text #111111";
+    QTest::newRow("a dark block that sets what the light one sets")
+        << style("body { color: #111111 } @media (prefers-color-scheme: dark) { body { color: "
+                 "#111111 } }")
+        << "Text #111111";
+    QTest::newRow("invalid color-scheme values")
+        << style(":root { color-scheme: dark normal } body { color-scheme: only } p { "
+                 "color-scheme: light only dark } a { color: light-dark(#111111, #eeeeee) }")
+        << "Link #111111, Visited #111111, Active #111111, Hover #111111";
+}
+
+void TestPageReading::darkScheme() {
+    QFETCH(QByteArray, page);
+    QFETCH(QString, reading);
+    QCOMPARE(DescribedPage(page), reading);
+}
+
+void TestPageReading::darkScheme_originsForApply_data() {
+    QTest::addColumn<QByteArray>("page");
+    QTest::addColumn<int>("target");
+    QTest::addColumn<QString>("light");
+    QTest::addColumn<QString>("dark");
+    const auto style = [](const char* css) { return "<style>" + QByteArray(css) + "</style>"; };
+    QTest::newRow("a media block's declaration")
+        << style("body { color: #101010 } @media (prefers-color-scheme: dark) { body { color: "
+                 "#e0e0e0 } }")
+        << static_cast<int>(Target::Text) << "#101010"
+        << "#e0e0e0";
+    QTest::newRow("light-dark() as written, through var()")
+        << style(":root { color-scheme: light dark; --a: light-dark(#111, #eee) } a { color: "
+                 "var(--a) }")
+        << static_cast<int>(Target::Link) << "light-dark(#111, #eee)"
+        << "light-dark(#111, #eee)";
+    QTest::newRow("no dark scheme: the light origins")
+        << style("body { color: #101010 }") << static_cast<int>(Target::Text) << "#101010"
+        << "#101010";
+}
+
+void TestPageReading::darkScheme_originsForApply() {
+    QFETCH(QByteArray, page);
+    QFETCH(int, target);
+    QFETCH(QString, light);
+    QFETCH(QString, dark);
+    PageOrigins origins;
+    PageSource source;
+    ReadPage(std::string_view(page.constData(), static_cast<std::size_t>(page.size())), source,
+             origins);
+    const auto written = [&page](const ValueOrigin& origin) {
+        if (origin.kind != ValueOrigin::Kind::StyleElement) {
+            return QStringLiteral("not in the style element");
+        }
+        return QString::fromLatin1(page.mid(static_cast<qsizetype>(origin.pageAt + origin.begin),
+                                            static_cast<qsizetype>(origin.end - origin.begin)));
+    };
+    const std::size_t index = TargetIndex(static_cast<Target>(target));
+    QCOMPARE(written(origins.colours[index]), light);
+    QCOMPARE(written(origins.darkColours[index]), dark);
 }
 
 QTEST_APPLESS_MAIN(TestPageReading)

@@ -46,7 +46,8 @@ inline PageReading Read(std::string_view page, SheetFiles* files = nullptr) {
 
 // A reading as one line, the colours that are the browser's defaults left out: "Text #FFFFFF,
 // Hover #FFFF00, lines underline blink, weight bold, read a.css, not read b.css (why)", or
-// "refused: <reason>".
+// "refused: <reason>"; with "; dark: Text #000000, default Link #0000EE" where the page has a
+// dark scheme, of the colours that are not the same as in the light one.
 inline QString Described(const PageReading& reading) {
     if (reading.problem) {
         return QStringLiteral("refused: ") +
@@ -55,17 +56,31 @@ inline QString Described(const PageReading& reading) {
     }
     static const char* const kNames[] = {"Text",   "Link",       "Visited",
                                          "Active", "Background", "Hover"};
-    QStringList parts;
-    for (const Target target : kAllTargets) {
-        const Rgb& colour = reading.colours[TargetIndex(target)];
-        if (!reading.fromDefaults[TargetIndex(target)]) {
-            parts << QString::fromLatin1(kNames[TargetIndex(target)]) + QLatin1Char(' ') +
-                         QString::fromStdString(HexColourText(colour));
-        } else if (colour != kBrowserDefaults[TargetIndex(target)]) {
-            parts << QStringLiteral("default ") + QString::fromLatin1(kNames[TargetIndex(target)]) +
-                         QLatin1Char(' ') + QString::fromStdString(HexColourText(colour));
+    // Left out: a default that is the browser's in the scheme; a dark colour that is as the
+    // light one.
+    const auto coloursOf = [&reading](const std::array<Rgb, kTargets.size()>& colours,
+                                      const std::array<bool, kTargets.size()>& fromDefaults,
+                                      const std::array<Rgb, kTargets.size()>& defaults, bool dark) {
+        QStringList parts;
+        for (const Target target : kAllTargets) {
+            const std::size_t at = TargetIndex(target);
+            const Rgb& colour = colours[at];
+            if (dark && colour == reading.colours[at] &&
+                fromDefaults[at] == reading.fromDefaults[at]) {
+                continue;
+            }
+            if (!fromDefaults[TargetIndex(target)]) {
+                parts << QString::fromLatin1(kNames[TargetIndex(target)]) + QLatin1Char(' ') +
+                             QString::fromStdString(HexColourText(colour));
+            } else if (colour != defaults[TargetIndex(target)]) {
+                parts << QStringLiteral("default ") +
+                             QString::fromLatin1(kNames[TargetIndex(target)]) + QLatin1Char(' ') +
+                             QString::fromStdString(HexColourText(colour));
+            }
         }
-    }
+        return parts;
+    };
+    QStringList parts = coloursOf(reading.colours, reading.fromDefaults, kBrowserDefaults, false);
     if (reading.decorations != HoverDecorations{}) {
         QStringList lines;
         const HoverDecorations& d = reading.decorations;
@@ -95,7 +110,14 @@ inline QString Described(const PageReading& reading) {
     if (reading.moreSheetsSkipped > 0) {
         parts << QStringLiteral("not read %1 more").arg(reading.moreSheetsSkipped);
     }
-    return parts.join(QStringLiteral(", "));
+    QString line = parts.join(QStringLiteral(", "));
+    if (reading.dark) {
+        line +=
+            QStringLiteral("; dark: ") +
+            coloursOf(reading.dark->colours, reading.dark->fromDefaults, kBrowserDarkDefaults, true)
+                .join(QStringLiteral(", "));
+    }
+    return line;
 }
 
 inline QString DescribedPage(const QByteArray& page, SheetFiles* files = nullptr) {

@@ -25,9 +25,40 @@ constexpr std::string_view kUserAgentSheet =
     "a:-webkit-any-link { color: -webkit-link }\n"
     "a:-webkit-any-link:active { color: -webkit-activelink }\n";
 
-constexpr Rgb kLinkColour{0x00, 0x00, 0xEE};
-constexpr Rgb kVisitedColour{0x55, 0x1A, 0x8B};
-constexpr Rgb kActiveColour{0xFF, 0x00, 0x00};
+// The browser's link colours and the root's text colour, in its light and its dark scheme.
+struct SchemeColours {
+    Rgb link;
+    Rgb visited;
+    Rgb active;
+    Rgb text;
+};
+constexpr SchemeColours kLightColours{
+    {0x00, 0x00, 0xEE}, {0x55, 0x1A, 0x8B}, {0xFF, 0x00, 0x00}, {0x00, 0x00, 0x00}};
+constexpr SchemeColours kDarkColours{
+    {0x9E, 0x9E, 0xFF}, {0xD0, 0xAD, 0xF0}, {0xFF, 0x9E, 0x9E}, {0xFF, 0xFF, 0xFF}};
+const SchemeColours& ColoursOf(ColourScheme scheme) {
+    return scheme == ColourScheme::Dark ? kDarkColours : kLightColours;
+}
+
+// The HTML standard, 4.2.5.3 (the color-scheme meta name): the first such meta element whose
+// content is a valid color-scheme value gives the page's schemes.
+std::optional<SchemeList> MetaSchemes(const html::Document& document) {
+    for (const html::Element& element : document.elements) {
+        if (element.name != "meta" || element.inTemplate) {
+            continue;
+        }
+        const std::u32string* name = element.AttributeValue("name");
+        const std::u32string* content = element.AttributeValue("content");
+        if (name == nullptr || content == nullptr || Lowered(html::Utf8(*name)) != "color-scheme") {
+            continue;
+        }
+        const css::ComponentValues value = css::ParseComponentValues(html::Utf8(*content));
+        if (const std::optional<SchemeList> schemes = ColourSchemes(value)) {
+            return schemes;
+        }
+    }
+    return std::nullopt;
+}
 
 // A var() substitution that grows past this many values is taken as invalid, so that custom
 // properties that each double the one before cannot fill the memory.
@@ -130,7 +161,8 @@ std::string IndexKey(const selectors::ComplexSelector& selector, bool quirks) {
     return "*";
 }
 
-constexpr std::size_t kPropertyCount = 4; // Color, BackgroundColor, TextDecorationLine, FontWeight
+// Color, BackgroundColor, TextDecorationLine, FontWeight, ColorScheme
+constexpr std::size_t kPropertyCount = 5;
 
 } // namespace
 
@@ -172,8 +204,9 @@ struct Cascade::Winners {
 };
 
 Cascade::Cascade(const html::Document& document, const GatheredSheets& sheets,
-                 const ColourReader& readColour)
-    : document_(document), sheets_(sheets), readColour_(readColour) {
+                 const ColourReader& readColour, ColourScheme preferred)
+    : document_(document), sheets_(sheets), readColour_(readColour), preferred_(preferred),
+      metaSchemes_(MetaSchemes(document)) {
     for (const css::Rule& rule : css::ParseStylesheet(kUserAgentSheet)) {
         StyleRule style;
         style.selectors = *selectors::ParseSelectorList(rule.prelude);
@@ -203,6 +236,9 @@ Cascade::Cascade(const html::Document& document, const GatheredSheets& sheets,
         }
     }
     for (std::size_t rule = 0; rule < sheets_.rules.size(); ++rule) {
+        if ((sheets_.rules[rule].schemes & SchemeBit(preferred_)) == 0) {
+            continue; // under a media query that does not hold in this scheme
+        }
         const std::vector<selectors::ComplexSelector>& list = sheets_.rules[rule].selectors;
         for (std::size_t selector = 0; selector < list.size(); ++selector) {
             const std::string key = IndexKey(list[selector], document_.quirks);
@@ -311,6 +347,19 @@ Cascade::Winners Cascade::Cascaded(std::size_t element, const selectors::MatchCo
         }
     }
     return winners;
+}
+
+ColourScheme Cascade::UsedScheme(const SchemeList& computed) const {
+    // CSS Color Adjustment 1, 2.1: the preferred scheme where the element supports it, else the
+    // one it supports; an element that names none is light.
+    const SchemeList& schemes = computed.normal && metaSchemes_ ? *metaSchemes_ : computed;
+    if (preferred_ == ColourScheme::Dark && schemes.dark) {
+        return ColourScheme::Dark;
+    }
+    if (schemes.light) {
+        return ColourScheme::Light;
+    }
+    return schemes.dark ? ColourScheme::Dark : ColourScheme::Light;
 }
 
 const Declared* Cascade::LinkHint(const ColourOfValue& colour, bool visitedLink) const {
@@ -496,21 +545,41 @@ ComputedStyle Cascade::Compute(std::size_t element, const Winners& winners,
         case ColourOfValue::Kind::LinkColour: {
             const std::optional<Rgb>& given =
                 visited && isLink ? linkColours_.visited : linkColours_.link;
-            return {given.value_or(visited && isLink ? kVisitedColour : kLinkColour), 255,
-                    fromPage || given.has_value()};
+            return {given.value_or(visited && isLink ? ColoursOf(style.scheme).visited
+                                                     : ColoursOf(style.scheme).link),
+                    255, fromPage || given.has_value()};
         }
         case ColourOfValue::Kind::ActiveLinkColour:
-            return {linkColours_.active.value_or(kActiveColour), 255,
+            return {linkColours_.active.value_or(ColoursOf(style.scheme).active), 255,
                     fromPage || linkColours_.active.has_value()};
         }
         return {std::nullopt, 0, fromPage};
     };
 
-    // color: inherited; "currentcolor" in it is the parent's colour.
+    // color-scheme: inherited; it decides the scheme the element's colours are read in.
+    style.colourSchemes = parent.colourSchemes;
+    if (const Candidate& schemes = winners.properties[4]; schemes.declared != nullptr) {
+        const std::optional<css::ComponentValues> value = valueOf(schemes);
+        const WideKeyword wide = value ? WideKeywordOf(*value) : WideKeyword::Unset;
+        if (wide == WideKeyword::Initial) {
+            style.colourSchemes = {};
+        } else if (wide == WideKeyword::None) {
+            if (const std::optional<SchemeList> list = ColourSchemes(*value)) {
+                style.colourSchemes = *list;
+            }
+        }
+    }
+    style.scheme = UsedScheme(style.colourSchemes);
+
+    // color: inherited; "currentcolor" in it is the parent's colour. The root's is the
+    // browser's text colour in its scheme.
     style.color = parent.color;
     style.colorAlpha = parent.colorAlpha;
     style.colorFromPage = parent.colorFromPage;
     style.colorSource = parent.colorSource;
+    if (document_.elements[element].parent == html::Element::kNoElement) {
+        style.color = ColoursOf(style.scheme).text;
+    }
     const std::function<void(const Candidate&)> computeColour = [&](const Candidate& candidate) {
         const ValueSource source{candidate.declared, candidate.selector};
         if (candidate.declared->presetColour) {
@@ -542,7 +611,7 @@ ComputedStyle Cascade::Compute(std::size_t element, const Winners& winners,
         case WideKeyword::None:
             break;
         }
-        const std::optional<ColourOfValue> colour = ColourValue(*value, readColour_);
+        const std::optional<ColourOfValue> colour = ColourValue(*value, readColour_, style.scheme);
         if (!colour) {
             return;
         }
@@ -581,11 +650,12 @@ ComputedStyle Cascade::Compute(std::size_t element, const Winners& winners,
             } else if (wide == WideKeyword::None) {
                 std::optional<ColourOfValue> colour;
                 if (background.declared->fromShorthand) {
-                    if (const auto shorthand = BackgroundShorthandColour(*value, readColour_)) {
+                    if (const auto shorthand =
+                            BackgroundShorthandColour(*value, readColour_, style.scheme)) {
                         colour = *shorthand;
                     }
                 } else {
-                    colour = ColourValue(*value, readColour_);
+                    colour = ColourValue(*value, readColour_, style.scheme);
                 }
                 if (colour && colour->kind == ColourOfValue::Kind::CurrentColour) {
                     style.backgroundSource = style.colorSource;

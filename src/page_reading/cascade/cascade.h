@@ -38,6 +38,8 @@ struct ValueSource {
 using CustomSources = std::map<std::string, ValueSource>;
 
 struct ComputedStyle {
+    SchemeList colourSchemes;                  // computed color-scheme: inherited
+    ColourScheme scheme = ColourScheme::Light; // the used colour scheme
     Rgb color{0, 0, 0};
     std::uint8_t colorAlpha = 255; // as painted; below 255 the text is see-through
     bool colorFromPage = false;
@@ -65,8 +67,10 @@ struct BodyLinkColours {
 
 class Cascade {
 public:
+    // In a browser that prefers the given colour scheme: the rules that apply in it, and the
+    // page's elements' used colour schemes.
     Cascade(const html::Document& document, const GatheredSheets& sheets,
-            const ColourReader& readColour);
+            const ColourReader& readColour, ColourScheme preferred = ColourScheme::Light);
 
     // The computed styles from the html element down to element, in the given link state.
     std::vector<ComputedStyle> Chain(std::size_t element, const selectors::LinkState& state);
@@ -94,9 +98,16 @@ private:
     ComputedStyle Compute(std::size_t element, const Winners& winners, const ComputedStyle& parent,
                           const selectors::LinkState& state);
 
+    // The used colour scheme of an element with these computed schemes.
+    ColourScheme UsedScheme(const SchemeList& schemes) const;
+
     const html::Document& document_;
     const GatheredSheets& sheets_;
     ColourReader readColour_;
+    ColourScheme preferred_;
+    // The page's <meta name="color-scheme">: the schemes of an element whose color-scheme is
+    // normal.
+    std::optional<SchemeList> metaSchemes_;
     std::vector<StyleRule> userAgent_;
     BodyLinkColours linkColours_;
     std::vector<Declared> hints_; // the body's presentational colours

@@ -5,8 +5,8 @@
 
 namespace tintory::page_reading {
 
-CssColourValue ReadColourValue(std::string_view value) {
-    const CssColourReading reading = ReadCssColour(value);
+CssColourValue ReadColourValue(std::string_view value, ColourScheme scheme) {
+    const CssColourReading reading = ReadCssColour(value, scheme);
     CssColourValue colour;
     colour.rgb = {reading.colour.red, reading.colour.green, reading.colour.blue};
     colour.alpha = reading.alpha;
@@ -44,6 +44,16 @@ Rgb PaintedOver(const Rgb& colour, std::uint8_t alpha, const Rgb& behind) {
     };
     return {channel(colour.red, behind.red), channel(colour.green, behind.green),
             channel(colour.blue, behind.blue)};
+}
+
+Rgb BlendedOver(const Rgb& colour, std::uint8_t alpha, const Rgb& canvas) {
+    const int a = alpha;
+    // 255 is odd: no mix lies halfway between two channel values.
+    const auto channel = [a](std::uint8_t c, std::uint8_t b) {
+        return static_cast<std::uint8_t>((c * a + b * (255 - a) + 127) / 255);
+    };
+    return {channel(colour.red, canvas.red), channel(colour.green, canvas.green),
+            channel(colour.blue, canvas.blue)};
 }
 
 } // namespace tintory::page_reading

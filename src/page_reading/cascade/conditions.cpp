@@ -141,11 +141,18 @@ std::optional<double> QueryValue(const std::string& feature,
     return Length(*parts[0]);
 }
 
+// The colour scheme the browser prefers, for the media query list being evaluated on this
+// thread (the conditions' grammar is shared with @supports, whose readers take no state).
+thread_local ColourScheme tPreferred = ColourScheme::Light;
+
 // The discrete features and the one value each has here.
 std::optional<bool> DiscreteFeature(const std::string& feature, const std::string& value) {
+    if (feature == "prefers-color-scheme") {
+        // No "no-preference": a boolean context is always true.
+        return value.empty() || value == (tPreferred == ColourScheme::Dark ? "dark" : "light");
+    }
     static const std::pair<std::string_view, std::string_view> kValues[] = {
         {"orientation", "landscape"},
-        {"prefers-color-scheme", "light"},
         {"prefers-reduced-motion", "no-preference"},
         {"prefers-reduced-transparency", "no-preference"},
         {"prefers-reduced-data", "no-preference"},
@@ -653,16 +660,21 @@ std::optional<bool> SupportsInParens(const ComponentValue& value) {
 
 } // namespace
 
-bool MediaQueryListMatches(std::span<const ComponentValue> list) {
+bool MediaQueryListMatches(std::span<const ComponentValue> list, ColourScheme preferred) {
     if (css::Trimmed(list).empty()) {
         return true;
     }
+    const ColourScheme outer = tPreferred;
+    tPreferred = preferred;
+    bool matches = false;
     for (const std::span<const ComponentValue> query : css::SplitAtCommas(list)) {
         if (MediaQuery(query).value_or(false)) {
-            return true;
+            matches = true;
+            break;
         }
     }
-    return false;
+    tPreferred = outer;
+    return matches;
 }
 
 bool SupportsConditionHolds(std::span<const ComponentValue> condition) {

@@ -41,8 +41,9 @@ bool IsLengthOrPercentage(const ComponentValue& value) {
                   "ic", "svw", "svh", "lvw", "lvh", "dvw", "dvh"});
 }
 
-std::optional<ColourOfValue> ColourOf(const ComponentValue& value, const ColourReader& readColour) {
-    return ColourValue(std::span<const ComponentValue>(&value, 1), readColour);
+std::optional<ColourOfValue> ColourOf(const ComponentValue& value, const ColourReader& readColour,
+                                      ColourScheme scheme = ColourScheme::Light) {
+    return ColourValue(std::span<const ComponentValue>(&value, 1), readColour, scheme);
 }
 
 } // namespace
@@ -70,7 +71,7 @@ bool HoldsVar(std::span<const ComponentValue> value) {
 }
 
 std::optional<ColourOfValue> ColourValue(std::span<const ComponentValue> value,
-                                         const ColourReader& readColour) {
+                                         const ColourReader& readColour, ColourScheme scheme) {
     const std::span<const ComponentValue> trimmed = css::Trimmed(value);
     if (trimmed.size() == 1 && trimmed[0].Is(CssTokenKind::Ident)) {
         const std::string word = Lowered(trimmed[0].token.value);
@@ -84,7 +85,7 @@ std::optional<ColourOfValue> ColourValue(std::span<const ComponentValue> value,
     if (trimmed.empty()) {
         return std::nullopt;
     }
-    const CssColourValue colour = readColour(css::Serialize(trimmed));
+    const CssColourValue colour = readColour(css::Serialize(trimmed), scheme);
     switch (colour.kind) {
     case CssColourValue::Kind::Opaque:
         return ColourOfValue{ColourOfValue::Kind::Colour, colour.rgb};
@@ -98,10 +99,53 @@ std::optional<ColourOfValue> ColourValue(std::span<const ComponentValue> value,
     return std::nullopt;
 }
 
+std::optional<SchemeList> ColourSchemes(std::span<const ComponentValue> value) {
+    const std::vector<const ComponentValue*> parts = Parts(value);
+    if (parts.empty()) {
+        return std::nullopt;
+    }
+    SchemeList list;
+    list.normal = false;
+    bool only = false;
+    bool named = false;
+    for (std::size_t at = 0; at < parts.size(); ++at) {
+        if (!parts[at]->Is(CssTokenKind::Ident)) {
+            return std::nullopt;
+        }
+        const std::string word = Lowered(parts[at]->token.value);
+        if (word == "normal") {
+            if (parts.size() != 1) {
+                return std::nullopt;
+            }
+            return SchemeList{};
+        }
+        if (word == "only") {
+            // Once, before or after the names.
+            if (only || (at != 0 && at + 1 != parts.size())) {
+                return std::nullopt;
+            }
+            only = true;
+            continue;
+        }
+        if (OneOf(word,
+                  {"inherit", "initial", "unset", "revert", "revert-layer", "default", "none"})) {
+            return std::nullopt;
+        }
+        named = true;
+        list.light = list.light || word == "light";
+        list.dark = list.dark || word == "dark";
+    }
+    if (!named) {
+        return std::nullopt;
+    }
+    return list;
+}
+
 // CSS Backgrounds 3, 3.10: the colour may stand only in the last layer; every other part must
 // be one the shorthand knows.
 std::optional<std::optional<ColourOfValue>>
-BackgroundShorthandColour(std::span<const ComponentValue> value, const ColourReader& readColour) {
+BackgroundShorthandColour(std::span<const ComponentValue> value, const ColourReader& readColour,
+                          ColourScheme scheme) {
     const std::vector<std::span<const ComponentValue>> layers = css::SplitAtCommas(value);
     std::optional<ColourOfValue> colour;
     for (std::size_t layer = 0; layer < layers.size(); ++layer) {
@@ -130,7 +174,7 @@ BackgroundShorthandColour(std::span<const ComponentValue> value, const ColourRea
                        "text",  "cover",  "contain",  "auto"})) {
                 continue;
             }
-            const std::optional<ColourOfValue> c = ColourOf(*part, readColour);
+            const std::optional<ColourOfValue> c = ColourOf(*part, readColour, scheme);
             if (!c || colour || layer + 1 != layers.size()) {
                 return std::nullopt;
             }

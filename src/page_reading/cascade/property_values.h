@@ -30,19 +30,32 @@ struct ColourOfValue {
 };
 
 // A <color>, with the browser's own -webkit-link and -webkit-activelink; nothing when it is none.
+// The scheme is the element's used colour scheme.
 std::optional<ColourOfValue> ColourValue(std::span<const css::ComponentValue> value,
-                                         const ColourReader& readColour);
+                                         const ColourReader& readColour,
+                                         ColourScheme scheme = ColourScheme::Light);
 
 // The background shorthand: nothing when the value is invalid; else its colour, where it gives
 // one (none: transparent, which the shorthand sets).
 std::optional<std::optional<ColourOfValue>>
 BackgroundShorthandColour(std::span<const css::ComponentValue> value,
-                          const ColourReader& readColour);
+                          const ColourReader& readColour,
+                          ColourScheme scheme = ColourScheme::Light);
 
 // text-decoration-line, or the lines the text-decoration shorthand sets ("none" where it names
 // none); nothing when invalid.
 std::optional<HoverDecorations> DecorationLines(std::span<const css::ComponentValue> value,
                                                 bool shorthand, const ColourReader& readColour);
+
+// color-scheme (CSS Color Adjustment 1, 2.1): normal, or the schemes it names (a list of names
+// the browser does not know names neither); nothing when invalid. "only" changes nothing here.
+struct SchemeList {
+    bool normal = true;
+    bool light = false;
+    bool dark = false;
+    friend bool operator==(const SchemeList&, const SchemeList&) = default;
+};
+std::optional<SchemeList> ColourSchemes(std::span<const css::ComponentValue> value);
 
 // font-weight, or the weight the font shorthand sets ("normal" where it names none), as the
 // keyword or the number written; nothing when invalid.

@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <utility>
 
 namespace tintory::page_reading {
 namespace {
@@ -247,6 +248,12 @@ private:
     std::vector<Node> nodes_;
 };
 
+// The colour schemes of the browser a media query list holds in.
+unsigned MediaSchemes(std::span<const ComponentValue> list) {
+    return (MediaQueryListMatches(list, ColourScheme::Light) ? kLightScheme : 0) |
+           (MediaQueryListMatches(list, ColourScheme::Dark) ? kDarkScheme : 0);
+}
+
 class Gatherer {
 public:
     Gatherer(const PageSource& source, GatheredSheets& out) : source_(source), out_(out) {}
@@ -327,7 +334,7 @@ public:
         // The same sheet again at the same place in the layers: its rules are those it gave
         // before, which now come later in the order of appearance. Only the last of identical
         // rules can win, so moving them is the same as adding them again.
-        const ExpansionKey key{resolved.path, layer, depth};
+        const ExpansionKey key{resolved.path, layer, depth, schemes_};
         if (const auto before = expansions_.find(key); before != expansions_.end()) {
             Reorder(before->second);
             return;
@@ -371,6 +378,19 @@ public:
         sheet_ = kNoSheet;
     }
 
+    // The colour schemes the sheets to come apply in: those of a <style> or <link> element's
+    // media.
+    void Within(unsigned schemes) { schemes_ = schemes; }
+
+    // The colour schemes of the rules so far that a media query list holds in.
+    unsigned Narrowed(std::span<const ComponentValue> list) {
+        const unsigned holds = MediaSchemes(list);
+        if (holds != 0 && holds != kBothSchemes) {
+            out_.schemeDependent = true;
+        }
+        return schemes_ & holds;
+    }
+
     void Finish() {
         out_.layerRanks = layers_.Ranks();
         out_.layerNames = layers_.Names();
@@ -386,6 +406,7 @@ private:
         std::string path;
         std::size_t layer = 0;
         std::size_t depth = 0;
+        unsigned schemes = kBothSchemes;
         auto operator<=>(const ExpansionKey&) const = default;
     };
     struct Expansion {
@@ -512,10 +533,13 @@ private:
             }
             ++at;
         }
-        if (!MediaQueryListMatches(prelude.subspan(at))) {
+        const unsigned schemes = Narrowed(prelude.subspan(at));
+        if (schemes == 0) {
             return;
         }
+        const unsigned outer = std::exchange(schemes_, schemes);
         Linked(address, folder, depth + 1, importLayer, depth == 0);
+        schemes_ = outer;
     }
 
     // A style rule and the rules nested in it (CSS Nesting 1), each run of declarations a rule
@@ -533,12 +557,15 @@ private:
                 style.layer = layer;
                 style.order = order_;
                 style.sheet = sheet_;
+                style.schemes = schemes_;
                 if (depth == 0 && selectorTexts_ != nullptr) {
                     style.selectorTexts = *selectorTexts_;
                 }
                 for (Declared& declared : style.declarations) {
                     declared.sheet = sheet_;
                     declared.rule = out_.rules.size(); // its index, which a reordering keeps
+                    out_.schemeDependent =
+                        out_.schemeDependent || declared.property == Property::ColorScheme;
                 }
                 if (!style.declarations.empty()) {
                     ++order_;
@@ -551,21 +578,31 @@ private:
                                     std::move(*nested)),
                                 item.rule.block, layer, depth + 1);
                 }
-            } else if (const std::optional<std::size_t> inner = GroupLayer(item.rule, layer)) {
-                StyleRuleOf(list, item.rule.block, *inner, depth + 1);
+            } else {
+                unsigned schemes = schemes_;
+                if (const std::optional<std::size_t> inner =
+                        GroupLayer(item.rule, layer, schemes)) {
+                    const unsigned outer = std::exchange(schemes_, schemes);
+                    StyleRuleOf(list, item.rule.block, *inner, depth + 1);
+                    schemes_ = outer;
+                }
             }
         }
     }
 
     // The layer a grouping rule's content belongs to, or nothing when its condition fails or it
     // is not one whose content applies.
-    std::optional<std::size_t> GroupLayer(const css::Rule& rule, std::size_t layer) {
+    // Its colour schemes are those of the rules around it that its condition holds in.
+    std::optional<std::size_t> GroupLayer(const css::Rule& rule, std::size_t layer,
+                                          unsigned& schemes) {
         const std::string name = Lowered(rule.name);
+        schemes = schemes_;
         if (!rule.hasBlock) {
             return std::nullopt;
         }
         if (name == "media") {
-            return MediaQueryListMatches(rule.prelude) ? std::optional(layer) : std::nullopt;
+            schemes = Narrowed(rule.prelude);
+            return schemes != 0 ? std::optional(layer) : std::nullopt;
         }
         if (name == "supports") {
             return SupportsConditionHolds(rule.prelude) ? std::optional(layer) : std::nullopt;
@@ -605,16 +642,19 @@ private:
             }
             return;
         }
-        const std::optional<std::size_t> inner = GroupLayer(rule, layer);
+        unsigned schemes = schemes_;
+        const std::optional<std::size_t> inner = GroupLayer(rule, layer, schemes);
         if (!inner) {
             return;
         }
+        const unsigned outer = std::exchange(schemes_, schemes);
         for (const css::Rule& child : css::ParseRuleList(rule.block)) {
             if (child.atRule && Lowered(child.name) == "import") {
                 continue;
             }
             Rule(child, *inner);
         }
+        schemes_ = outer;
     }
 
     const PageSource& source_;
@@ -629,15 +669,16 @@ private:
     std::set<std::pair<std::string, std::string>> skippedSeen_;
     std::set<std::string> readSeen_;
     std::size_t sheet_ = kNoSheet; // the sheet being read, in out_.origins
+    unsigned schemes_ = kBothSchemes;
     // The selectors of the top-level rule being read, as written, one a selector of its list.
     const std::vector<std::string>* selectorTexts_ = nullptr;
 };
 
 // The HTML standard, 4.2.4 and 4.2.6: a link that is a style sheet of the page, and a style
-// element's sheet; both with a type the browser reads and media that match this screen.
-bool MediaAttributeMatches(const html::Element& element) {
-    const std::u32string* media = element.AttributeValue("media");
-    return media == nullptr || MediaQueryListMatches(css::ParseComponentValues(html::Utf8(*media)));
+// element's sheet; both with a type the browser reads and media that match this screen, in the
+// colour schemes given.
+const std::u32string* MediaAttribute(const html::Element& element) {
+    return element.AttributeValue("media");
 }
 
 bool CssType(const html::Element& element) {
@@ -676,8 +717,9 @@ std::vector<Declared> DeclaredValues(std::vector<css::Declaration> declarations,
                 !HoldsVar(declaration.value)) {
                 continue;
             }
-            for (const Property property : {Property::Color, Property::BackgroundColor,
-                                            Property::TextDecorationLine, Property::FontWeight}) {
+            for (const Property property :
+                 {Property::Color, Property::BackgroundColor, Property::TextDecorationLine,
+                  Property::FontWeight, Property::ColorScheme}) {
                 Declared each;
                 each.important = declaration.important;
                 each.property = property;
@@ -694,6 +736,7 @@ std::vector<Declared> DeclaredValues(std::vector<css::Declaration> declarations,
             {"text-decoration", {Property::TextDecorationLine, true}},
             {"font-weight", {Property::FontWeight, false}},
             {"font", {Property::FontWeight, true}},
+            {"color-scheme", {Property::ColorScheme, false}},
         };
         const auto known = std::find_if(std::begin(kProperties), std::end(kProperties),
                                         [&](const auto& entry) { return entry.first == name; });
@@ -719,6 +762,9 @@ std::vector<Declared> DeclaredValues(std::vector<css::Declaration> declarations,
                 break;
             case Property::FontWeight:
                 valid = FontWeightValue(value.value, value.fromShorthand).has_value();
+                break;
+            case Property::ColorScheme:
+                valid = ColourSchemes(value.value).has_value();
                 break;
             case Property::Custom:
                 valid = true;
@@ -851,21 +897,40 @@ GatheredSheets GatherSheets(const html::Document& document, const PageSource& so
         if (element.inTemplate) {
             continue;
         }
+        // The schemes of the element's media, where it has one.
+        const auto mediaSchemes = [&gatherer](const html::Element& element) {
+            const std::u32string* media = MediaAttribute(element);
+            gatherer.Within(kBothSchemes);
+            return media == nullptr
+                       ? kBothSchemes
+                       : gatherer.Narrowed(css::ParseComponentValues(html::Utf8(*media)));
+        };
         if (element.name == "style") {
-            if (chosenSet(element) && CssType(element) && MediaAttributeMatches(element)) {
+            if (!chosenSet(element) || !CssType(element)) {
+                continue;
+            }
+            const unsigned schemes = mediaSchemes(element);
+            if (schemes != 0) {
+                gatherer.Within(schemes);
                 gatherer.StyleElement(static_cast<std::size_t>(&element - document.elements.data()),
                                       html::Utf8(element.text), folder);
+                gatherer.Within(kBothSchemes);
             }
         } else if (element.name == "link" &&
                    HasToken(element.AttributeValue("rel"), "stylesheet") &&
                    !HasToken(element.AttributeValue("rel"), "alternate") &&
                    element.AttributeValue("disabled") == nullptr) {
             const std::u32string* href = element.AttributeValue("href");
-            if (!chosenSet(element) || href == nullptr || !CssType(element) ||
-                !MediaAttributeMatches(element)) {
+            if (!chosenSet(element) || href == nullptr || !CssType(element)) {
                 continue;
             }
+            const unsigned schemes = mediaSchemes(element);
+            if (schemes == 0) {
+                continue;
+            }
+            gatherer.Within(schemes);
             gatherer.Linked(html::Utf8(*href), folder, 1, 0, true);
+            gatherer.Within(kBothSchemes);
         }
     }
     gatherer.Finish();

@@ -4,8 +4,9 @@
 // The style rules a page applies, gathered from its sheets in the order of appearance the
 // cascade needs: <style> and <link rel="stylesheet"> elements in document order, an @import's
 // sheet where the @import stands, @media and @supports blocks whose condition holds, and each
-// rule with the cascade layer it belongs to. Only the declarations of the properties the
-// palette is read from are kept, with their shorthands expanded.
+// rule with the cascade layer it belongs to and the colour schemes it applies in. Only the
+// declarations of the properties the palette is read from (and color-scheme, which decides how
+// they are read) are kept, with their shorthands expanded.
 
 #include "page_reading/cascade/page_source.h"
 #include "page_reading/css_syntax/css_syntax.h"
@@ -18,9 +19,17 @@
 
 namespace tintory::page_reading {
 
-enum class Property { Color, BackgroundColor, TextDecorationLine, FontWeight, Custom };
+enum class Property { Color, BackgroundColor, TextDecorationLine, FontWeight, ColorScheme, Custom };
 
 inline constexpr std::size_t kNoSheet = static_cast<std::size_t>(-1);
+
+// The colour schemes of the browser a rule applies in, as the media queries around it decide.
+inline constexpr unsigned kLightScheme = 1;
+inline constexpr unsigned kDarkScheme = 2;
+inline constexpr unsigned kBothSchemes = kLightScheme | kDarkScheme;
+constexpr unsigned SchemeBit(ColourScheme scheme) {
+    return scheme == ColourScheme::Dark ? kDarkScheme : kLightScheme;
+}
 
 struct Declared {
     Property property = Property::Color;
@@ -48,6 +57,7 @@ struct StyleRule {
     std::size_t layer = 0;        // 0: not in a layer
     std::size_t order = 0;        // of appearance, over all sheets
     std::size_t sheet = kNoSheet; // where it is written, in GatheredSheets::origins
+    unsigned schemes = kBothSchemes;
     // The text of each selector of its list as written, or none for a rule nested in another.
     std::vector<std::string> selectorTexts;
 };
@@ -79,6 +89,9 @@ struct GatheredSheets {
     std::vector<std::string> layerNames;
     std::size_t moreRead = 0;
     std::size_t moreSkipped = 0;
+    // Some rule applies in one colour scheme only, or some declaration sets color-scheme: the
+    // page may show otherwise in a dark browser than in a light one.
+    bool schemeDependent = false;
 };
 
 // How many sheets read and skipped are named at most, and how long a name is shown.

@@ -218,7 +218,7 @@ void TestCascade::cascade_orderLayersValues_data() {
                  "(unknown-feature) { body { color: red } } @media screen and (orientation: "
                  "portrait) { body { color: red } } @media only screen and { body { color: red } "
                  "} body { background: #000001 }")
-        << "Background #000001";
+        << "Background #000001; dark: Text #FF0000";
     QTest::newRow("a condition that mixes and with or is not all")
         << style("body { background: #000002 } @media screen and (min-width: 1px) or (max-width: "
                  "1px) { body { color: red } } @media (min-width: 1px) and (max-width: 1px) or "
