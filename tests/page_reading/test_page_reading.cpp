@@ -226,7 +226,7 @@ void TestPageReading::styleRules_data() {
     // See-through colours, as a visitor sees them: painted over what lies behind them.
     QTest::newRow("see-through text on the white canvas")
         << style("body { color: rgba(0, 0, 0, .8) }") << "Text #333333";
-    QTest::newRow("alpha rounded in single precision: 0.7 is 179 of 255")
+    QTest::newRow("alpha rounded half up: 0.7 of 255 is 178.5, painted as 179")
         << style("body { color: rgb(0 0 0 / 0.7) }") << "Text #4C4C4C";
     QTest::newRow("an alpha within a hair of opaque paints opaque")
         << style("body { color: rgb(10 20 30 / 0.999) }") << "Text #0A141E";
