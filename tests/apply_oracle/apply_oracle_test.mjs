@@ -57,6 +57,8 @@ const jobs = [
   ['shared.html', 'target=tc rgb=34,34,34 target=lc rgb=0,51,153 target=hc rgb=153,0,0 weight=900'],
   ['defaults.html', everything],
   ['own.css', 'target=tc rgb=0,0,0 target=vlc rgb=100,0,100'],
+  // A new background under see-through text left as it is, and a new see-through link colour.
+  ['see-through.html', 'target=bgc rgb=250,250,230 target=alc rgb=90,0,0'],
 ];
 
 const run = spawnSync(helper, jobs.flatMap(([page, ops]) => [join(corpus, page), ops]), {
