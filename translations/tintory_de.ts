@@ -524,6 +524,14 @@
         <source>only a browser in the dark scheme shows it</source>
         <translation>nur ein Browser im dunklen Schema zeigt sie</translation>
     </message>
+    <message>
+        <source>it replaces a see-through color with an opaque one</source>
+        <translation>sie ersetzt eine durchscheinende Farbe durch eine deckende</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
 </context>
 <context>
     <name>tintory::AppTexts</name>

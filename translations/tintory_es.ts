@@ -524,6 +524,14 @@
         <source>only a browser in the dark scheme shows it</source>
         <translation>solo un navegador en el esquema oscuro la muestra</translation>
     </message>
+    <message>
+        <source>it replaces a see-through color with an opaque one</source>
+        <translation>sustituye un color transparente por uno opaco</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
 </context>
 <context>
     <name>tintory::AppTexts</name>

@@ -524,6 +524,14 @@
         <source>only a browser in the dark scheme shows it</source>
         <translation>seul un navigateur en thème sombre l’affiche</translation>
     </message>
+    <message>
+        <source>it replaces a see-through color with an opaque one</source>
+        <translation>elle remplace une couleur transparente par une couleur opaque</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1&#xa0;; %2</translation>
+    </message>
 </context>
 <context>
     <name>tintory::AppTexts</name>

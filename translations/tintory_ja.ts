@@ -524,6 +524,14 @@
         <source>only a browser in the dark scheme shows it</source>
         <translation>ダークスキームのブラウザーだけが表示します</translation>
     </message>
+    <message>
+        <source>it replaces a see-through color with an opaque one</source>
+        <translation>透過色を不透明な色に置き換えます</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1；%2</translation>
+    </message>
 </context>
 <context>
     <name>tintory::AppTexts</name>

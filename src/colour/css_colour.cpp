@@ -627,8 +627,14 @@ Rgb RgbOf(const Vector& srgb) {
 
 // Chromium keeps alpha in 8 bits when it paints, rounded from its single-precision value: an
 // alpha that rounds to 255 is opaque.
-bool PaintsOpaque(double alpha) {
-    return static_cast<float>(alpha) * 255.0F > 254.5F;
+std::uint8_t PaintedAlpha(double alpha) {
+    if (!(alpha > 0.0)) {
+        return 0;
+    }
+    if (alpha >= 1.0) {
+        return 255;
+    }
+    return static_cast<std::uint8_t>(static_cast<float>(alpha) * 255.0F + 0.5F);
 }
 
 // One argument of a colour function, after CSS Syntax's component values.
@@ -2272,7 +2278,9 @@ CssColourReading Verdict(const std::optional<Colour>& colour) {
     const double alpha = colour->alphaMissing ? 0.0 : colour->alpha;
     const Vector srgb = SrgbOf(*colour);
     reading.colour = RgbOf(srgb);
-    reading.verdict = PaintsOpaque(alpha) ? CssColourVerdict::Opaque : CssColourVerdict::SeeThrough;
+    reading.alpha = PaintedAlpha(alpha);
+    reading.verdict =
+        reading.alpha == 255 ? CssColourVerdict::Opaque : CssColourVerdict::SeeThrough;
     return reading;
 }
 
@@ -2286,8 +2294,14 @@ CssColourReading KeywordColour(std::string_view ident, ColourScheme scheme) {
                lower == "revert-layer") {
         reading.verdict = CssColourVerdict::WideKeyword;
         reading.keyword = lower;
-    } else if (lower == "transparent" || lower == "highlight") {
+    } else if (lower == "transparent") {
         reading.verdict = CssColourVerdict::SeeThrough;
+        reading.alpha = 0;
+    } else if (lower == "highlight") {
+        // Chromium's selection colour is see-through, in both schemes: rgba(0, 65, 198, 0.8).
+        reading.verdict = CssColourVerdict::SeeThrough;
+        reading.colour = {0x00, 0x41, 0xC6};
+        reading.alpha = PaintedAlpha(0.8);
     } else if (const std::optional<Rgb> named = ColourReader::NamedOrSystem(lower, scheme)) {
         reading.verdict = CssColourVerdict::Opaque;
         reading.colour = *named;

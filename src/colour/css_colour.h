@@ -42,6 +42,8 @@ enum class CssColourVerdict : std::uint8_t {
 struct CssColourReading {
     CssColourVerdict verdict = CssColourVerdict::NotAColour;
     Rgb colour{0, 0, 0};
+    // Opaque and SeeThrough: the alpha in the 8 bits Chromium paints with (0: transparent).
+    std::uint8_t alpha = 255;
     // CurrentColor and WideKeyword: the keyword in lower case.
     std::string keyword;
 };

@@ -8,6 +8,7 @@
 #include "page_reading/selectors/selectors.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <initializer_list>
 
 namespace tintory::page_reading {
@@ -228,6 +229,44 @@ ValueOrigin OriginOf(ValueSource source, const ComputedStyle& style, const Gathe
     return origin;
 }
 
+// A colour as painted over what lies behind it.
+Rgb PaintedOverGround(const Rgb& colour, std::uint8_t alpha, const Rgb& ground) {
+    return alpha == 255 ? colour : PaintedOver(colour, alpha, ground);
+}
+
+// The page's background as a visitor sees it behind the text. The root's background, or where
+// it has none the body's, which stands for it (CSS Backgrounds 3, 2.11.2), is mixed with the
+// canvas on its own; a body's background beside the root's is painted over that.
+Rgb PageBackground(const ComputedStyle& root, const ComputedStyle& body, const Rgb& canvas) {
+    const ComputedStyle* const page = root.background ? &root : &body;
+    Rgb ground = canvas;
+    if (page->background) {
+        ground = page->backgroundAlpha == 255
+                     ? *page->background
+                     : BlendedOver(*page->background, page->backgroundAlpha, canvas);
+    }
+    if (page == &root && body.background) {
+        ground = PaintedOverGround(*body.background, body.backgroundAlpha, ground);
+    }
+    return ground;
+}
+
+// The body's text over the page's background.
+Rgb TextAsSeen(const ComputedStyle& body, const Rgb& ground) {
+    return PaintedOverGround(body.color, body.colorAlpha, ground);
+}
+
+// The link's text over the backgrounds of the elements between the body and it (its own among
+// them) over the page's background; chain runs from the html element down to the link.
+Rgb LinkAsSeen(const std::vector<ComputedStyle>& chain, Rgb ground) {
+    for (std::size_t at = 2; at < chain.size(); ++at) {
+        if (chain[at].background) {
+            ground = PaintedOverGround(*chain[at].background, chain[at].backgroundAlpha, ground);
+        }
+    }
+    return PaintedOverGround(chain.back().color, chain.back().colorAlpha, ground);
+}
+
 // Whether the page may show otherwise in a browser set to a dark scheme than in one set to a
 // light scheme: a rule under a media query on the scheme, a color-scheme declaration, or a
 // <meta name="color-scheme">. A page with none of them is read once.
@@ -284,24 +323,27 @@ SchemeReading ReadIn(ColourScheme preferred, const html::Document& document,
         reading.colours[TargetIndex(target)] = colour;
         reading.fromDefaults[TargetIndex(target)] = !fromPage;
     };
-    set(Target::Text, body.color, body.colorFromPage);
-    if (body.background) {
-        set(Target::Background, *body.background, body.backgroundFromPage);
-    } else if (root.background) {
-        set(Target::Background, *root.background, root.backgroundFromPage);
-    } else {
-        // The canvas, in the root's scheme.
-        const auto& defaults =
-            root.scheme == ColourScheme::Dark ? kBrowserDarkDefaults : kBrowserDefaults;
-        set(Target::Background, defaults[TargetIndex(Target::Background)], false);
-    }
-    set(Target::Link, atRest.back().color, atRest.back().colorFromPage);
-    const ComputedStyle visited = linkStyle({.visited = true}).back();
-    set(Target::VisitedLink, visited.color, visited.colorFromPage);
-    const ComputedStyle active = linkStyle({.active = true, .focus = true}).back();
-    set(Target::ActiveLink, active.color, active.colorFromPage);
-    const ComputedStyle hover = linkStyle({.hover = true}).back();
-    set(Target::Hover, hover.color, hover.colorFromPage);
+    // The canvas, in the root's scheme.
+    const auto& defaults =
+        root.scheme == ColourScheme::Dark ? kBrowserDarkDefaults : kBrowserDefaults;
+    const Rgb ground = PageBackground(root, body, defaults[TargetIndex(Target::Background)]);
+    set(Target::Text, TextAsSeen(body, ground), body.colorFromPage);
+    set(Target::Background, ground,
+        body.background ? body.backgroundFromPage : root.background && root.backgroundFromPage);
+    set(Target::Link, LinkAsSeen(atRest, ground), atRest.back().colorFromPage);
+    std::vector<ComputedStyle> visitedChain = linkStyle({.visited = true});
+    ComputedStyle& visited = visitedChain.back();
+    // A visited link shows its colour with the alpha of the colour it has unvisited, so that
+    // the alpha tells nothing of where the visitor has been.
+    const std::uint8_t visitedAlpha = visited.colorAlpha;
+    visited.colorAlpha = atRest.back().colorAlpha;
+    set(Target::VisitedLink, LinkAsSeen(visitedChain, ground), visited.colorFromPage);
+    const std::vector<ComputedStyle> activeChain = linkStyle({.active = true, .focus = true});
+    const ComputedStyle& active = activeChain.back();
+    set(Target::ActiveLink, LinkAsSeen(activeChain, ground), active.colorFromPage);
+    const std::vector<ComputedStyle> hoverChain = linkStyle({.hover = true});
+    const ComputedStyle& hover = hoverChain.back();
+    set(Target::Hover, LinkAsSeen(hoverChain, ground), hover.colorFromPage);
     if (hover.lines) {
         reading.decorations = *hover.lines;
     }
@@ -324,6 +366,15 @@ SchemeReading ReadIn(ColourScheme preferred, const html::Document& document,
         reading.origins[TargetIndex(Target::VisitedLink)] = originOf(visited.colorSource, visited);
         reading.origins[TargetIndex(Target::ActiveLink)] = originOf(active.colorSource, active);
         reading.origins[TargetIndex(Target::Hover)] = originOf(hover.colorSource, hover);
+        // The values that are see-through, which the palette holds as they are seen.
+        reading.origins[TargetIndex(Target::Text)].seeThrough = body.colorAlpha != 255;
+        reading.origins[TargetIndex(Target::Background)].seeThrough =
+            body.background ? body.backgroundAlpha != 255
+                            : root.background && root.backgroundAlpha != 255;
+        reading.origins[TargetIndex(Target::Link)].seeThrough = atRest.back().colorAlpha != 255;
+        reading.origins[TargetIndex(Target::VisitedLink)].seeThrough = visitedAlpha != 255;
+        reading.origins[TargetIndex(Target::ActiveLink)].seeThrough = active.colorAlpha != 255;
+        reading.origins[TargetIndex(Target::Hover)].seeThrough = hover.colorAlpha != 255;
         reading.decorationsOrigin = originOf(hover.linesSource, hover);
         reading.weightOrigin = originOf(hover.weightSource, hover);
     }

@@ -20,7 +20,10 @@
 // 4. The colours are read off the elements a visitor looks at: text and background from the
 //    body (the background from the html element where the body's is transparent, else white),
 //    and the link colours and hover style from one link in the page's running text, at rest,
-//    visited, pressed with the pointer dragged off, and under the pointer.
+//    visited, pressed with the pointer dragged off, and under the pointer. A see-through colour
+//    is read as it is seen, painted over what lies behind it: the body's background over the
+//    html element's over the canvas, the text over that, a link over the backgrounds of the
+//    elements it stands in and its own.
 // 5. Colour schemes: media queries on prefers-color-scheme, the color-scheme property and
 //    <meta name="color-scheme"> decide each element's used scheme, which light-dark() and the
 //    browser's own colours (the canvas, the text, the link colours) follow. A page that allows
@@ -109,6 +112,8 @@ struct ValueOrigin {
     std::vector<std::string> through; // the custom properties the value came through, in order
     // Through var(): the selectors of the rule that declares the custom property with the bytes.
     std::vector<std::string> supplierSelectors;
+    // A colour whose value is see-through: the reading is what it shows over what lies behind it.
+    bool seeThrough = false;
     friend bool operator==(const ValueOrigin&, const ValueOrigin&) = default;
 };
 

@@ -294,6 +294,21 @@ std::string ColourIn(std::string_view old, const Rgb& colour) {
     return hex;
 }
 
+// The page's colour was see-through and the new one is opaque: the review says so, as what
+// the change does beyond the colour.
+void AddSeeThroughNote(Change& change, const ValueOrigin& origin) {
+    if (!origin.seeThrough) {
+        return;
+    }
+    Wording note{QT_TRANSLATE_NOOP("Report", "it replaces a see-through color with an opaque one")};
+    if (change.affects.empty()) {
+        change.affects = std::move(note);
+    } else {
+        change.affects = {QT_TRANSLATE_NOOP("Report", "%1; %2"),
+                          {std::move(change.affects), std::move(note)}};
+    }
+}
+
 // Where one value stands in a file, and what it says there.
 struct Site {
     std::string path;
@@ -606,8 +621,11 @@ std::optional<Wording> Planner::InPlaceRefusal(std::size_t item, const Site& sit
         return std::nullopt;
     }
     const page_reading::CssColourValue read = page_reading::ReadColourValue(site.text);
-    if (read.kind != page_reading::CssColourValue::Kind::Opaque ||
-        read.rgb != page_.reading.colours[item]) {
+    // A see-through colour is read as it shows over what lies behind it, not as its channels.
+    const bool seeThrough =
+        read.kind == page_reading::CssColourValue::Kind::SeeThrough && origin.seeThrough;
+    if (!seeThrough && (read.kind != page_reading::CssColourValue::Kind::Opaque ||
+                        read.rgb != page_.reading.colours[item])) {
         return Wording{QT_TRANSLATE_NOOP("Report", "its value is not the color itself")};
     }
     return std::nullopt;
@@ -750,7 +768,10 @@ Plan Planner::Run() {
                 sites[item] = std::move(part);
             }
         }
-        if (SameItem(opened, look_, item)) {
+        // A see-through colour shows the background through it: where the background changes,
+        // it is written too, opaque, so that it shows what the window shows.
+        if (SameItem(opened, look_, item) &&
+            !(origin.seeThrough && !SameItem(opened, look_, TargetIndex(Target::Background)))) {
             continue;
         }
         items[item].important = origin.important;
@@ -989,17 +1010,20 @@ Plan Planner::Run() {
                     change.affects = {QT_TRANSLATE_NOOP("Report", "through %1"),
                                       {Verbatim(through)}};
                 }
+                AddSeeThroughNote(change, origin);
                 plan.changes.push_back(std::move(change));
             }
             std::size_t line = ruleLine;
             for (const std::size_t item : ruleItems) {
-                plan.changes.push_back(
-                    {page_.path,
-                     line++,
-                     ItemName(item),
-                     {},
-                     RuleText(item, items[item], OldText(sites[item])),
-                     {QT_TRANSLATE_NOOP("Report", "a rule of its own: %1"), {items[item].reason}}});
+                Change change{
+                    page_.path,
+                    line++,
+                    ItemName(item),
+                    {},
+                    RuleText(item, items[item], OldText(sites[item])),
+                    {QT_TRANSLATE_NOOP("Report", "a rule of its own: %1"), {items[item].reason}}};
+                AddSeeThroughNote(change, OriginOfItem(page_.origins, item));
+                plan.changes.push_back(std::move(change));
             }
             for (std::size_t item = 0; item < kTargets.size(); ++item) {
                 const std::optional<Site>& site = darkItems[item].site;

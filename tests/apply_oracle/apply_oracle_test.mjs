@@ -61,6 +61,8 @@ const jobs = [
   ['defaults.html', everything],
   ['own.css', 'target=tc rgb=0,0,0 target=vlc rgb=100,0,100'],
   ['schemes.html', 'target=tc rgb=17,17,17 target=lc rgb=0,0,153'],
+  // A new background under see-through text left as it is, and a new see-through link colour.
+  ['see-through.html', 'target=bgc rgb=250,250,230 target=alc rgb=90,0,0'],
 ];
 // A dark scheme of the window's, after the light changes of the pages that take one: its
 // colours differ from the light ones, so that a dark browser shows the dark changes and a light

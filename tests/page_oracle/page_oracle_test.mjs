@@ -170,6 +170,38 @@ async function paint(colour, over) {
   }, { colour, over });
 }
 const opaque = (colour) => !/^rgba\(.*,\s*0\)$|^transparent$/.test(colour);
+// A computed colour that one sees through: what it shows depends on what lies behind it.
+const seeThrough = (colour) => !/^rgb\([^,]*,[^,]*,[^,]*\)$/.test(colour);
+
+// What a see-through colour shows where it is painted in the page, inside element: a small box
+// of that colour as the element's own content, over whatever lies behind the element (its own
+// background, those of the elements it stands in, the page's), read from a screenshot of the
+// page at the box's middle, where the box covers the pixel whole. A box is painted over the
+// same ground and in the same way as the element's text, and unlike glyphs it has solid pixels.
+// Its grey frame keeps the place from being one colour alone, as a place with text never is:
+// Chromium paints such a place otherwise, and a see-through background there can come out a
+// step apart from where text stands.
+async function seenIn(page, element, colour) {
+  const probe = await page.evaluateHandle(({ element, colour }) => {
+    const box = document.createElement('span');
+    box.style.cssText = 'display:inline-block !important;width:12px !important;'
+      + 'height:12px !important;margin:0 !important;padding:0 !important;'
+      + 'border:2px solid #808080 !important;'
+      + 'vertical-align:baseline !important;background:none !important;';
+    box.style.setProperty('background-color', colour, 'important');
+    element.prepend(box);
+    box.scrollIntoView({ block: 'center' });
+    return box;
+  }, { element, colour });
+  const where = await probe.boundingBox();
+  const pixel = await withPixels(await page.screenshot(), (data, width, height, p) => {
+    const i = (p.y * width + p.x) * 4;
+    return [data[i], data[i + 1], data[i + 2]];
+  }, { x: Math.floor(where.x + where.width / 2), y: Math.floor(where.y + where.height / 2) });
+  await probe.evaluate((box) => box.remove());
+  await page.evaluate(() => window.scrollTo(0, 0));
+  return pixel;
+}
 
 // Runs fn(pixels, width, height, arg) in the workbench on a PNG's decoded RGBA pixels.
 async function withPixels(png, fn, arg) {
@@ -271,20 +303,28 @@ async function chromiumShows(page, name, ourWeight) {
     return [data[i], data[i + 1], data[i + 2]];
   }, spot) : null;
   const computedBackground = usesBody ? body.body : opaque(body.root) ? body.root : null;
-  // Painted over what shows at the empty place: it matters only for a colour one sees through.
-  const background = computedBackground ? await paint(computedBackground, painted || [0, 0, 0])
-    : painted;
+  // Painted over what shows at the empty place: it matters only for a colour one sees through,
+  // and that one shows as it is painted there.
+  // A see-through one is read behind the body's text, where the text is read against it.
+  const bodyHandle = await page.evaluateHandle(() => document.body);
+  const seeThroughGround = computedBackground !== null && seeThrough(computedBackground);
+  const background = seeThroughGround ? await seenIn(page, bodyHandle, 'transparent')
+    : computedBackground ? await paint(computedBackground, painted || [0, 0, 0]) : painted;
   const notes = [];
-  if (!painted && (!computedBackground || hex(background)
+  // A see-through one is not read at the empty place: where a place holds nothing but the
+  // background, Chromium may paint it a step apart from where text stands.
+  if (!seeThroughGround && !painted && (!computedBackground || hex(background)
       !== hex(await paint(computedBackground, [255, 255, 255])))) {
     // A see-through background over a ground that no empty place shows.
     notes.push('no empty place of the page shows its background');
   }
-  if (painted && hex(painted) !== hex(background)) {
+  if (!seeThroughGround && painted && hex(painted) !== hex(background)) {
     notes.push(`Chromium paints ${hex(painted)} where its computed background is `
                + `${hex(background)}`);
   }
-  const colourOf = (value) => paint(value, background);
+  // A see-through colour is read where it stands, over what lies behind it there.
+  const colourOf = (value, where) => (seeThrough(value) ? seenIn(page, where, value)
+    : paint(value, background));
 
   const rest = await style();
   await link.hover();
@@ -301,6 +341,13 @@ async function chromiumShows(page, name, ourWeight) {
   if (!pressed.active || pressed.hover) notes.push('the link could not be pressed and left');
   await page.mouse.up();
   await away(page);
+  // Before the link is visited, which leaves this document.
+  const seen = {
+    text: hex(await colourOf(body.text, bodyHandle)),
+    link: hex(await colourOf(rest.colour, link)),
+    active: hex(await colourOf(pressed.colour, link)),
+    hover: hex(await colourOf(hovered.colour, link)),
+  };
 
   // The program's weight keyword, resolved beside the link as the link's own rule would be.
   const resolveWeight = (weight) => page.evaluate(({ a, weight }) => {
@@ -350,12 +397,12 @@ async function chromiumShows(page, name, ourWeight) {
   return {
     how,
     colours: {
-      text: hex(await colourOf(body.text)),
+      text: seen.text,
       background: hex(background),
-      link: hex(await colourOf(rest.colour)),
+      link: seen.link,
       visited: hex(visited),
-      active: hex(await colourOf(pressed.colour)),
-      hover: hex(await colourOf(hovered.colour)),
+      active: seen.active,
+      hover: seen.hover,
     },
     hoverLines: hovered.lines,
     hoverWeight: hovered.weight,

@@ -192,9 +192,9 @@ void TestPageReading::styleRules_data() {
     QTest::newRow("#RGB") << style("body { color: #aBc }") << "Text #AABBCC";
     QTest::newRow("#RRGGBB") << style("body { color: #a0B1c2 }") << "Text #A0B1C2";
     QTest::newRow("#RGBA opaque") << style("body { color: #abcf }") << "Text #AABBCC";
-    QTest::newRow("#RRGGBBAA see-through text: its colour channels")
+    QTest::newRow("#RRGGBBAA see-through text, as seen over its background")
         << style("body { color: #a0b1c280; background: #000 }")
-        << "Text #A0B1C2, Background #000000";
+        << "Text #505961, Background #000000";
     QTest::newRow("#RRGGBB without # is no colour")
         << "<!DOCTYPE html>" + style("body { color: a0b1c2; background: #000 }")
         << "Background #000000";
@@ -215,9 +215,9 @@ void TestPageReading::styleRules_data() {
     QTest::newRow("rgba() opaque") << style("body { color: rgba(1, 2, 3, 1) }") << "Text #010203";
     QTest::newRow("rgb() with an opaque alpha")
         << style("body { color: rgb(1 2 3 / 100%) }") << "Text #010203";
-    QTest::newRow("rgb() see-through text: its colour channels")
+    QTest::newRow("rgb() see-through text, as seen over its background")
         << style("body { color: rgb(1 2 3 / 50%); background: #000 }")
-        << "Text #010203, Background #000000";
+        << "Text #010102, Background #000000";
     QTest::newRow("rgb() with two channels is no colour")
         << style("body { color: rgb(1, 2); background: #000 }") << "Background #000000";
     QTest::newRow("name in capitals") << style("body { color: RebeccaPurple }") << "Text #663399";
@@ -225,6 +225,47 @@ void TestPageReading::styleRules_data() {
         << style("a:link { color: red } a:link { color: inherit } a:link { color: transparent } "
                  "a:link { color: var(--x) } a:link { color: currentColor }")
         << "default Link #000000, default Active #000000, default Hover #000000";
+
+    // See-through colours, as a visitor sees them: painted over what lies behind them.
+    QTest::newRow("see-through text on the white canvas")
+        << style("body { color: rgba(0, 0, 0, .8) }") << "Text #333333";
+    QTest::newRow("alpha rounded half up: 0.7 of 255 is 178.5, painted as 179")
+        << style("body { color: rgb(0 0 0 / 0.7) }") << "Text #4C4C4C";
+    QTest::newRow("an alpha within a hair of opaque paints opaque")
+        << style("body { color: rgb(10 20 30 / 0.999) }") << "Text #0A141E";
+    QTest::newRow("transparent text shows its background")
+        << style("body { color: transparent; background: #123456 }")
+        << "Text #123456, Background #123456";
+    QTest::newRow("a see-through body background over the html element's")
+        << style("html { background: #102030 } body { background: rgb(255 255 255 / 55%) }")
+        << "Background #939AA1";
+    QTest::newRow("a see-through html background over the canvas")
+        << style("html { background: rgba(0, 128, 0, .4) }") << "Background #99CC99";
+    QTest::newRow("see-through text over a see-through body over the html element")
+        << style("html { background: #102030 } body { background: rgb(255 255 255 / 55%); "
+                 "color: rgb(0 0 0 / 30%) }")
+        << "Text #666B70, Background #939AA1";
+    QTest::newRow("a link over a see-through background of its own")
+        << style("body { background: #000 } a { background: rgba(255, 0, 0, .3); "
+                 "color: rgba(255, 255, 255, .7) }")
+        << "Link #CAB3B3, Visited #CAB3B3, Active #CAB3B3, Background #000000, Hover #CAB3B3";
+    QTest::newRow("a link over a paragraph's see-through background, its colour inherited")
+        << style("body { color: rgb(0 0 255 / .5) } p { background: hsl(50 100% 50% / .5) } "
+                 "a:link { color: inherit }")
+        << "Text #7F7FFF, Link #7F75BF, default Visited #AA8285, Active #7F75BF, Hover #7F75BF";
+    QTest::newRow("a background of currentcolor takes the text's alpha")
+        << style("body { color: #0000FF80; background: currentcolor }")
+        << "Text #3F3FFF, Background #7F7FFF";
+    QTest::newRow("color-mix() with transparent; the visited colour takes the unvisited alpha")
+        << style("a:link { color: color-mix(in srgb, red 40%, transparent) }")
+        << "Link #FF9999, default Visited #BBA3D1, Active #FF9999, Hover #FF9999";
+    QTest::newRow("a see-through body over the dark canvas, mixed with it on its own")
+        << style("body { background: rgba(255, 255, 255, .08); color: rgb(255 255 255 / 85%) } "
+                 "@media (prefers-color-scheme: dark) { :root { color-scheme: dark } }")
+        << "Text #FFFFFF, Background #FFFFFF; dark: Text #DEDEDE, Background #252525";
+    QTest::newRow("the system's Highlight is see-through")
+        << style("body { color: Highlight; background: #000 }")
+        << "Text #00349E, Background #000000";
 
     // The cascade.
     QTest::newRow("later rule wins") << style("a:link { color: red } a:link { color: blue }")

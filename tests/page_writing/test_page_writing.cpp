@@ -128,6 +128,8 @@ private slots:
     void plan_darkSchemeIsOneBlockAfterTheLightRules_data();
     void plan_darkSchemeIsOneBlockAfterTheLightRules();
     void plan_reviewListsTheDarkRules();
+    void plan_seeThroughColourWrittenOpaque_data();
+    void plan_seeThroughColourWrittenOpaque();
     void plan_decorationThePageSetsCannotBeTakenOut();
     void decode_offsetsOfEveryEncoding_data();
     void decode_offsetsOfEveryEncoding();
@@ -225,6 +227,59 @@ void TestPageWriting::plan_changesOnlyTheDecidingValue() {
     const Planned planned = PlanFor(page.toStdString(), sheets, changes);
     QVERIFY2(!planned.plan.problem, English(planned.plan.problem.value_or(Wording{})).c_str());
     QCOMPARE(Written(planned), written);
+    QVERIFY(ReadAgain(planned) == planned.look);
+}
+
+void TestPageWriting::plan_seeThroughColourWrittenOpaque_data() {
+    QTest::addColumn<QByteArray>("page");
+    QTest::addColumn<QString>("changes");
+    QTest::addColumn<QByteArray>("written");
+    QTest::addColumn<QString>("affects"); // of each change in the review, in order
+
+    const QString note = QStringLiteral("it replaces a see-through color with an opaque one");
+    QTest::newRow("rgba() text") << QByteArray("<style>body { color: rgba(0, 0, 0, .8) }</style>")
+                                 << QStringLiteral("Text=#123456")
+                                 << QByteArray(
+                                        "page.htm:<style>body { color: rgb(18, 52, 86) }</style>\n")
+                                 << note;
+    QTest::newRow("#RRGGBBAA link, the hover colour with it")
+        << QByteArray("<style>a { color: #0000ffcc } a:hover { color: red }</style>")
+        << QStringLiteral("Link=#123456 VisitedLink=#123456 ActiveLink=#123456")
+        << QByteArray("page.htm:<style>a { color: #123456 } a:hover { color: red }</style>\n")
+        << note;
+    QTest::newRow("a new background under see-through text: the text as it showed, opaque")
+        << QByteArray("<style>body { background: #fff; color: rgb(0 0 0 / 80%) }</style>")
+        << QStringLiteral("Background=#000000")
+        << QByteArray("page.htm:<style>body { background: #000; color: rgb(51, 51, 51) }</style>\n")
+        << note + QStringLiteral(" | nothing else");
+    QTest::newRow("a rule of its own")
+        << QByteArray("<style>body, p { color: transparent; background: #fff }</style>")
+        << QStringLiteral("Text=#123456")
+        << QByteArray("page.htm:<style>body, p { color: transparent; background: #fff }\n"
+                      "body { color: #123456 }\n</style>\n")
+        << QStringLiteral("a rule of its own: its rule's selector list also names p; ") + note;
+    QTest::newRow("only the hover weight changes: the see-through text is left as it is")
+        << QByteArray("<style>body { color: rgba(0, 0, 0, .8) }</style>")
+        << QStringLiteral("weight=bold")
+        << QByteArray("page.htm:<style>body { color: rgba(0, 0, 0, .8) }\n"
+                      ":where(a:hover) { font-weight: bold }\n</style>\n")
+        << QStringLiteral("a rule of its own: the page sets none");
+}
+
+void TestPageWriting::plan_seeThroughColourWrittenOpaque() {
+    QFETCH(QByteArray, page);
+    QFETCH(QString, changes);
+    QFETCH(QByteArray, written);
+    QFETCH(QString, affects);
+    const Planned planned = PlanFor(page.toStdString(), {}, changes);
+    QVERIFY2(!planned.plan.problem, English(planned.plan.problem.value_or(Wording{})).c_str());
+    QCOMPARE(Written(planned), written);
+    QStringList review;
+    for (const Change& change : planned.plan.changes) {
+        review << (change.affects.empty() ? QStringLiteral("nothing else")
+                                          : QString::fromStdString(English(change.affects)));
+    }
+    QCOMPARE(review.join(QStringLiteral(" | ")), affects);
     QVERIFY(ReadAgain(planned) == planned.look);
 }
 

@@ -574,27 +574,39 @@ ComputedStyle Cascade::Compute(std::size_t element, const Winners& winners,
     };
     const bool isLink = selectors::IsLink(document_.elements[element]);
     const bool visited = state.visited && element == state.link;
+    // A colour with its alpha (none: transparent), and whether the page gave it.
+    struct Painted {
+        std::optional<Rgb> rgb;
+        std::uint8_t alpha = 255;
+        bool fromPage = false;
+    };
     const auto colourOf = [&](const ColourOfValue& colour, bool fromPage, const Rgb& current,
-                              bool currentFromPage) -> std::pair<std::optional<Rgb>, bool> {
+                              std::uint8_t currentAlpha, bool currentFromPage) -> Painted {
         switch (colour.kind) {
         case ColourOfValue::Kind::Colour:
-            return {colour.rgb, fromPage};
+            return {colour.rgb, 255, fromPage};
         case ColourOfValue::Kind::SeeThrough:
-            return {std::nullopt, fromPage};
+            if (colour.alpha == 0) {
+                return {std::nullopt, 0, fromPage};
+            }
+            return {colour.rgb, colour.alpha, fromPage};
         case ColourOfValue::Kind::CurrentColour:
-            return {current, currentFromPage};
+            if (currentAlpha == 0) {
+                return {std::nullopt, 0, currentFromPage};
+            }
+            return {current, currentAlpha, currentFromPage};
         case ColourOfValue::Kind::LinkColour: {
             const std::optional<Rgb>& given =
                 visited && isLink ? linkColours_.visited : linkColours_.link;
             return {given.value_or(visited && isLink ? ColoursOf(style.scheme).visited
                                                      : ColoursOf(style.scheme).link),
-                    fromPage || given.has_value()};
+                    255, fromPage || given.has_value()};
         }
         case ColourOfValue::Kind::ActiveLinkColour:
-            return {linkColours_.active.value_or(ColoursOf(style.scheme).active),
+            return {linkColours_.active.value_or(ColoursOf(style.scheme).active), 255,
                     fromPage || linkColours_.active.has_value()};
         }
-        return {std::nullopt, fromPage};
+        return {std::nullopt, 0, fromPage};
     };
 
     // color-scheme: inherited; it decides the scheme the element's colours are read in.
@@ -615,6 +627,7 @@ ComputedStyle Cascade::Compute(std::size_t element, const Winners& winners,
     // color: inherited; "currentcolor" in it is the parent's colour. The root's is the
     // browser's text colour in its scheme.
     style.color = parent.color;
+    style.colorAlpha = parent.colorAlpha;
     style.colorFromPage = parent.colorFromPage;
     style.colorSource = parent.colorSource;
     if (document_.elements[element].parent == html::Element::kNoElement) {
@@ -624,6 +637,7 @@ ComputedStyle Cascade::Compute(std::size_t element, const Winners& winners,
         const ValueSource source{candidate.declared, candidate.selector};
         if (candidate.declared->presetColour) {
             style.color = *candidate.declared->presetColour;
+            style.colorAlpha = 255;
             style.colorFromPage = true;
             style.colorSource = source;
             return;
@@ -639,6 +653,7 @@ ComputedStyle Cascade::Compute(std::size_t element, const Winners& winners,
         case WideKeyword::Initial:
             // CanvasText, in the element's scheme.
             style.color = ColoursOf(style.scheme).text;
+            style.colorAlpha = 255;
             style.colorFromPage = true;
             style.colorSource = source;
             return;
@@ -659,8 +674,8 @@ ComputedStyle Cascade::Compute(std::size_t element, const Winners& winners,
         if (!colour) {
             return;
         }
-        const auto [rgb, fromPage] =
-            colourOf(*colour, candidate.fromPage, parent.color, parent.colorFromPage);
+        const Painted painted = colourOf(*colour, candidate.fromPage, parent.color,
+                                         parent.colorAlpha, parent.colorFromPage);
         if (colour->kind == ColourOfValue::Kind::CurrentColour) {
             style.colorSource = parent.colorSource;
         } else if (const Declared* hint = LinkHint(*colour, isLink && visited)) {
@@ -668,14 +683,10 @@ ComputedStyle Cascade::Compute(std::size_t element, const Winners& winners,
         } else {
             style.colorSource = source;
         }
-        if (rgb) {
-            style.color = *rgb;
-            style.colorFromPage = fromPage;
-        } else {
-            // A see-through text colour: its colour channels, as near as one colour comes.
-            style.color = colour->rgb;
-            style.colorFromPage = fromPage;
-        }
+        // Transparent text keeps its channels, which no one sees.
+        style.color = painted.rgb.value_or(colour->rgb);
+        style.colorAlpha = painted.alpha;
+        style.colorFromPage = painted.fromPage;
     };
     if (const Candidate& colour = winners.properties[0]; colour.declared != nullptr) {
         computeColour(colour);
@@ -686,11 +697,13 @@ ComputedStyle Cascade::Compute(std::size_t element, const Winners& winners,
         style.backgroundSource = {background.declared, background.selector};
         if (background.declared->presetColour) {
             style.background = background.declared->presetColour;
+            style.backgroundAlpha = 255;
             style.backgroundFromPage = true;
         } else if (const std::optional<css::ComponentValues> value = valueOf(background)) {
             const WideKeyword wide = WideKeywordOf(*value);
             if (wide == WideKeyword::Inherit) {
                 style.background = parent.background;
+                style.backgroundAlpha = parent.backgroundAlpha;
                 style.backgroundFromPage = parent.backgroundFromPage;
                 style.backgroundSource = parent.backgroundSource;
             } else if (wide == WideKeyword::None) {
@@ -711,10 +724,11 @@ ComputedStyle Cascade::Compute(std::size_t element, const Winners& winners,
                     }
                 }
                 if (colour) {
-                    const auto [rgb, fromPage] =
-                        colourOf(*colour, background.fromPage, style.color, style.colorFromPage);
-                    style.background = rgb;
-                    style.backgroundFromPage = fromPage && rgb.has_value();
+                    const Painted painted = colourOf(*colour, background.fromPage, style.color,
+                                                     style.colorAlpha, style.colorFromPage);
+                    style.background = painted.rgb;
+                    style.backgroundAlpha = painted.rgb ? painted.alpha : 255;
+                    style.backgroundFromPage = painted.fromPage && painted.rgb.has_value();
                 }
             }
         }

@@ -13,6 +13,7 @@
 #include "page_reading/selectors/selectors.h"
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -40,8 +41,10 @@ struct ComputedStyle {
     SchemeList colourSchemes;                  // computed color-scheme: inherited
     ColourScheme scheme = ColourScheme::Light; // the used colour scheme
     Rgb color{0, 0, 0};
+    std::uint8_t colorAlpha = 255; // as painted; below 255 the text is see-through
     bool colorFromPage = false;
-    std::optional<Rgb> background; // none: transparent
+    std::optional<Rgb> background;      // none: transparent
+    std::uint8_t backgroundAlpha = 255; // of a background that is set: above 0
     bool backgroundFromPage = false;
     std::optional<HoverDecorations> lines; // set by the page on this element
     std::string weight = "normal";

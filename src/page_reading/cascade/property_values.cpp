@@ -193,7 +193,7 @@ std::optional<ColourOfValue> ColourValue(std::span<const ComponentValue> value,
     case CssColourValue::Kind::Opaque:
         return ColourOfValue{ColourOfValue::Kind::Colour, colour.rgb};
     case CssColourValue::Kind::SeeThrough:
-        return ColourOfValue{ColourOfValue::Kind::SeeThrough, colour.rgb};
+        return ColourOfValue{ColourOfValue::Kind::SeeThrough, colour.rgb, colour.alpha};
     case CssColourValue::Kind::CurrentColour:
         return ColourOfValue{ColourOfValue::Kind::CurrentColour};
     case CssColourValue::Kind::NotAColour:

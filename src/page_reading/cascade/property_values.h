@@ -30,6 +30,7 @@ struct ColourOfValue {
     enum class Kind { Colour, SeeThrough, CurrentColour, LinkColour, ActiveLinkColour };
     Kind kind = Kind::Colour;
     Rgb rgb{0, 0, 0};
+    std::uint8_t alpha = 255; // SeeThrough: as painted, 0 for transparent
 };
 
 // The hashless hex colour quirk of quirks mode (Quirks Mode 3.3), for color and
