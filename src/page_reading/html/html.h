@@ -21,8 +21,8 @@ namespace tintory::html {
 std::u32string DecodePage(std::string_view bytes);
 
 // An HTML page's bytes as text: as DecodePage, except that where no byte order mark decides,
-// an encoding its first 1,024 bytes declare in a <meta> tag (13.2.3.2 prescan) does, when it is
-// UTF-8 (UTF-16 declared reads as UTF-8) or windows-1252 and the labels that mean it.
+// an encoding its first 1,024 bytes declare in a <meta> tag (13.2.3.2 prescan) does, any of
+// the WHATWG Encoding standard's (encodings.h; UTF-16 declared reads as UTF-8).
 std::u32string DecodeHtmlPage(std::string_view bytes);
 
 std::string Utf8(std::u32string_view text);
