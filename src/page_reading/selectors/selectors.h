@@ -14,8 +14,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -123,9 +123,16 @@ public:
     void StoreWalk(const void* selector, std::size_t compound, std::size_t element, int outcome);
     // Forgets what was matched, for another link state; keeps the classes.
     void ForgetMatches();
-    // The element's class names (in lower case in quirks mode).
-    const std::unordered_set<std::string>& Classes(const html::Document& document,
-                                                   std::size_t element);
+    // An element's class names (in lower case in quirks mode), each once: one text, views into
+    // it and an open-addressing table of them, so that a class attribute of a million words
+    // costs a few allocations and time linear in its length, not a million of each.
+    struct ClassNames {
+        std::string text;
+        std::vector<std::string_view> names;
+        std::vector<std::uint32_t> table; // 1 + the index in names; 0 where empty
+        bool Contains(std::string_view name) const;
+    };
+    const ClassNames& Classes(const html::Document& document, std::size_t element);
 
 private:
     struct KeyHash {
@@ -147,7 +154,7 @@ private:
     };
     std::unordered_map<std::pair<const void*, std::size_t>, bool, KeyHash> lists_;
     std::unordered_map<WalkKey, int, WalkHash> walks_;
-    std::unordered_map<std::size_t, std::unordered_set<std::string>> classes_;
+    std::unordered_map<std::size_t, ClassNames> classes_;
 };
 
 struct MatchContext {
