@@ -338,6 +338,30 @@ void TestPageReading::styleRules_data() {
     QTest::newRow("linked style sheets without files to read them from are named")
         << QByteArray("<link rel=stylesheet href=\"site.css\"><body text=#102030>")
         << "Text #102030, not read site.css (linked files are not read here)";
+
+    // Each element's own classes, as matching remembers them: the body's, the paragraph's and
+    // the link's differ, and in quirks mode (no doctype) they match in any case, in standards
+    // mode only as written.
+    QTest::newRow("classes of each element, in any case in quirks mode")
+        << QByteArray("<style>.PAGE .Note A.GO { color: #102030 } .note .page a { color: red }"
+                      " .go .go { color: red }</style><body class=\"Page wide\">"
+                      "<p class=\"NOTE x\"><a class=Go href=x>x</a>")
+        << "Link #102030, Visited #102030, Active #102030, Hover #102030";
+    QTest::newRow("classes as written in standards mode")
+        << QByteArray("<!DOCTYPE html><style>.PAGE .Note a { color: red } .page .Note a.go "
+                      "{ color: #102030 }</style><body class=page><p class=\"Note\">"
+                      "<a class=go href=x>x</a>")
+        << "Link #102030, Visited #102030, Active #102030, Hover #102030";
+    // Past 512 open elements a new element goes beside the current one: the link then follows
+    // the deepest div instead of being its only child.
+    QTest::newRow("the tree is 512 elements deep at most")
+        << "<style>div + a { color: #00A000 } div > a:only-child { color: red }</style>" +
+               QByteArray("<div>").repeated(600) + "<a href=x>x</a>"
+        << "Link #00A000, Visited #00A000, Active #00A000, Hover #00A000";
+    QTest::newRow("an element 511 deep still goes into its parent")
+        << "<style>div + a { color: red } div > a:only-child { color: #00A000 }</style>" +
+               QByteArray("<div>").repeated(508) + "<a href=x>x</a>"
+        << "Link #00A000, Visited #00A000, Active #00A000, Hover #00A000";
 }
 
 void TestPageReading::styleRules() {

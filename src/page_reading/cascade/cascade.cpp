@@ -302,14 +302,14 @@ const std::vector<std::pair<std::size_t, std::size_t>>& Cascade::Candidates(std:
     }
     if (self.AttributeValue("class") != nullptr) {
         // From the smaller side: the element's classes, or the rules' class keys.
-        const std::unordered_set<std::string>& classes = matchCache_.Classes(document_, element);
-        if (classes.size() <= classKeys_.size()) {
-            for (const std::string& name : classes) {
-                keys.push_back("." + name);
+        const selectors::MatchCache::ClassNames& classes = matchCache_.Classes(document_, element);
+        if (classes.names.size() <= classKeys_.size()) {
+            for (const std::string_view name : classes.names) {
+                keys.push_back("." + std::string(name));
             }
         } else {
             for (const std::string& key : classKeys_) {
-                if (classes.contains(key.substr(1))) {
+                if (classes.Contains(std::string_view(key).substr(1))) {
                     keys.push_back(key);
                 }
             }

@@ -21,9 +21,8 @@ namespace tintory::html {
 std::u32string DecodePage(std::string_view bytes);
 
 // An HTML page's bytes as text: as DecodePage, except that where no byte order mark decides,
-// an encoding its first 1,024 bytes declare in a <meta> tag (13.2.3.2 prescan) does: any
-// encoding of the Encoding standard by any of its labels (UTF-16 declared reads as UTF-8,
-// x-user-defined as windows-1252), the legacy ones as legacy_encodings.h decodes them.
+// an encoding its first 1,024 bytes declare in a <meta> tag (13.2.3.2 prescan) does, any of
+// the WHATWG Encoding standard's (encodings.h; UTF-16 declared reads as UTF-8).
 std::u32string DecodeHtmlPage(std::string_view bytes);
 
 std::string Utf8(std::u32string_view text);

@@ -2,8 +2,8 @@
 // The HTML standard's decoding of a page and its tokenizer (13.2.5), state by state where the
 // state changes what a page means; parse errors are not reported, since a browser reads on.
 
+#include "page_reading/html/encodings.h"
 #include "page_reading/html/html.h"
-#include "page_reading/html/legacy_encodings.h"
 #include "page_reading/html/named_references.h"
 
 #include "text/ascii_text.h"
@@ -38,8 +38,8 @@ char32_t Lower(char32_t c) {
 }
 using ascii::HexValue;
 
-// windows-1252 where it differs from Latin-1, for bytes 0x80 to 0x9F; also the table of
-// 13.2.5.80 for numeric references to those code points.
+// The table of 13.2.5.80 for numeric references to the code points 0x80 to 0x9F: windows-1252's
+// characters of those bytes.
 constexpr std::array<char32_t, 32> kWindows1252{
     0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
     0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
@@ -134,61 +134,28 @@ std::string Utf8(std::u32string_view text) {
 
 namespace {
 
-// The encoding a page declares: UTF-8 or windows-1252, decoded here, or one of the legacy
-// encodings of legacy_encodings.h by its name.
-struct Declared {
-    enum class Kind { None, Utf8, Windows1252, Legacy };
-    Kind kind = Kind::None;
-    std::string_view legacy;
-    friend bool operator==(const Declared&, const Declared&) = default;
-};
-
 char LowerAscii(char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c;
 }
 
-Declared EncodingOfLabel(std::string_view label) {
-    std::string name;
-    for (const char c : label) {
-        name += LowerAscii(c);
+// An encoding a <meta> may declare: UTF-16 declared reads as UTF-8 (the bytes of a page that
+// says so were read as ASCII to find it), and x-user-defined as windows-1252 (13.2.3.2).
+std::optional<std::string_view> DeclaredEncoding(std::string_view label) {
+    const std::string_view encoding = EncodingOfLabel(label);
+    if (encoding.empty()) {
+        return std::nullopt;
     }
-    const auto blank = [](char c) {
-        return c == ' ' || c == '\t' || c == '\n' || c == '\f' || c == '\r';
-    };
-    while (!name.empty() && blank(name.front())) {
-        name.erase(name.begin());
+    if (encoding == "utf-16le" || encoding == "utf-16be") {
+        return "utf-8";
     }
-    while (!name.empty() && blank(name.back())) {
-        name.pop_back();
+    if (encoding == "x-user-defined") {
+        return "windows-1252";
     }
-    for (const std::string_view utf8 :
-         {"utf-8", "utf8", "unicode-1-1-utf-8", "unicode11utf8", "unicode20utf8", "x-unicode20utf8",
-          "utf-16", "utf-16le", "utf-16be", "unicodefffe", "unicodefeff", "ucs-2", "csunicode",
-          "iso-10646-ucs-2", "unicode"}) {
-        if (name == utf8) {
-            return Declared{Declared::Kind::Utf8, {}};
-        }
-    }
-    for (const std::string_view latin :
-         {"ansi_x3.4-1968", "ascii", "cp1252", "cp819", "csisolatin1", "ibm819", "iso-8859-1",
-          "iso-ir-100", "iso8859-1", "iso88591", "iso_8859-1", "iso_8859-1:1987", "l1", "latin1",
-          "us-ascii", "windows-1252", "x-cp1252"}) {
-        if (name == latin) {
-            return Declared{Declared::Kind::Windows1252, {}};
-        }
-    }
-    // 13.2.3.2: x-user-defined declared in a page reads as windows-1252.
-    if (name == "x-user-defined") {
-        return Declared{Declared::Kind::Windows1252, {}};
-    }
-    if (const std::string_view legacy = LegacyEncodingOfLabel(name); !legacy.empty()) {
-        return Declared{Declared::Kind::Legacy, legacy};
-    }
-    return Declared{};
+    return encoding;
 }
 
-// 13.2.3.2 Prescan a byte stream to determine its encoding, for the encodings read here.
-Declared PrescanEncoding(std::string_view bytes) {
+// 13.2.3.2 Prescan a byte stream to determine its encoding: none where nothing declares one.
+std::optional<std::string_view> PrescanEncoding(std::string_view bytes) {
     bytes = bytes.substr(0, 1024);
     const auto startsNoCase = [&](std::size_t at, std::string_view word) {
         if (at + word.size() > bytes.size()) {
@@ -214,9 +181,9 @@ Declared PrescanEncoding(std::string_view bytes) {
         if (startsNoCase(at, "<meta") && at + 5 < bytes.size() && space(bytes[at + 5])) {
             // The tag's attributes, to its end.
             at += 5;
-            std::optional<Declared> charset;
+            std::optional<std::optional<std::string_view>> charset;
             bool contentType = false;
-            std::optional<Declared> fromContent;
+            std::optional<std::optional<std::string_view>> fromContent;
             while (at < bytes.size() && bytes[at] != '>') {
                 while (at < bytes.size() && space(bytes[at])) {
                     ++at;
@@ -254,7 +221,7 @@ Declared PrescanEncoding(std::string_view bytes) {
                     continue;
                 }
                 if (name == "charset" && !charset) {
-                    charset = EncodingOfLabel(value);
+                    charset = DeclaredEncoding(value);
                 } else if (name == "http-equiv") {
                     std::string lowered;
                     for (const char c : value) {
@@ -286,15 +253,15 @@ Declared PrescanEncoding(std::string_view bytes) {
                                            : lowered[v] != ';' && lowered[v] != ' ')) {
                                 label += lowered[v++];
                             }
-                            fromContent = EncodingOfLabel(label);
+                            fromContent = DeclaredEncoding(label);
                         }
                     }
                 }
             }
-            if (charset && *charset != Declared{}) {
+            if (charset && *charset) {
                 return *charset;
             }
-            if (!charset && contentType && fromContent && *fromContent != Declared{}) {
+            if (!charset && contentType && fromContent && *fromContent) {
                 return *fromContent;
             }
             continue;
@@ -308,10 +275,10 @@ Declared PrescanEncoding(std::string_view bytes) {
         }
         ++at;
     }
-    return Declared{};
+    return std::nullopt;
 }
 
-std::u32string Decoded(std::string_view bytes, Declared declared);
+std::u32string Decoded(std::string_view bytes, std::optional<std::string_view> declared);
 
 } // namespace
 
@@ -324,41 +291,35 @@ std::u32string DecodeHtmlPage(std::string_view bytes) {
 }
 
 std::u32string DecodePage(std::string_view bytes) {
-    return Decoded(bytes, Declared{});
+    return Decoded(bytes, std::nullopt);
 }
 
 namespace {
 
-std::u32string Decoded(std::string_view bytes, Declared declared) {
+std::u32string Decoded(std::string_view bytes, std::optional<std::string_view> declared) {
     std::u32string text;
     if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF")) {
         text = Utf16(bytes, bytes[0] == '\xFF');
-    } else if (declared.kind == Declared::Kind::Legacy) {
-        text = DecodeLegacy(bytes, declared.legacy);
+    } else if (bytes.starts_with("\xEF\xBB\xBF")) {
+        text = DecodeAs("utf-8", bytes.substr(3));
+    } else if (declared) {
+        text = DecodeAs(*declared, bytes);
     } else {
-        if (bytes.starts_with("\xEF\xBB\xBF")) {
-            bytes.remove_prefix(3);
-        }
+        // Nothing declares an encoding: UTF-8 where the bytes are valid UTF-8, else the
+        // locale's default, windows-1252.
         text.reserve(bytes.size());
         std::size_t at = 0;
         char32_t c = 0;
-        bool utf8 = declared != Declared{Declared::Kind::Windows1252, {}};
+        bool utf8 = true;
         while (utf8 && at < bytes.size()) {
             if (Utf8At(bytes, at, c)) {
                 text += c;
-            } else if (declared == Declared{Declared::Kind::Utf8, {}}) {
-                text += kReplacement; // declared UTF-8: a bad byte is replaced, not a reason
-                ++at;
             } else {
                 utf8 = false;
             }
         }
         if (!utf8) {
-            text.clear();
-            for (const char byte : bytes) {
-                const auto b = static_cast<unsigned char>(byte);
-                text += b >= 0x80 && b <= 0x9F ? kWindows1252[b - 0x80] : char32_t{b};
-            }
+            text = DecodeAs("windows-1252", bytes);
         }
     }
     // 13.2.3.5: CR LF and lone CR become LF.

@@ -592,28 +592,6 @@ bool AttributeMatches(const SimpleSelector& simple, const std::u32string& value)
     }
 }
 
-std::unordered_set<std::string> ClassesOf(const html::Element& element, bool quirks) {
-    std::unordered_set<std::string> words;
-    const std::u32string* classes = element.AttributeValue("class");
-    if (classes == nullptr) {
-        return words;
-    }
-    const std::string list = html::Utf8(*classes);
-    std::size_t start = 0;
-    while (start <= list.size()) {
-        std::size_t end = list.find_first_of(" \t\n\f\r", start);
-        if (end == std::string::npos) {
-            end = list.size();
-        }
-        if (end > start) {
-            std::string word = list.substr(start, end - start);
-            words.insert(quirks ? Lowered(word) : std::move(word));
-        }
-        start = end + 1;
-    }
-    return words;
-}
-
 bool HasClass(const html::Element& element, std::string_view name, bool quirks) {
     const std::u32string* classes = element.AttributeValue("class");
     if (classes == nullptr) {
@@ -879,9 +857,9 @@ bool MatchesCompound(const CompoundSelector& compound, std::size_t element,
         }
         case SimpleSelector::Kind::Class:
             if (context.cache != nullptr) {
-                const std::unordered_set<std::string>& classes =
+                const MatchCache::ClassNames& classes =
                     context.cache->Classes(context.document, element);
-                if (!classes.contains(quirks ? Lowered(simple.name) : simple.name)) {
+                if (!classes.Contains(quirks ? Lowered(simple.name) : simple.name)) {
                     return false;
                 }
             } else if (!HasClass(self, simple.name, quirks)) {
@@ -1100,13 +1078,62 @@ std::size_t MatchCache::SubtreeEnd(const html::Document& document, std::size_t e
     return subtreeEnds_[element];
 }
 
-const std::unordered_set<std::string>& MatchCache::Classes(const html::Document& document,
-                                                           std::size_t element) {
+const MatchCache::ClassNames& MatchCache::Classes(const html::Document& document,
+                                                  std::size_t element) {
     const auto [at, added] = classes_.try_emplace(element);
-    if (added) {
-        at->second = ClassesOf(document.elements[element], document.quirks);
+    ClassNames& classes = at->second;
+    if (!added) {
+        return classes;
     }
-    return at->second;
+    const std::u32string* list = document.elements[element].AttributeValue("class");
+    if (list == nullptr) {
+        return classes;
+    }
+    classes.text = html::Utf8(*list);
+    if (document.quirks) {
+        classes.text = Lowered(classes.text);
+    }
+    const std::string_view text = classes.text;
+    // At most one name in two bytes; the table at least twice as large as the names.
+    std::size_t size = 16;
+    while (size < text.size() + 2) {
+        size *= 2;
+    }
+    classes.table.assign(size, 0);
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        std::size_t end = text.find_first_of(" \t\n\f\r", start);
+        if (end == std::string_view::npos) {
+            end = text.size();
+        }
+        if (end > start) {
+            const std::string_view name = text.substr(start, end - start);
+            std::size_t slot = std::hash<std::string_view>()(name) & (size - 1);
+            while (classes.table[slot] != 0 && classes.names[classes.table[slot] - 1] != name) {
+                slot = (slot + 1) & (size - 1);
+            }
+            if (classes.table[slot] == 0) {
+                classes.names.push_back(name);
+                classes.table[slot] = static_cast<std::uint32_t>(classes.names.size());
+            }
+        }
+        start = end + 1;
+    }
+    return classes;
+}
+
+bool MatchCache::ClassNames::Contains(std::string_view name) const {
+    if (table.empty()) {
+        return false;
+    }
+    const std::size_t mask = table.size() - 1;
+    for (std::size_t slot = std::hash<std::string_view>()(name) & mask; table[slot] != 0;
+         slot = (slot + 1) & mask) {
+        if (names[table[slot] - 1] == name) {
+            return true;
+        }
+    }
+    return false;
 }
 
 bool IsLink(const html::Element& element) {

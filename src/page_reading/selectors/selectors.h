@@ -14,8 +14,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -135,9 +135,16 @@ public:
     // The end of the element's subtree in document order: its descendants are the elements
     // after it up to there.
     std::size_t SubtreeEnd(const html::Document& document, std::size_t element);
-    // The element's class names (in lower case in quirks mode).
-    const std::unordered_set<std::string>& Classes(const html::Document& document,
-                                                   std::size_t element);
+    // An element's class names (in lower case in quirks mode), each once: one text, views into
+    // it and an open-addressing table of them, so that a class attribute of a million words
+    // costs a few allocations and time linear in its length, not a million of each.
+    struct ClassNames {
+        std::string text;
+        std::vector<std::string_view> names;
+        std::vector<std::uint32_t> table; // 1 + the index in names; 0 where empty
+        bool Contains(std::string_view name) const;
+    };
+    const ClassNames& Classes(const html::Document& document, std::size_t element);
 
 private:
     struct KeyHash {
@@ -159,7 +166,7 @@ private:
     };
     std::unordered_map<std::pair<const void*, std::size_t>, bool, KeyHash> lists_;
     std::unordered_map<WalkKey, int, WalkHash> walks_;
-    std::unordered_map<std::size_t, std::unordered_set<std::string>> classes_;
+    std::unordered_map<std::size_t, ClassNames> classes_;
     std::vector<std::size_t> subtreeEnds_;
     std::size_t spent_ = 0;
     bool gaveUp_ = false;
