@@ -457,6 +457,31 @@ Vector Encoded3f(const Vector3f& linear) {
     return out;
 }
 
+// The sRGB transfer function inverted as Chromium inverts it to paint a colour given in XYZ: the
+// constants of the inverse curve raised with an exact single-precision power, the curve then
+// evaluated with one. Its offset is not quite -0.055, so an encoded value comes out a few
+// hundred-millionths low, and a channel of exactly half a step rounds down.
+Vector EncodedByInvertedCurve3f(const Vector3f& linear) {
+    constexpr float g = 2.4F;
+    constexpr float a = static_cast<float>(1 / 1.055);
+    constexpr float b = static_cast<float>(0.055 / 1.055);
+    constexpr float c = static_cast<float>(1 / 12.92);
+    constexpr float d = 0.04045F;
+    static const float invA = std::pow(a, -g);
+    static const float invG = 1.0F / g;
+    static const float invD = c * d;
+    static const float invC = 1.0F / c;
+    static const float invE = 1.0F - std::pow(invA * std::pow(a + b, g), invG);
+    Vector out;
+    for (int i = 0; i < 3; ++i) {
+        const float x = linear[i];
+        const float sign = x < 0.0F ? -1.0F : 1.0F;
+        const float ax = x * sign;
+        out[i] = sign * (ax < invD ? invC * ax : std::pow(invA * ax, invG) + invE);
+    }
+    return out;
+}
+
 // Skia's fast log2 and exp2 in single precision, which its transfer functions raise powers with.
 float SkiaLog2(float x) {
     const auto bits = std::bit_cast<std::int32_t>(x);
@@ -529,9 +554,32 @@ Vector3f Floats(const Vector& v) {
     return {static_cast<float>(v[0]), static_cast<float>(v[1]), static_cast<float>(v[2])};
 }
 
+// The sRGB transfer function as Chromium evaluates it to take a colour to XYZ: in single
+// precision with an exact power, not Skia's fast one.
+Vector3f Decoded3f(const Vector& encoded) {
+    constexpr float a = static_cast<float>(1 / 1.055);
+    constexpr float b = static_cast<float>(0.055 / 1.055);
+    constexpr float c = static_cast<float>(1 / 12.92);
+    constexpr float d = 0.04045F;
+    Vector3f out{};
+    for (int i = 0; i < 3; ++i) {
+        const float x = static_cast<float>(encoded[i]);
+        const float sign = x < 0.0F ? -1.0F : 1.0F;
+        const float ax = x * sign;
+        out[i] = sign * (ax < d ? c * ax : std::pow(a * ax + b, 2.4F));
+    }
+    return out;
+}
+
 Vector SrgbFromXyzD65_3f(const Vector& xyz) {
     static const Matrix3f toSrgb = XyzD65ToLinearSrgb3f();
-    return Encoded3f(Times3f(toSrgb, Floats(xyz)));
+    return EncodedByInvertedCurve3f(Times3f(toSrgb, Floats(xyz)));
+}
+
+// A colour given in XYZ D50 as Chromium paints it.
+Vector SrgbFromXyzD50ToPaint(const Vector& xyz) {
+    static const Matrix3f toSrgb = XyzD50ToLinearSrgb3f();
+    return EncodedByInvertedCurve3f(Times3f(toSrgb, Floats(xyz)));
 }
 
 Vector SrgbFromXyzD50_3f(const Vector3f& xyz) {
@@ -1226,7 +1274,7 @@ Vector SrgbOf(const Colour& colour) {
     case Space::Rec2020:
         return SrgbFromSkiaXyzD50(Times(kSkiaRec2020ToXyzD50, Decoded(v, Rec2020Decode)));
     case Space::XyzD50:
-        return SrgbFromSkiaXyzD50(v);
+        return SrgbFromXyzD50ToPaint(v);
     case Space::XyzD65:
         return SrgbFromXyzD65_3f(v);
     case Space::Lab:
@@ -1383,8 +1431,9 @@ Vector ComponentsIn(const Colour& colour, Space space) {
         return viaD50(kSkiaRec2020ToXyzD50, Rec2020Encode);
     case Space::XyzD50:
     case Space::XyzD65: {
-        // In single precision from Skia's linear light, as Chromium converts: by Skia's sRGB
-        // gamut to D50, and by the inverse of the matrix it paints XYZ D65 with to D65.
+        // In single precision, as Chromium converts: to linear light with an exact power, by
+        // Skia's sRGB gamut to D50, and from there to D65 by the inverse of Skia's adaptation, a
+        // step of its own (one matrix for both steps rounds differently).
         static const Matrix3f toD50 = [] {
             Matrix3f m{};
             for (int r = 0; r < 3; ++r) {
@@ -1394,7 +1443,6 @@ Vector ComponentsIn(const Colour& colour, Space space) {
             }
             return m;
         }();
-        static const Matrix3f toD65 = Inverse3f(XyzD65ToLinearSrgb3f());
         // Lab and OKLab go to XYZ D50 directly, not by way of sRGB, and on to D65 by the inverse
         // of Skia's adaptation.
         static const Matrix3f d50ToD65 = Inverse3f(D65ToD50_3f());
@@ -1404,7 +1452,11 @@ Vector ComponentsIn(const Colour& colour, Space space) {
             const Vector3f xyz = space == Space::XyzD50 ? d50 : Times3f(d50ToD65, d50);
             return {xyz[0], xyz[1], xyz[2]};
         }
-        const Vector3f xyz = Times3f(space == Space::XyzD50 ? toD50 : toD65, DecodedBySkia(srgb));
+        // Linear light is taken as it stands.
+        const Vector3f linear =
+            colour.space == Space::SrgbLinear ? Floats(Resolved(colour)) : Decoded3f(srgb);
+        const Vector3f d50 = Times3f(toD50, linear);
+        const Vector3f xyz = space == Space::XyzD50 ? d50 : Times3f(d50ToD65, d50);
         return {xyz[0], xyz[1], xyz[2]};
     }
     case Space::Lab:

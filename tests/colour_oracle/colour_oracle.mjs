@@ -244,10 +244,15 @@ function textsOfTheTable() {
       // A mix in a Lab-like space has its lightness clamped to the range of that space.
       'color-mix(in oklab, red 0%, lab(0 -0.034 6))', 'color-mix(in lch, red 0%, color(srgb 1.2 1.3 1.3))',
       'color-mix(in oklab, red 0%, color(srgb 1.2 1.25 1.3))',
-      // To XYZ in single precision from Skia's linear light, where half a step decides.
+      // To XYZ and back in single precision, where half a step decides.
       'color(from rgb(128.5 128.5 128.5) xyz x y z)', 'color(from rgb(10.5 20.5 30.5) xyz-d50 x y z)',
       'color(from rgb(111 151.5 109) xyz-d65 x y z)', 'color-mix(in xyz, rgb(69 41.5 50.417) 100%, #e8439d)',
       'color-mix(in xyz, rebeccapurple 0%, lch(71.0657 54 284 / 100%))',
+      // Linear light to XYZ as it stands; painted from XYZ D50 through the inverted curve.
+      'color(from color(srgb-linear 0.9612 0.0936 0.4368) xyz x y z)',
+      'color(from color(srgb-linear 0.164 0.7643 0.7115) xyz-d50 x y z)',
+      'color(from color(srgb-linear 0.6689 0.0438 0.0207) xyz x y z)',
+      'color(from rgb(154.5 172.28 244.36) xyz-d50 x y z)',
       `color-mix(in srgb, ${'color-mix(in srgb, '.repeat(30)}red${', blue)'.repeat(30)}, blue)`);
 
   // Not colours, or not as a colour value.
@@ -534,9 +539,6 @@ const randomCount = Number(process.env.COLOUR_ORACLE_RANDOM || 4000);
 const seedText = process.env.COLOUR_ORACLE_SEED || 20261217;
 const randomOnes = randomTexts(randomCount, seedText);
 const texts = [...textsOfTheTable(), ...randomOnes];
-// Random colours made of colours whose reading Tintory does not yet match in every last step:
-// listed and counted, not failed.
-const madeOfColours = new Set(randomOnes.filter((t) => /color-mix|from|light-dark/i.test(t)));
 
 // Copy Color As: for seeded random colours and the neighbours of colours whose oklch() text once
 // came back wrong, each form's text must read back in Chromium to the same colour, and no number
@@ -589,7 +591,6 @@ try {
   const values = [...texts, ...await pasteForms(page, pastes), ...darkTexts];
   const theirs = await chromiumReadings(page, values, texts.length + pastes.length);
   const formReadings = await chromiumReadings(page, [...formTexts, ...shorterTexts.map((s) => s.text)]);
-  let notYet = 0;
   const kinds = { currentColourMade: 0 };
   records.forEach((record, i) => {
     const [mode, text] = [record.slice(0, record.indexOf('\t')), record.slice(record.indexOf('\t') + 1)];
@@ -599,9 +600,6 @@ try {
     const ofCurrentColour = theirs[i] !== 'none' && /\(.*currentcolor/i.test(text);
     if (ofCurrentColour && ['none', 'currentcolor'].includes(ours[i])) {
       ++kinds.currentColourMade;
-    } else if (ours[i] !== theirs[i] && madeOfColours.has(text)) {
-      ++notYet;
-      console.log(`NOT YET ${mode} ${JSON.stringify(text)}: Tintory ${ours[i]}, Chromium ${theirs[i]}`);
     } else if (ours[i] !== theirs[i]) {
       ++failures;
       console.log(`FAIL ${mode} ${JSON.stringify(text)}: Tintory ${ours[i]}, Chromium ${theirs[i]}`);
@@ -623,8 +621,6 @@ try {
   });
   console.log(`Copy Color As: ${formTexts.length} texts of ${formColours.length} colours read back, `
               + `${shorterTexts.length} shorter texts tried`);
-  console.log(`${notYet} readings of ${madeOfColours.size} random colours made of colours differ `
-              + 'from Chromium\'s (NOT YET lines)');
   console.log(`${records.length} readings of ${texts.length} texts as CSS and as pasted `
               + `compared; Chromium's verdicts: ${JSON.stringify(kinds)}`);
 } finally {

@@ -10,16 +10,17 @@
 //   node random_pages_test.mjs HELPER OUT_DIR [COUNT] [SEED]
 //
 // A page that differs is printed with its text and the constructs it uses, so that a failure
-// names its cause; OUT_DIR keeps the pages and results.json. A page whose colours differ from
-// Chromium's by one step of a channel at most is printed as NEAR and does not fail the run:
-// that is the rounding of a colour function at half a step (hsl(305 80% 46%) has a blue of
-// 195.5), which the colour reader's own oracle answers for, or the visited colour, which is
-// measured from the link's glyphs, whose solid pixels Chromium's text rendering may set a step
-// darker (tomato's #FF6347 shows as #FF6246).
+// names its cause; OUT_DIR keeps the pages and results.json. A page whose colours at rest, under
+// the pointer or pressed differ from Chromium's by one step of a channel at most is printed as
+// NEAR and does not fail the run: those colours are read from Chromium's computed values, which
+// it rounds on its own where a colour function comes to half a step (hsl(305 80% 46%) has a
+// blue of 195.5, computed as 196 but painted as 195, as Tintory reads it); the colour reader's
+// own oracle, which reads what Chromium paints, answers for those. The visited colour is read
+// from what Chromium paints and must agree exactly.
 //
 // Chromium's side is lean, for a few hundred pages a minute: the computed styles at rest, under
 // the pointer and pressed with the pointer dragged off, "off" being outside the page (where the
-// pointer is anywhere over the page, its root element is :hover); the visited colour from the link's ink,
+// pointer is anywhere over the page, its root element is :hover); the visited colour from the link's paint,
 // the page having been reached by a link to it before (every link that the reader may choose
 // leads to target.html, which is visited once at the start).
 
@@ -430,12 +431,19 @@ async function chromiumShows(page, name) {
   const notes = [];
   if (!hovered.hovered) notes.push('the link could not be hovered');
   if (!pressed.active || pressed.hovered) notes.push('the link could not be pressed and left');
-  // Large, heavy glyphs, so that most of the ink is solid: the visited colour is seen only there.
+  // The visited colour is seen only in what Chromium paints: the link is given a large box
+  // filled with its own colour (currentcolor there paints the visited colour), so that most of
+  // the clip is that colour painted as a fill. Glyphs alone would not do: where the link's ink is
+  // drawn over its own colour, the edges of the glyphs are blended a step darker.
   await page.evaluate((e) => {
     // The press focused the link: a visitor's link at rest has no focus.
     if (document.activeElement) document.activeElement.blur();
     e.style.setProperty('font-size', '40px', 'important');
-    e.style.setProperty('font-weight', '900', 'important');
+    e.style.setProperty('padding', '0 30px', 'important');
+    e.style.setProperty('border', '0', 'important');
+    e.style.setProperty('outline', '0', 'important');
+    e.style.setProperty('box-shadow', 'none', 'important');
+    e.style.setProperty('background', 'currentcolor', 'important');
     e.scrollIntoView();
   }, a);
   const big = await a.boundingBox();
@@ -454,7 +462,7 @@ async function chromiumShows(page, name) {
       counts.set(key, (counts.get(key) || 0) + 1);
     }
     const ranked = [...counts].sort((x, y) => y[1] - x[1]);
-    return ranked.length > 1 ? `#${ranked[1][0]}` : null;
+    return ranked.length > 0 ? `#${ranked[0][0]}` : null;
   }, png.toString('base64'));
   return {
     colours: { text: rest.text, background: rest.background, link: rest.link, visited,
@@ -471,8 +479,6 @@ function oneStep(a, b) {
                                           - parseInt(b.slice(i, i + 2), 16)) <= 1);
 }
 
-// The visited colour is read from ink over the link's background: where the two are one colour
-// no ink shows, and the comparison is left out.
 const results = [];
 let failed = 0;
 let near = 0;
@@ -505,7 +511,7 @@ try {
           if (colour === null) continue;
           const mine = ours.colours ? ours.colours[what] : undefined;
           if (mine !== colour) mismatches.push(`${what}: ours ${mine}, Chromium ${colour}`);
-          if (mine !== colour && !oneStep(mine, colour)) far = true;
+          if (mine !== colour && (what === 'visited' || !oneStep(mine, colour))) far = true;
         }
       }
       far = far || (mismatches.length > 0 && !theirs) || Boolean(ours.refused);
@@ -523,9 +529,8 @@ for (let i = 0; i < pages.length; ++i) {
   if (mismatches.length === 0) continue;
   if (!far) {
     near += 1;
-    const why = mismatches.every((m) => m.startsWith('visited:'))
-      ? 'the visited colour as its glyphs show it' : 'a colour function\'s rounding at half a step';
-    console.log(`NEAR ${name}: ${mismatches.join('; ')} (one step: ${why})`);
+    console.log(`NEAR ${name}: ${mismatches.join('; ')} (one step: Chromium's computed value `
+                + 'of a colour function at half a step)');
     continue;
   }
   failed += 1;
