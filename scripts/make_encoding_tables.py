@@ -4,11 +4,14 @@
 single-byte encodings' code points of bytes 0x80-0xFF and the indexes of the multi-byte ones
 (jis0208, jis0212, euc-kr, gb18030 with its ranges, big5), taken from the tables of Go's
 golang.org/x/text/encoding, which are generated from those indexes (Debian package
-golang-golang-x-text-dev, needed only to write the header again). Run it again when they change:
+golang-golang-x-text-dev, needed only to write the header again). The two-byte codes of gb18030
+that Go's tables lack come from the GB18030 converters of glibc (its gconv module, through
+iconv) and of Python (see gb18030_missing). Run it again when they change:
     python3 scripts/make_encoding_tables.py > src/page_reading/html/encoding_tables.h
     clang-format -i src/page_reading/html/encoding_tables.h
 """
 import re
+import subprocess
 import sys
 
 ROOT = "/usr/share/gocode/src/golang.org/x/text/encoding/"
@@ -80,7 +83,31 @@ def gb18030_two_byte(chinese):
                 if table[pointer] == 0:
                     table[pointer] = point
                 point += 1
+    gb18030_missing(table)
     return table
+
+
+def gb18030_missing(table):
+    """The two-byte codes Go's GBK index still lacks (Private Use Area codes, and those that
+    GB 18030-2005 and -2022 moved out of it), as the standard's index-gb18030 has them: the
+    code point glibc's GB18030 converter gives, where it is in the Basic Multilingual Plane
+    outside the Private Use Area (the vertical forms U+FE10-FE19, U+9FB4-9FBB, U+1E3F); else,
+    where glibc gives a supplementary-plane character (which the standard leaves in the Private
+    Use Area) or a Private Use Area one, the Private Use Area code point of Python's codec."""
+    pointers = [p for p, point in enumerate(table) if point == 0]
+    codes = [bytes([0x81 + p // 190, p % 190 + (0x40 if p % 190 < 0x3F else 0x41)])
+             for p in pointers]
+    glibc = subprocess.run(["iconv", "-f", "GB18030", "-t", "UTF-32BE"], input=b"".join(codes),
+                           capture_output=True, check=True).stdout
+    if len(glibc) != 4 * len(codes):
+        sys.exit("glibc's GB18030 converter reads the missing codes as other than one each")
+    for at, (pointer, code) in enumerate(zip(pointers, codes)):
+        point = int.from_bytes(glibc[4 * at:4 * at + 4], "big")
+        if point > 0xFFFF or 0xE000 <= point <= 0xF8FF:
+            point = ord(code.decode("gb18030"))
+        if point > 0xFFFF:
+            sys.exit("no code point in the Basic Multilingual Plane for %s" % code.hex())
+        table[pointer] = point
 
 
 def array(kind, name, values, out):

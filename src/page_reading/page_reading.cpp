@@ -471,7 +471,9 @@ PageReading ReadPage(std::string_view bytes, const PageSource& source, PageOrigi
         refused.problem = problem;
         return refused;
     }
-    return Read(html::BuildDocument(text), source, nullptr, {}, &origins);
+    html::Document document = html::BuildDocument(text);
+    document.encoding = html::HtmlPageEncoding(bytes);
+    return Read(std::move(document), source, nullptr, {}, &origins);
 }
 
 PageReading ReadStyleSheet(std::string_view bytes, std::string_view fileName,

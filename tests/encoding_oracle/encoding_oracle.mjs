@@ -142,8 +142,6 @@ const ours = run(cases.map(([encoding, bytes]) => `decode\t${encoding}\t${hex(by
 //    combining mark): Chromium gives a C1 control and a lone surrogate, which is no character.
 //  - ISO-2022-JP: after "ESC (" and a byte that ends no escape, that byte read again is an error
 //    of its own in the standard's decoder, which Chromium does not report.
-//  - gbk and gb18030: two-byte codes that the index Tintory's tables are made from lacks (the
-//    Private Use Area codes and GB 18030-2022's changes): Tintory reads U+FFFD there.
 function knownDifference(encoding, bytes, ours, theirs) {
   if (encoding === 'big5' && bytes.length === 2 && bytes[0] === 0x88
       && [0x62, 0x64, 0xA3, 0xA5].includes(bytes[1]) && /^(93|B3) DF0[4C] $/.test(theirs)) {
@@ -152,10 +150,6 @@ function knownDifference(encoding, bytes, ours, theirs) {
   if (encoding === 'iso-2022-jp' && bytes[0] === 0x1B && bytes[1] === 0x28
       && ours.replace('FFFD 28 FFFD', 'FFFD 28') === theirs) {
     return 'ISO-2022-JP: no error for the byte after a failed escape in Chromium';
-  }
-  if ((encoding === 'gbk' || encoding === 'gb18030') && bytes.length === 2
-      && ours.startsWith('FFFD') && !theirs.startsWith('FFFD')) {
-    return 'gbk and gb18030: two-byte codes missing from the index';
   }
   return null;
 }

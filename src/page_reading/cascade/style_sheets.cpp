@@ -4,6 +4,7 @@
 
 #include "page_reading/cascade/conditions.h"
 #include "page_reading/cascade/property_values.h"
+#include "page_reading/html/encodings.h"
 
 #include <algorithm>
 #include <cctype>
@@ -21,6 +22,66 @@ using css::ComponentValue;
 
 bool IsBlank(char32_t c) {
     return c == '\t' || c == '\n' || c == '\f' || c == '\r' || c == ' ';
+}
+
+// The encoding a sheet file's bytes are read in, as browsers determine it (CSS Syntax 3, 3.2):
+// a byte order mark; else the label of an @charset rule the bytes begin with, written exactly
+// as `@charset "label";` (a UTF-16 label reads as UTF-8); else the encoding of what refers to
+// the sheet (the page of a <link>, the sheet of an @import); else UTF-8. DeclaredSheetEncoding:
+// the first two steps alone.
+std::optional<std::string_view> DeclaredSheetEncoding(std::string_view bytes) {
+    if (bytes.starts_with("\xEF\xBB\xBF")) {
+        return "utf-8";
+    }
+    if (bytes.starts_with("\xFF\xFE")) {
+        return "utf-16le";
+    }
+    if (bytes.starts_with("\xFE\xFF")) {
+        return "utf-16be";
+    }
+    constexpr std::string_view kCharset = "@charset \"";
+    if (!bytes.starts_with(kCharset)) {
+        return std::nullopt;
+    }
+    const std::string_view head = bytes.substr(0, 1024);
+    const std::size_t quote = head.find('"', kCharset.size());
+    if (quote == std::string_view::npos || quote + 1 == head.size() || head[quote + 1] != ';') {
+        return std::nullopt;
+    }
+    const std::string_view encoding =
+        html::EncodingOfLabel(head.substr(kCharset.size(), quote - kCharset.size()));
+    if (encoding == "utf-16le" || encoding == "utf-16be") {
+        return "utf-8";
+    }
+    if (encoding.empty()) {
+        return std::nullopt;
+    }
+    return encoding;
+}
+
+std::string_view SheetEncoding(std::string_view bytes, std::string_view referring) {
+    return DeclaredSheetEncoding(bytes).value_or(referring.empty() ? "utf-8" : referring);
+}
+
+// A sheet file's text in UTF-8, read in the encoding (SheetEncoding), the byte order mark left
+// out, CR LF and lone CR as LF.
+std::string DecodedSheet(std::string_view bytes, std::string_view encoding) {
+    if (bytes.starts_with("\xEF\xBB\xBF")) {
+        bytes.remove_prefix(3);
+    } else if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF")) {
+        bytes.remove_prefix(2);
+    }
+    const std::u32string text = html::DecodeAs(encoding, bytes);
+    std::u32string normalised;
+    normalised.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\r') {
+            normalised += text[i];
+        } else if (i + 1 == text.size() || text[i + 1] != '\n') {
+            normalised += '\n';
+        }
+    }
+    return html::Utf8(normalised);
 }
 
 // The attribute's value as the HTML standard compares keywords: ASCII lower case, blanks around
@@ -256,8 +317,9 @@ unsigned MediaSchemes(std::span<const ComponentValue> list) {
 
 class Gatherer {
 public:
-    Gatherer(const PageSource& source, GatheredSheets& out, bool quirks)
-        : source_(source), out_(out), quirks_(quirks) {}
+    Gatherer(const PageSource& source, GatheredSheets& out, bool quirks, std::string pageEncoding)
+        : source_(source), out_(out), quirks_(quirks), pageEncoding_(std::move(pageEncoding)),
+          encoding_(pageEncoding_) {}
 
     // A sheet's text at depth (0: in the page), inside layer, read from the file at path (empty
     // for a <style>).
@@ -288,8 +350,10 @@ public:
     // The reason relative addresses of the page are not read: its base is a network address.
     void SetBaseFailure(std::optional<std::string> failure) { baseFailure_ = std::move(failure); }
 
+    // referring: the encoding the sheet falls back to, where not that of the sheet being read
+    // (or the page's).
     void Linked(std::string_view address, const std::string& folder, std::size_t depth,
-                std::size_t layer, bool fromThePage = false) {
+                std::size_t layer, bool fromThePage = false, std::string_view referring = {}) {
         const std::string written(address);
         if (fromThePage && baseFailure_ && !HasScheme(address)) {
             Skip(written, *baseFailure_);
@@ -322,9 +386,6 @@ public:
             if (!file.failure && file.bytes.size() > kMaxSheetBytes) {
                 file.failure = "it is over 16 MiB";
             }
-            if (!file.failure) {
-                file.bytes = html::Utf8(html::DecodePage(file.bytes));
-            }
             cached->second = std::move(file);
         }
         const SheetFile& file = cached->second;
@@ -332,28 +393,37 @@ public:
             Skip(written, *file.failure);
             return;
         }
+        // The encoding depends on what refers to the sheet, so one file may read as two texts.
+        const std::string encoding(
+            SheetEncoding(file.bytes, referring.empty() ? encoding_ : referring));
         // The same sheet again at the same place in the layers: its rules are those it gave
         // before, which now come later in the order of appearance. Only the last of identical
         // rules can win, so moving them is the same as adding them again.
-        const ExpansionKey key{resolved.path, layer, depth, schemes_};
+        const ExpansionKey key{resolved.path, encoding, layer, depth, schemes_};
         if (const auto before = expansions_.find(key); before != expansions_.end()) {
             Reorder(before->second);
             return;
         }
-        if (parsed_ + file.bytes.size() > kMaxSheetsBytes) {
+        auto [decoded, undecoded] = texts_.try_emplace({resolved.path, encoding});
+        if (undecoded) {
+            decoded->second = DecodedSheet(file.bytes, encoding);
+        }
+        const std::string& text = decoded->second;
+        if (parsed_ + text.size() > kMaxSheetsBytes) {
             Skip(written, "the page's sheets are over 64 MiB together");
             return;
         }
-        parsed_ += file.bytes.size();
+        parsed_ += text.size();
         Read(FileNameOf(resolved.path));
         chain_.push_back(resolved.path);
         const std::size_t slash = resolved.path.find_last_of('/');
         const std::size_t outer = sheet_;
         sheet_ = Origin({kNoSheet, resolved.path});
+        const std::string outerEncoding = std::exchange(encoding_, encoding);
         const std::size_t first = out_.rules.size();
-        Sheet(file.bytes, resolved.path.substr(0, slash == std::string::npos ? 0 : slash), depth,
-              layer);
+        Sheet(text, resolved.path.substr(0, slash == std::string::npos ? 0 : slash), depth, layer);
         expansions_[key] = {first, out_.rules.size(), order_};
+        encoding_ = outerEncoding;
         sheet_ = outer;
         chain_.pop_back();
     }
@@ -367,7 +437,16 @@ public:
         Read(name);
         chain_.push_back(folder + "/" + name);
         sheet_ = Origin({kNoSheet, folder + "/" + name});
-        Sheet(html::Utf8(html::DecodePage(bytes)), folder, 1, 0);
+        // A sheet opened on its own has nothing that refers to it: without a byte order mark
+        // or @charset, it reads as UTF-8 where it is valid UTF-8, else as windows-1252.
+        if (const std::optional<std::string_view> declared = DeclaredSheetEncoding(bytes)) {
+            encoding_ = *declared;
+        } else {
+            const bool utf8 = html::Utf8(html::DecodeAs("utf-8", bytes)) == bytes;
+            encoding_ = utf8 ? "utf-8" : "windows-1252";
+        }
+        Sheet(DecodedSheet(bytes, encoding_), folder, 1, 0);
+        encoding_ = pageEncoding_;
         sheet_ = kNoSheet;
         chain_.pop_back();
     }
@@ -405,6 +484,7 @@ private:
 
     struct ExpansionKey {
         std::string path;
+        std::string encoding;
         std::size_t layer = 0;
         std::size_t depth = 0;
         unsigned schemes = kBothSchemes;
@@ -668,6 +748,10 @@ private:
     std::size_t order_ = 0;
     std::optional<std::string> baseFailure_;
     std::map<std::string, SheetFile> files_;
+    // Each file's text, by its path and the encoding it was read in.
+    std::map<std::pair<std::string, std::string>, std::string> texts_;
+    std::string pageEncoding_; // the page's, which its <link>s and <style>s refer from
+    std::string encoding_;     // that of the sheet being read, which its @imports refer from
     std::map<ExpansionKey, Expansion> expansions_;
     std::set<std::pair<std::string, std::string>> skippedSeen_;
     std::set<std::string> readSeen_;
@@ -866,7 +950,7 @@ ResolvedAddress ResolveSheetAddress(std::string_view address, const std::string&
 GatheredSheets GatherSheets(const html::Document& document, const PageSource& source,
                             const std::string* givenSheet, const std::string& givenName) {
     GatheredSheets out;
-    Gatherer gatherer(source, out, document.quirks);
+    Gatherer gatherer(source, out, document.quirks, document.encoding);
     if (givenSheet != nullptr) {
         gatherer.Given(*givenSheet, givenName, source.folder);
     }
@@ -939,7 +1023,13 @@ GatheredSheets GatherSheets(const html::Document& document, const PageSource& so
                 continue;
             }
             gatherer.Within(schemes);
-            gatherer.Linked(html::Utf8(*href), folder, 1, 0, true);
+            // Chromium still reads a sheet that declares no encoding in the one its <link>'s
+            // charset attribute names, where the attribute names one.
+            const std::u32string* charset = element.AttributeValue("charset");
+            const std::string_view linkEncoding = charset == nullptr
+                                                      ? std::string_view{}
+                                                      : html::EncodingOfLabel(html::Utf8(*charset));
+            gatherer.Linked(html::Utf8(*href), folder, 1, 0, true, linkEncoding);
             gatherer.Within(kBothSchemes);
         }
     }

@@ -63,7 +63,7 @@ struct StyleRule {
 };
 
 // The sheet a rule was written in: a <style> element of the page, or a file (linked, imported,
-// or the style sheet opened on its own) read as text (html::DecodePage, in UTF-8).
+// or the style sheet opened on its own) read as text in the encoding a browser reads it in.
 struct SheetOrigin {
     std::size_t element = kNoSheet; // of a <style>; kNoSheet for a file
     std::string path;               // of a file

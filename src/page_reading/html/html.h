@@ -25,6 +25,10 @@ std::u32string DecodePage(std::string_view bytes);
 // the WHATWG Encoding standard's (encodings.h; UTF-16 declared reads as UTF-8).
 std::u32string DecodeHtmlPage(std::string_view bytes);
 
+// The name of the encoding DecodeHtmlPage reads the bytes in (the document's encoding, which its
+// linked sheets fall back to): "utf-8", "utf-16le", "windows-1252", "shift_jis", ...
+std::string_view HtmlPageEncoding(std::string_view bytes);
+
 std::string Utf8(std::u32string_view text);
 
 struct Attribute {
@@ -102,6 +106,8 @@ struct Document {
     std::size_t head = Element::kNoElement;
     std::size_t body = Element::kNoElement;
     bool quirks = false; // 13.2.6.4.1: the doctype asks for quirks mode, or there is none
+    // The encoding the page was read in (HtmlPageEncoding), which its sheets fall back to.
+    std::string encoding = "utf-8";
 };
 
 // 13.2.6 Tree construction, for what this reader needs of it.

@@ -294,6 +294,29 @@ std::u32string DecodePage(std::string_view bytes) {
     return Decoded(bytes, std::nullopt);
 }
 
+std::string_view HtmlPageEncoding(std::string_view bytes) {
+    if (bytes.starts_with("\xFF\xFE")) {
+        return "utf-16le";
+    }
+    if (bytes.starts_with("\xFE\xFF")) {
+        return "utf-16be";
+    }
+    if (bytes.starts_with("\xEF\xBB\xBF")) {
+        return "utf-8";
+    }
+    if (const std::optional<std::string_view> declared = PrescanEncoding(bytes)) {
+        return *declared;
+    }
+    std::size_t at = 0;
+    char32_t c = 0;
+    while (at < bytes.size()) {
+        if (!Utf8At(bytes, at, c)) {
+            return "windows-1252";
+        }
+    }
+    return "utf-8";
+}
+
 namespace {
 
 std::u32string Decoded(std::string_view bytes, std::optional<std::string_view> declared) {
