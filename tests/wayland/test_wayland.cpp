@@ -273,9 +273,11 @@ void TestWayland::keys_goToTheWindowClicked() {
     Seen seen;
     QVERIFY(QTest::qWaitFor([&] { return SeenAt(ScreenShot(), contrastColour).patch.has_value(); },
                             kWaitMs));
-    if (!SeenAt(ScreenShot(), mainColour).patch) {
+    if (clickMain && !SeenAt(ScreenShot(), mainColour).patch) {
         // The contrast window covers the main window whole: the user drags it down by its title
-        // bar, out of the way, for as long as the compositor takes to start the move.
+        // bar, out of the way, for as long as the compositor takes to start the move. (Not when
+        // the contrast window is the one clicked: dragged down, most of it would be off the
+        // screen.)
         const QRect other = SeenAt(ScreenShot(), contrastColour).box;
         const QString x = QString::number(other.center().x());
         QVERIFY(PointAt({other.center().x(), other.top() - 12}));
