@@ -1,19 +1,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "fakes.h"
 #include "main_window/frm_main.h"
+#include "platform/screen_picker.h"
 #include "platform/settings_store.h"
 #include "shell/frm_splash.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDBusConnection>
 #include <QImage>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 #include <QWindow>
 
 #include <algorithm>
@@ -94,9 +99,23 @@ bool XDoTool(const QStringList& arguments) {
     return xdotool.waitForFinished(kWaitMs) && xdotool.exitCode() == 0;
 }
 
+// The size of the X display and of weston's output on it (tests/wayland/with_weston.sh).
+constexpr QPoint kFarCorner(1279, 899);
+
+// Weston's X11 back end moves its pointer by as much as the X pointer moved, from where it last
+// saw it, and holds it within its output; where the X pointer was elsewhere when weston started,
+// the two stay apart and a click lands where weston's pointer is. Pressed against the far corner
+// and then the near one, weston's pointer meets the X pointer, and from there they move as one.
+bool PointAt(const QPoint& place) {
+    return XDoTool({QStringLiteral("mousemove"), QString::number(kFarCorner.x()),
+                    QString::number(kFarCorner.y())}) &&
+           XDoTool({QStringLiteral("mousemove"), QStringLiteral("0"), QStringLiteral("0")}) &&
+           XDoTool({QStringLiteral("mousemove"), QString::number(place.x()),
+                    QString::number(place.y())});
+}
+
 bool ClickAt(const QPoint& place) {
-    return XDoTool({QStringLiteral("mousemove"), QString::number(place.x()),
-                    QString::number(place.y()), QStringLiteral("click"), QStringLiteral("1")});
+    return PointAt(place) && XDoTool({QStringLiteral("click"), QStringLiteral("1")});
 }
 
 // Fills a window's background with a colour of its own, so that the screen shows where the
@@ -126,6 +145,8 @@ private slots:
     void close_savesTheSizeButNoPlace();
     void keys_goToTheWindowClicked_data();
     void keys_goToTheWindowClicked();
+    void keys_doWhatTheirItemsDo_data();
+    void keys_doWhatTheirItemsDo();
     void cleanup();
 };
 
@@ -252,13 +273,15 @@ void TestWayland::keys_goToTheWindowClicked() {
     Seen seen;
     QVERIFY(QTest::qWaitFor([&] { return SeenAt(ScreenShot(), contrastColour).patch.has_value(); },
                             kWaitMs));
-    if (!SeenAt(ScreenShot(), mainColour).patch) {
+    if (clickMain && !SeenAt(ScreenShot(), mainColour).patch) {
         // The contrast window covers the main window whole: the user drags it down by its title
-        // bar, out of the way, for as long as the compositor takes to start the move.
+        // bar, out of the way, for as long as the compositor takes to start the move. (Not when
+        // the contrast window is the one clicked: dragged down, most of it would be off the
+        // screen.)
         const QRect other = SeenAt(ScreenShot(), contrastColour).box;
         const QString x = QString::number(other.center().x());
-        QVERIFY(XDoTool({QStringLiteral("mousemove"), x, QString::number(other.top() - 12),
-                         QStringLiteral("mousedown"), QStringLiteral("1")}));
+        QVERIFY(PointAt({other.center().x(), other.top() - 12}));
+        QVERIFY(XDoTool({QStringLiteral("mousedown"), QStringLiteral("1")}));
         int step = 0;
         QVERIFY(QTest::qWaitFor(
             [&] {
@@ -295,6 +318,141 @@ void TestWayland::keys_goToTheWindowClicked() {
         QVERIFY(XDoTool({QStringLiteral("key"), QStringLiteral("alt+v"), QStringLiteral("d")}));
         QTRY_COMPARE_WITH_TIMEOUT(view->currentText(), QStringLiteral("Deuteranopia"), kWaitMs);
         QCOMPARE(css->toPlainText(), before);
+    }
+}
+
+void TestWayland::keys_doWhatTheirItemsDo_data() {
+    QTest::addColumn<QString>("keys");     // as xdotool names them, pressed in turn
+    QTest::addColumn<bool>("inContrast");  // pressed in the contrast window, else the main one
+    QTest::addColumn<bool>("pageOpened");  // a page opened first
+    QTest::addColumn<QString>("seen");     // where the outcome shows
+    QTest::addColumn<QString>("expected"); // what it shows, or how it begins ("browser")
+    const QString off = QStringLiteral("Off: this desktop lets no program read colors from the "
+                                       "screen.");
+    QTest::newRow("Ctrl+2: the dark scheme") << "ctrl+2" << false << false << "title"
+                                             << "Tintory - Dark Scheme";
+    QTest::newRow("Ctrl+2 then Ctrl+1: the light scheme again")
+        << "ctrl+2 ctrl+1" << false << false << "status"
+        << "Editing the light scheme";
+    QTest::newRow("Ctrl+2 in the contrast window") << "ctrl+2" << true << false << "title"
+                                                   << "Tintory - Dark Scheme";
+    QTest::newRow("Ctrl+2 then Ctrl+1 in the contrast window")
+        << "ctrl+2 ctrl+1" << true << false << "status"
+        << "Editing the light scheme";
+    QTest::newRow("Ctrl+Alt+C: Copy Color") << "ctrl+alt+c" << false << false << "clipboard"
+                                            << "#FFFFFF";
+    QTest::newRow("Ctrl+Shift+V: Paste Color")
+        << "ctrl+shift+v" << false << false << "body"
+        << R"(<Body BGColor = "#000000" Link = "#FF00FF" VLink = "#0000FF" ALink = "#FF0000" Text = "#123456">)";
+    QTest::newRow("F1: Tintory Guide") << "F1" << false << false << "browser"
+                                       << "file:///usr/share/tintory/guide/index.html";
+    QTest::newRow("Ctrl+K: Contrast Check") << "ctrl+k" << false << false << "window"
+                                            << "Contrast Check";
+    QTest::newRow("Ctrl+Shift+P without a portal: why not")
+        << "ctrl+shift+p" << false << false << "status" << off;
+    QTest::newRow("Ctrl+Shift+P in the contrast window")
+        << "ctrl+shift+p" << true << false << "status" << off;
+    // The window's colors differ from the page's: its review opens, modal.
+    QTest::newRow("Ctrl+Shift+A: Apply Colors to Page")
+        << "ctrl+shift+a" << false << true << "modal"
+        << "Apply Colors to Page";
+    QTest::newRow("Ctrl+Shift+O: Preview Opened Page")
+        << "ctrl+shift+o" << false << true << "browser"
+        << "file:///home/user/Documents/Tintory/";
+}
+
+// Each key the menus name, pressed through the compositor as a user presses it, once its window
+// has the keyboard; the outcome is read where the user sees it.
+void TestWayland::keys_doWhatTheirItemsDo() {
+    QFETCH(QString, keys);
+    QFETCH(bool, inContrast);
+    QFETCH(bool, pageOpened);
+    QFETCH(QString, seen);
+    QFETCH(QString, expected);
+    if (qEnvironmentVariableIsEmpty("DISPLAY")) {
+        QSKIP("the headless compositor has no seat; with_weston.sh --on-x gives it one");
+    }
+    const QColor mainColour(0x13, 0x57, 0x9b);
+    FakeServices fakes;
+    fakes.clipboard.texts = {QStringLiteral("#123456")};
+    // No session bus answers: the desktop's picker is asked for, as under a compositor
+    // without the portal.
+    DesktopScreenPicker picker(QDBusConnection(QStringLiteral("no bus")), kWaitMs);
+    fakes.screenPicker = &picker;
+    QPointer<FrmMain> main = new FrmMain(fakes.services());
+    // Gone before the services it uses: a preview it made is removed as it goes.
+    const auto closeFirst = qScopeGuard([&] { delete main; });
+    Mark(main->centralWidget(), mainColour);
+    main->show();
+    QVERIFY(QTest::qWaitForWindowExposed(main, kWaitMs));
+    if (pageOpened) {
+        const QString page = QStringLiteral("/home/user/site/page.htm");
+        fakes.files.files[page] = QByteArrayLiteral(
+            "<html><body bgcolor=\"#000000\" text=\"#FFFFFF\" link=\"#FF00FF\" "
+            "vlink=\"#0000FF\" alink=\"#FF0000\"><a href=\"x\">x</a></body></html>");
+        fakes.openDialog.answers.push_back(page);
+        main->findChild<QAction*>(QStringLiteral("mnuFileOpen"))->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(
+            main->findChild<QAction*>(QStringLiteral("mnuFilePreviewOpened"))->isEnabled(),
+            kWaitMs);
+        // The Text color made the clipboard's, so that Apply has a change to make.
+        main->findChild<QAction*>(QStringLiteral("mnuEditPasteColor"))->trigger();
+    }
+    // A modal box runs inside the key's handling: it is read and closed from a timer that goes
+    // with this function.
+    QString modalTitle;
+    QTimer whileModal;
+    connect(&whileModal, &QTimer::timeout, this, [&] {
+        QWidget* box = QApplication::activeModalWidget();
+        if (box != nullptr && box->isVisible() && Handle(box) != nullptr &&
+            QGuiApplication::focusWindow() == Handle(box)) {
+            modalTitle = Handle(box)->title();
+            box->close();
+        }
+    });
+    whileModal.start(50);
+    Seen at;
+    QVERIFY(QTest::qWaitFor(
+        [&] { return (at = SeenAt(ScreenShot(), mainColour)).patch.has_value(); }, kWaitMs));
+    QVERIFY(ClickAt(*at.patch));
+    QTRY_VERIFY_WITH_TIMEOUT(QGuiApplication::focusWindow() == Handle(main), kWaitMs);
+    QWidget* contrast = nullptr;
+    if (inContrast) {
+        QVERIFY(XDoTool({QStringLiteral("key"), QStringLiteral("ctrl+k")}));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            (contrast = main->findChild<QWidget*>(QStringLiteral("frmContrast"))) != nullptr,
+            kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(QGuiApplication::focusWindow() == Handle(contrast), kWaitMs);
+    }
+    QVERIFY(XDoTool(QStringList{QStringLiteral("key")} + keys.split(QLatin1Char(' '))));
+
+    const auto* status = main->findChild<QLabel*>(QStringLiteral("sbStatusBarPanel1"));
+    if (seen == QLatin1String("title")) {
+        QTRY_COMPARE_WITH_TIMEOUT(main->windowTitle(), expected, kWaitMs);
+    } else if (seen == QLatin1String("status")) {
+        QTRY_COMPARE_WITH_TIMEOUT(status->text(), expected, kWaitMs);
+    } else if (seen == QLatin1String("clipboard")) {
+        QTRY_COMPARE_WITH_TIMEOUT(fakes.clipboard.plainText(), expected, kWaitMs);
+    } else if (seen == QLatin1String("body")) {
+        QTRY_COMPARE_WITH_TIMEOUT(
+            main->findChild<QPlainTextEdit*>(QStringLiteral("txtBody"))->toPlainText(), expected,
+            kWaitMs);
+    } else if (seen == QLatin1String("browser")) {
+        QTRY_VERIFY_WITH_TIMEOUT(!fakes.desktop.opened.isEmpty(), kWaitMs);
+        QVERIFY2(fakes.desktop.opened.last().toString().startsWith(expected),
+                 qPrintable(fakes.desktop.opened.last().toString()));
+    } else if (seen == QLatin1String("modal")) {
+        // It opened, and had the keyboard.
+        QTRY_COMPARE_WITH_TIMEOUT(modalTitle, expected, kWaitMs);
+    } else {
+        // The window opened, and it has the keyboard.
+        QTRY_VERIFY_WITH_TIMEOUT(QGuiApplication::focusWindow() != nullptr &&
+                                     QGuiApplication::focusWindow()->title() == expected,
+                                 kWaitMs);
+    }
+    if (!inContrast && seen != QLatin1String("window")) {
+        // The key went to the main window alone: nothing else opened.
+        QCOMPARE(main->findChild<QWidget*>(QStringLiteral("frmContrast")), nullptr);
     }
 }
 
