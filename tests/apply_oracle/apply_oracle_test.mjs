@@ -18,20 +18,12 @@
 
 import { spawnSync } from 'node:child_process';
 import { cpSync, existsSync, mkdirSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
-import { tmpdir } from 'node:os';
 import { dirname, join, relative } from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
-import { mkdtempSync } from 'node:fs';
+
+import { launchOracleChromium } from '../browser/chromium.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
-let chromium;
-try {
-  ({ chromium } = await import(
-    pathToFileURL(join(here, '..', 'browser', 'node_modules', 'playwright-core', 'index.mjs')).href));
-} catch {
-  console.error('playwright-core is not installed in tests/browser (npm ci --prefix tests/browser)');
-  process.exit(1);
-}
 
 const [helper, outDir] = process.argv.slice(2);
 if (!helper || !outDir) {
@@ -154,16 +146,7 @@ function byteProblems(name, before, after, rows) {
 
 // --- What Chromium shows -------------------------------------------------------------------
 
-const profile = mkdtempSync(join(tmpdir(), 'tintory-apply-chromium-'));
-const context = await chromium.launchPersistentContext(profile, {
-  executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
-  headless: true,
-  args: ['--no-sandbox', '--disable-gpu', '--no-first-run', '--disable-background-networking',
-         '--disable-component-update', '--disable-sync', '--force-color-profile=srgb'],
-  viewport: { width: 800, height: 600 },
-  colorScheme: 'light',
-});
-await context.route(/^(https?|wss?|ftp):/i, (route) => route.abort());
+const { context, profile } = await launchOracleChromium('apply', { width: 800, height: 600 });
 const page = await context.newPage();
 
 // The decoration and weight of a link under the pointer on a page with no style of its own:

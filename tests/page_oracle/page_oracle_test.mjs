@@ -30,25 +30,15 @@
 
 import { spawnSync } from 'node:child_process';
 import {
-  cpSync, existsSync, mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync,
+  cpSync, existsSync, mkdirSync, readdirSync, readFileSync, rmSync, writeFileSync,
 } from 'node:fs';
-import { tmpdir } from 'node:os';
 import { basename, dirname, join } from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 
+import { launchOracleChromium } from '../browser/chromium.mjs';
 import { chooseLink } from './choose_link.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
-let chromium;
-try {
-  ({ chromium } = await import(
-    pathToFileURL(join(here, '..', 'browser', 'node_modules', 'playwright-core', 'index.mjs'))
-      .href));
-} catch {
-  console.error('playwright-core is not installed in tests/browser: run ./scripts/test '
-                + '(or npm ci --prefix tests/browser)');
-  process.exit(1);
-}
 
 const [helper, outDir, ...only] = process.argv.slice(2);
 if (!helper || !outDir) {
@@ -140,18 +130,7 @@ function programShows(names) {
   return lines.map((l) => JSON.parse(l));
 }
 
-const profile = mkdtempSync(join(tmpdir(), 'tintory-oracle-chromium-'));
-const context = await chromium.launchPersistentContext(profile, {
-  executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
-  headless: true,
-  args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
-         '--disable-background-networking', '--disable-component-update', '--disable-sync',
-         '--force-color-profile=srgb'],
-  viewport: { width: 800, height: 600 },
-  colorScheme: 'light',
-});
-// Nothing is fetched from the network, by the program or by Chromium.
-await context.route(/^(https?|wss?|ftp):/i, (route) => route.abort());
+const { context, profile } = await launchOracleChromium('oracle', { width: 800, height: 600 });
 
 // A blank page of our own for decoding screenshots and painting colours.
 const workbench = await context.newPage();

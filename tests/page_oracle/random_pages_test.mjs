@@ -25,24 +25,14 @@
 // leads to target.html, which is visited once at the start).
 
 import { spawnSync } from 'node:child_process';
-import { mkdirSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
-import { tmpdir } from 'node:os';
+import { mkdirSync, rmSync, writeFileSync } from 'node:fs';
 import { dirname, join } from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 
+import { launchOracleChromium } from '../browser/chromium.mjs';
 import { chooseLink } from './choose_link.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
-let chromium;
-try {
-  ({ chromium } = await import(
-    pathToFileURL(join(here, '..', 'browser', 'node_modules', 'playwright-core', 'index.mjs'))
-      .href));
-} catch {
-  console.error('playwright-core is not installed in tests/browser: run ./scripts/test '
-                + '(or npm ci --prefix tests/browser)');
-  process.exit(1);
-}
 
 const [helper, outDir, countText, seedText] = process.argv.slice(2);
 if (!helper || !outDir) {
@@ -373,18 +363,8 @@ if (shown.length !== pages.length) {
   process.exit(1);
 }
 
-const profile = mkdtempSync(join(tmpdir(), 'tintory-random-chromium-'));
-const context = await chromium.launchPersistentContext(profile, {
-  executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
-  headless: true,
-  args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
-         '--disable-background-networking', '--disable-component-update', '--disable-sync',
-         '--force-color-profile=srgb'],
-  // The screen the reader's media queries are answered for.
-  viewport: { width: 1280, height: 720 },
-  colorScheme: 'light',
-});
-await context.route(/^(https?|wss?|ftp):/i, (route) => route.abort());
+// The screen the reader's media queries are answered for.
+const { context, profile } = await launchOracleChromium('random', { width: 1280, height: 720 });
 
 // What Chromium shows of one page, as #RRGGBB colours.
 async function chromiumShows(page, name) {
